@@ -1,0 +1,18 @@
+#include "app/Log.h"
+#include "platform/DebugChannel.h"
+
+QString FormatLogLine(const QString& text, int kind)
+{
+    QString line;
+    line.reserve(text.size() + 16);
+    line += QStringLiteral("[Dalvena]");
+    line += text;
+    switch (kind) {
+    case kLogOpen: line += QStringLiteral(" -->\r\n"); break;
+    case kLogClose: line += QStringLiteral(" <--\r\n"); break;
+    default: line += QStringLiteral(" \r\n"); break;
+    }
+    return line;
+}
+
+void WriteLog(QString text, int kind) { platform::DebugChannelWrite(FormatLogLine(text, kind)); }

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+/// Line kinds of WriteLog: an operation opens with 19 and closes with 20; anything else is plain.
+inline constexpr int kLogOpen = 19;
+inline constexpr int kLogClose = 20;
+inline constexpr int kLogPlain = -1;
+
+/// One tagged line to the debug channel: "[Dalvena]" + text + " -->", " <--" or " ", then CR LF.
+/// The text is written literally; one write per line, from any thread.
+void WriteLog(QString text, int kind);
+
+/// The line WriteLog writes, without writing it.
+[[nodiscard]] QString FormatLogLine(const QString& text, int kind);

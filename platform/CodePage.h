@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+
+namespace platform {
+
+/// The Windows ANSI code page of a Windows language id (936, 950, 932, 1250, 1251, 1254, 1255,
+/// 1256, otherwise 1252).
+[[nodiscard]] int AnsiCodePageForLangId(unsigned langId);
+
+/// The code page the program converts 8-bit text with: $DALVENA_CODEPAGE when set to a number,
+/// else the ANSI code page of the system language.
+[[nodiscard]] int ThreadCodePage();
+
+/// For tests: force the thread code page (0 restores the automatic choice).
+void SetThreadCodePageOverride(int codePage);
+
+/// Wide text to 8-bit text in the given code page. Characters the code page lacks become '?'.
+[[nodiscard]] QByteArray ToCodePage(const QString& text, int codePage = ThreadCodePage());
+
+/// Like ToCodePage, but cut at the last whole character that fits into maxBytes.
+[[nodiscard]] QByteArray ToCodePageFitting(const QString& text, std::size_t maxBytes,
+                                           int codePage = ThreadCodePage());
+
+/// 8-bit text in the given code page to wide text; stops at the first NUL byte.
+[[nodiscard]] QString FromCodePage(const char* bytes, std::size_t length, int codePage = ThreadCodePage());
+[[nodiscard]] inline QString FromCodePage(const QByteArray& bytes, int codePage = ThreadCodePage())
+{
+    return FromCodePage(bytes.constData(), static_cast<std::size_t>(bytes.size()), codePage);
+}
+
+/// Copies text into a fixed field of fieldSize bytes: at most fieldSize - 1 bytes of whole
+/// characters, then zero bytes to the end of the field.
+void CopyToField(char* field, std::size_t fieldSize, const QString& text, int codePage = ThreadCodePage());
+
+} // namespace platform

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>Delete the selected items?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; Phonebook</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Phonebook &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>Fax number</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>All groups</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>New group...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>Please enter a fax number.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>Please enter a group name.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>This recipient is already in the list.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>The settings file could not be written. Your cover page settings will not be kept.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>All ten group numbers are in use. Delete a group before you create a new one.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>A group with this name already exists. Please choose another name.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>All 200 speed-dial numbers are in use. The rest of the file was not imported.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>Delete the selected groups? The entries themselves stay in the phonebook.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>Cancel this fax job and close the window?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>Please select an entry first.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>A group can hold at most 99 entries. Not all entries were added to the group.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>The recipient list is full. A fax can go to at most 99 recipients.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>Please select the entries to add as recipients.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>Please select the recipients to remove.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>The text has reached its maximum length.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>The file could not be opened or created.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>The entries were imported. Write the phonebook to the device to keep them.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>The phonebook was exported.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>The device did not answer in time. The phonebook was not written.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>The device did not answer in time. The phonebook was not read completely.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>The phonebook was written to the device.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>The device could not store the phonebook.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>The phonebook was read from the device.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>The device could not send the phonebook.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>The device cannot be reached. Check the cable or the network connection, then read again.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>The device cannot be reached. Check the cable or the network connection, then write again.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>Reading the phonebook from the device...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>Writing the phonebook to the device...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>Letters, digits, spaces and # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>Digits and # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>Text to find in names and fax numbers</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>Remove the selected recipients</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>Add to recipients</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>Read the phonebook from the device</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>Write the phonebook to the device</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>Add to group</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>Name,Fax number&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>Lined</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>Without note</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>Boxed</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>Up to 128 characters</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>Up to 750 characters</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>Please select a group first.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>Write the phonebook to the device? The phonebook in the device will be replaced.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>Read the phonebook from the device? Changes that were not written will be lost.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>The network functions could not be started. The fax program cannot run.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>Read Phonebook</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>Write Phonebook</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>Remove Recipients</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>Please read the phonebook from the device first.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>Turkish</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,65 @@
+#include "app/Log.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+#include <vector>
+
+class TestLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void format_data();
+    void format();
+    void linesFromThreadsStayWhole();
+};
+
+void TestLog::format_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("open") << "ABC" << 19 << "[Dalvena]ABC -->\r\n";
+    QTest::newRow("close") << "ABC" << 20 << "[Dalvena]ABC <--\r\n";
+    QTest::newRow("plain -1") << "ABC" << -1 << "[Dalvena]ABC \r\n";
+    QTest::newRow("plain 0") << "ABC" << 0 << "[Dalvena]ABC \r\n";
+    QTest::newRow("plain 21") << "ABC" << 21 << "[Dalvena]ABC \r\n";
+    QTest::newRow("empty") << "" << -1 << "[Dalvena] \r\n";
+    QTest::newRow("percent literal") << "%d %s %n" << -1 << "[Dalvena]%d %s %n \r\n";
+    QTest::newRow("chinese") << QStringLiteral("发送传真") << 19 << QStringLiteral("[Dalvena]发送传真 -->\r\n");
+}
+
+void TestLog::format()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QTEST(FormatLogLine(text, kind), "line");
+}
+
+void TestLog::linesFromThreadsStayWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("channel.log"));
+    qputenv("DALVENA_DEBUG_CHANNEL", path.toLocal8Bit());
+    const QString text(300, QLatin1Char('x'));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i)
+                WriteLog(text, -1);
+        });
+    for (auto& t : threads)
+        t.join();
+    qunsetenv("DALVENA_DEBUG_CHANNEL");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 801); // 800 lines and the empty rest after the last LF
+    const QByteArray expected = FormatLogLine(text, -1).toUtf8().chopped(1);
+    for (int i = 0; i < 800; ++i)
+        QCOMPARE(lines[i], expected);
+}
+
+QTEST_APPLESS_MAIN(TestLog)
+#include "test_log.moc"
