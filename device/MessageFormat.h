@@ -1,0 +1,57 @@
+#pragma once
+#include "phonebook/PhoneBookStore.h"
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+#include <functional>
+
+inline constexpr std::uint32_t kMsgMagic = 0x4D465031; // "1PFM"
+inline constexpr std::int32_t MSG_CMD_READ = 15;
+inline constexpr std::int32_t MSG_CMD_WRITE = 16;
+inline constexpr std::int32_t MSG_CMD_STATUS = 17;
+inline constexpr std::int32_t MSG_DATA_SPEEDDIAL = 1;
+inline constexpr std::int32_t MSG_DATA_GROUP = 2;
+inline constexpr int kMsgHeadSize = 32;
+inline constexpr int kSpeedDialRecordSize = 65;
+inline constexpr int kGroupRecordSize = 133;
+
+/// The 32-byte header, decoded from or encoded to little-endian bytes.
+struct MsgHead
+{
+    std::uint32_t Magic = kMsgMagic;
+    std::int32_t Command = 0;
+    std::int32_t DataType = 0;
+    std::int32_t Status = 0;
+    std::uint32_t DataLen = 0;
+
+    [[nodiscard]] QByteArray Encode() const;
+    /// Decodes the first 32 bytes; the caller guarantees they exist.
+    [[nodiscard]] static MsgHead Decode(const char* bytes);
+};
+
+/// The preamble "@FAX".
+[[nodiscard]] QByteArray Preamble();
+
+/// The separate writes of each request, in order: preamble, header, payload.
+[[nodiscard]] QList<QByteArray> ReadRequestPieces();
+[[nodiscard]] QList<QByteArray> SpeedDialWritePieces(const PhoneBookStore& store);
+[[nodiscard]] QList<QByteArray> GroupWritePieces(const PhoneBookStore& store);
+[[nodiscard]] QByteArray SpeedDialPayload(const PhoneBookStore& store);
+[[nodiscard]] QByteArray GroupPayload(const PhoneBookStore& store);
+
+/// What checking a received message decided.
+enum class MessageCheck { Ignore, Mismatch, Accept };
+
+/// Checks magic and command against the pending command; logs the mismatch lines.
+MessageCheck CheckMessage(const MsgHead& head, std::int32_t pendingCommand);
+/// Logs the status line of an accepted message.
+void LogStatus(std::int32_t status);
+
+/// Reads a speed-dial list message (header and DataLen payload bytes) into the store and logs
+/// the count. Never reads past the message.
+void ReadSpeedDialList(PhoneBookStore& store, const char* message, std::size_t length);
+/// Reads a group list message into the store; `refresh` runs after the store is filled and before
+/// the count is logged (the lists are refilled there).
+void ReadGroupList(PhoneBookStore& store, const char* message, std::size_t length,
+                   const std::function<void()>& refresh = {});

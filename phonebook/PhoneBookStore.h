@@ -1,0 +1,71 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+inline constexpr int kMaxSpeedDials = 200;
+inline constexpr int kMaxGroups = 10;
+inline constexpr int kMaxMembers = 99;
+inline constexpr int kTextField = 33; // 32 bytes of 8-bit text and the terminator
+inline constexpr std::uint8_t kNoGroupId = 255;
+
+struct SpeedDialEntry
+{
+    std::int32_t Index = 0;
+    char Name[kTextField] = {};
+    char FaxNumber[kTextField] = {};
+};
+
+struct GroupEntry
+{
+    std::uint8_t GroupId = 0;
+    char Name[kTextField] = {};
+    std::uint8_t MemberCount = 0;
+    std::uint8_t Members[kMaxMembers] = {};
+};
+
+/// What the store touches of the main window: the group filter box.
+class GroupFilterSink
+{
+public:
+    virtual ~GroupFilterSink() = default;
+    /// Appends a group name as the last item of the group filter box.
+    virtual void AppendGroupFilterItem(const QString& name) = 0;
+    /// Deletes the first item found by the box's prefix search for the name (items 1..last, then 0).
+    virtual void DeleteGroupFilterItem(const QString& name) = 0;
+};
+
+/// The working copy of the device's phonebook. User-interface thread only.
+class PhoneBookStore
+{
+public:
+    std::vector<SpeedDialEntry> SpeedDials;
+    std::vector<GroupEntry> Groups;
+
+    void SetGroupFilterSink(GroupFilterSink* sink) { m_sink = sink; }
+
+    void AppendSpeedDial(const SpeedDialEntry& entry);
+    void AddSpeedDial(int index, const QString& name, const QString& number, const QString& groupName);
+    [[nodiscard]] int FindFreeSpeedDialIndex() const;
+    /// Smallest free group number 1..10; message 117/171 and kNoGroupId when all are used.
+    std::uint8_t FindFreeGroupId() const;
+    [[nodiscard]] int FindGroupPosition(const QString& name) const;
+    [[nodiscard]] bool GroupNameExists(const QString& name) const { return FindGroupPosition(name) >= 0; }
+    bool CreateGroup(const QString& name);
+    bool SetGroupMembership(const QString& groupName, int index, bool add, bool& warn);
+    void RemoveFromAllGroups(int index);
+    bool DeleteGroup(const QString& name);
+    void RenameGroup(const QString& oldName, const QString& newName);
+    bool DeleteSpeedDial(int index, const QString& name, const QString& faxNumber);
+    void ClearSpeedDials();
+    void ClearGroups();
+
+    /// Texts of stored 8-bit fields in the thread code page.
+    [[nodiscard]] static QString Text(const char* field);
+
+private:
+    GroupFilterSink* m_sink = nullptr;
+};
+
+/// The one store of the process.
+PhoneBookStore& TheStore();
