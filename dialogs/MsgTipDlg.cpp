@@ -1,0 +1,176 @@
+#include "dialogs/MsgTipDlg.h"
+#include "app/Help.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "dialogs/MsgTipLayout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <atomic>
+
+int CMsgTipDlg::ProgressTickMs = 200;
+int CMsgTipDlg::SelfCloseMs = 1000;
+
+namespace {
+std::atomic<CMsgTipDlg*> g_active{nullptr};
+
+bool OnUiThread() { return qApp && QThread::currentThread() == qApp->thread(); }
+} // namespace
+
+CMsgTipDlg* ActiveProgressDialog() { return g_active.load(); }
+
+CMsgTipDlg::CMsgTipDlg(QWidget* parent) : ui::TemplateDialog(135, "CMsgTipDlg", parent) {}
+
+CMsgTipDlg::~CMsgTipDlg()
+{
+    if (!MessageMode) {
+        CMsgTipDlg* self = this;
+        g_active.compare_exchange_strong(self, nullptr);
+    }
+}
+
+QProgressBar* CMsgTipDlg::Bar() const { return ItemAs<QProgressBar>(1061); }
+
+bool CMsgTipDlg::OnInitDialog()
+{
+    setWindowTitle(Caption);
+    m_templateTextHeight = ControlRect(1060).height();
+    ArrangeContent();
+    if (QWidget* first = Item(1062); first && first->isVisible())
+        first->setFocus();
+    return true;
+}
+
+void CMsgTipDlg::ArrangeContent()
+{
+    SetItemText(1060, QString());
+    const TextLines lines = MeasureLines(MessageText);
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(MessageText);
+    const MsgTipGeometry g = ComputeMsgTipGeometry(MessageMode, TwoButtons, textWidth,
+                                                   static_cast<int>(MessageText.size()), lines, m_templateTextHeight);
+    ResizeClient(g.width, g.height);
+    if (MessageMode) {
+        ShowItem(1061, false);
+        MoveControl(1060, g.text);
+        ShowItem(1062, true);
+        ShowItem(1017, g.showSecond);
+        MoveControl(1062, g.first);
+        if (g.showSecond)
+            MoveControl(1017, g.second);
+    } else {
+        g_active.store(this);
+        ProgressCount = 1;
+        SetTimer(1, ProgressTickMs);
+        if (QProgressBar* bar = Bar()) {
+            bar->setRange(1, 100);
+            bar->setValue(ProgressCount);
+        }
+        MoveControl(1060, g.text);
+        MoveControl(1061, g.progress);
+        ShowItem(1061, true);
+        MoveControl(1062, g.first);
+        ShowItem(1062, false);
+        ShowItem(1017, false);
+    }
+    SetItemText(1060, MessageText);
+}
+
+void CMsgTipDlg::ShowOutcome(int stringId, int outcome)
+{
+    if (!OnUiThread()) {
+        // Only compared, never dereferenced, off the user-interface thread.
+        CMsgTipDlg* target = this;
+        QMetaObject::invokeMethod(
+            qApp,
+            [target, stringId, outcome] {
+                if (ActiveProgressDialog() == target)
+                    target->ShowOutcome(stringId, outcome);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (resources::HasString(stringId))
+        MessageText = resources::String(stringId);
+    if (!IsCreated() || m_ended)
+        return;
+    ArrangeContent();
+    if (outcome == kOutcomeSuccess) {
+        KillTimer(1);
+        SetTimer(2, SelfCloseMs);
+        if (QProgressBar* bar = Bar())
+            bar->setValue(100);
+    } else if (outcome == kOutcomeFailure || outcome == kOutcomeTimeout) {
+        KillTimer(1);
+        ShowItem(1061, false);
+        ShowItem(1062, true);
+        if (QWidget* ok = Item(1062))
+            ok->setFocus();
+    }
+}
+
+void ShowProgressOutcome(int stringId, int outcome)
+{
+    if (OnUiThread()) {
+        if (CMsgTipDlg* d = ActiveProgressDialog())
+            d->ShowOutcome(stringId, outcome);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [stringId, outcome] {
+            if (CMsgTipDlg* d = ActiveProgressDialog())
+                d->ShowOutcome(stringId, outcome);
+        },
+        Qt::QueuedConnection);
+}
+
+void CMsgTipDlg::OnTimer(int id)
+{
+    if (id == 1) {
+        ++ProgressCount;
+        if (QProgressBar* bar = Bar())
+            bar->setValue(qMin(ProgressCount, 100));
+    } else if (id == 2) {
+        KillTimer(2);
+        OnCancel(); // the close message ends it like Cancel
+    }
+}
+
+void CMsgTipDlg::Finish(int result)
+{
+    Result = result == ui::IDOK ? 1 : 2;
+    m_ended = true;
+    if (!MessageMode) {
+        CMsgTipDlg* self = this;
+        g_active.compare_exchange_strong(self, nullptr);
+    }
+    EndDialog(result);
+}
+
+void CMsgTipDlg::OnCommand(int id)
+{
+    if (id == 1062)
+        Finish(ui::IDOK);
+    else if (id == 1017)
+        Finish(ui::IDCANCEL);
+}
+
+void CMsgTipDlg::OnCancel() { Finish(ui::IDCANCEL); }
+
+void CMsgTipDlg::OnHelp(int) { ShowContextHelp(this, kHelpMainWindow); }
+
+void InstallMessageDialog()
+{
+    SetMessageHandler([](int textId, int captionId, bool twoButtons) {
+        // Owned by the active window only for stacking above a topmost main window.
+        CMsgTipDlg dlg(QApplication::activeWindow());
+        dlg.MessageMode = true;
+        dlg.TwoButtons = twoButtons;
+        dlg.MessageText = resources::String(textId);
+        dlg.Caption = resources::String(captionId);
+        dlg.DoModal();
+        return dlg.Result;
+    });
+}
