@@ -181,7 +181,19 @@ bool TemplateDialog::Create()
 int TemplateDialog::DoModal()
 {
     Create();
-    return exec();
+    const int result = exec();
+    Destroy();
+    return result;
+}
+
+void TemplateDialog::Destroy()
+{
+    if (m_created && !m_destroyed) {
+        m_destroyed = true;
+        for (auto& [id, t] : m_timers)
+            t.stop();
+        OnDestroy();
+    }
 }
 
 void TemplateDialog::EndDialog(int result)
