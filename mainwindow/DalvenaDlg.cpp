@@ -26,9 +26,6 @@
 namespace {
 CDalvenaDlg* g_mainDialog = nullptr;
 
-// Strings of the main window.
-constexpr int kTextAllGroups = 109;
-constexpr int kTextNoGroup = 110;
 } // namespace
 
 CDalvenaDlg* MainDialog() { return g_mainDialog; }

@@ -19,8 +19,8 @@ QList<int> SpeedDialSortOrder(const QList<QStringList>& rows, int column)
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             const QString ka = rows[a].value(column);
             const QString kb = rows[b].value(column);
-            const char16_t* pa = ka.utf16();
-            const char16_t* pb = kb.utf16();
+            const auto* pa = ka.utf16();
+            const auto* pb = kb.utf16();
             return std::lexicographical_compare(pa, pa + ka.size(), pb, pb + kb.size());
         });
     }

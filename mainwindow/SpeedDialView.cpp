@@ -1,6 +1,7 @@
 // The speed-dial list: the all-entries and group views, the group filter box, the one-shot
 // search and sorting by a header click.
 #include "app/ResourceBundle.h"
+#include "controls/VxEdit.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "mainwindow/SpeedDialSort.h"
