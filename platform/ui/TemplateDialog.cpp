@@ -180,6 +180,8 @@ bool TemplateDialog::Create()
 
 int TemplateDialog::DoModal()
 {
+    // Modal from the start: initialisation may show the window before the loop runs.
+    setWindowModality(Qt::ApplicationModal);
     Create();
     const int result = exec();
     Destroy();
