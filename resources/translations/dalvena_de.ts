@@ -361,7 +361,7 @@
     </message>
     <message id="DLG_102_1038">
         <source>Add to list</source>
-        <translation>In die Liste</translation>
+        <translation>Zur Liste hinzufügen</translation>
     </message>
     <message id="DLG_102_1040">
         <source>Save as entry</source>
@@ -381,7 +381,7 @@
     </message>
     <message id="DLG_102_1048">
         <source>Cover settings...</source>
-        <translation>Deckblatt...</translation>
+        <translation>Deckblatt einrichten...</translation>
     </message>
     <message id="DLG_102_1029">
         <source>Send</source>

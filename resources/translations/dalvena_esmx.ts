@@ -417,11 +417,11 @@
     </message>
     <message id="DLG_102_1009">
         <source>Write to device</source>
-        <translation>Escribir en equipo</translation>
+        <translation>Escribir en el equipo</translation>
     </message>
     <message id="DLG_102_1022">
         <source>All entries</source>
-        <translation>Todas</translation>
+        <translation>Todas las entradas</translation>
     </message>
     <message id="DLG_102_1021">
         <source>By group:</source>

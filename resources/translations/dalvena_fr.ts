@@ -365,7 +365,7 @@
     </message>
     <message id="DLG_102_1040">
         <source>Save as entry</source>
-        <translation>Enregistrer</translation>
+        <translation>Ajouter au répertoire</translation>
     </message>
     <message id="DLG_102_2003">
         <source>Fax recipients:</source>
@@ -421,7 +421,7 @@
     </message>
     <message id="DLG_102_1022">
         <source>All entries</source>
-        <translation>Toutes</translation>
+        <translation>Toutes les entrées</translation>
     </message>
     <message id="DLG_102_1021">
         <source>By group:</source>

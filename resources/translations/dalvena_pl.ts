@@ -421,7 +421,7 @@
     </message>
     <message id="DLG_102_1022">
         <source>All entries</source>
-        <translation>Wszystkie</translation>
+        <translation>Wszystkie wpisy</translation>
     </message>
     <message id="DLG_102_1021">
         <source>By group:</source>

@@ -361,7 +361,7 @@
     </message>
     <message id="DLG_102_1038">
         <source>Add to list</source>
-        <translation>В список</translation>
+        <translation>Добавить в список</translation>
     </message>
     <message id="DLG_102_1040">
         <source>Save as entry</source>
@@ -381,7 +381,7 @@
     </message>
     <message id="DLG_102_1048">
         <source>Cover settings...</source>
-        <translation>Титульная...</translation>
+        <translation>Настройка...</translation>
     </message>
     <message id="DLG_102_1029">
         <source>Send</source>

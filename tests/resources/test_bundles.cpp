@@ -221,6 +221,37 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
     }
 
+    void geometry_data() { bundle_data(); }
+
+    // Layout overrides move controls: each must stay inside its dialog and no two labelled
+    // controls may cover each other.
+    void geometry()
+    {
+        QFETCH(QString, lang);
+        QVERIFY2(load(lang), qPrintable(BundlePath(lang)));
+        const auto labelled = [](const ControlTemplate& c) {
+            static const QStringList kinds = {QStringLiteral("button"), QStringLiteral("defbutton"),
+                                              QStringLiteral("checkbox"), QStringLiteral("radio"),
+                                              QStringLiteral("static")};
+            return kinds.contains(c.kind);
+        };
+        for (int tid : resources::TemplateIds()) {
+            const DialogTemplate* t = resources::Template(tid);
+            const QRect client(QPoint(0, 0), t->size);
+            for (const ControlTemplate& c : t->controls) {
+                QVERIFY2(client.contains(c.rect),
+                         qPrintable(QStringLiteral("%1/%2 outside").arg(tid).arg(c.id)));
+                if (!labelled(c))
+                    continue;
+                for (const ControlTemplate& o : t->controls)
+                    if (o.id != c.id && labelled(o))
+                        QVERIFY2(
+                            !c.rect.intersects(o.rect),
+                            qPrintable(QStringLiteral("%1/%2 overlaps %3").arg(tid).arg(c.id).arg(o.id)));
+            }
+        }
+    }
+
     void help_data() { bundle_data(); }
 
     void help()
