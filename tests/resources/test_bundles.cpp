@@ -4,7 +4,6 @@
 #include "app/ResourceBundle.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
