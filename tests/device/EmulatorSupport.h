@@ -20,7 +20,8 @@ class Emulator
 public:
     ~Emulator() { Stop(); }
 
-    /// Starts it and waits for its LISTENING line (and PTY line when asked for).
+    /// Starts it, waits for its LISTENING line (and PTY line when asked for) and points the
+    /// network link at its port through DALVENA_DEVICE_PORT.
     bool Start(const QString& address, QStringList args)
     {
         args << QStringLiteral("--listen") << address + QStringLiteral(":0");
