@@ -125,6 +125,9 @@ void CDalvenaDlg::SetUpLists()
     connect(SpeedDialList, &ui::ListView::HeaderItemClicked, this, [this](int column, Qt::MouseButton) {
         OnSortColumn(column);
     });
+    connect(SpeedDialList, &ui::ListView::DoubleClicked, this, [this](int) { OnModifyEntry(); });
+    connect(SpeedDialList, &ui::ListView::RightClicked, this,
+            [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
     connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
     connect(ManualName, &QLineEdit::textChanged, this, [this] {
         UpdateControlState(7);
@@ -196,6 +199,15 @@ void CDalvenaDlg::OnCommand(int id)
     case IDC_VIEW_ALL: OnViewAll(); break;
     case IDC_SEARCH: OnSearch(); break;
     case IDC_OPEN_HELP: OpenDocument(HelpFilePath()); break;
+    case IDC_ADD_ENTRY: OnAddEntry(); break;
+    case IDC_DELETE_ENTRY: OnDeleteEntry(); break;
+    case IDC_MODIFY_ENTRY: OnModifyEntry(); break;
+    case IDC_SAVE_MANUAL: OnSaveManual(); break;
+    case IDC_GROUP_SETTINGS: OnGroupSettings(); break;
+    case ID_ADD_TO_GROUP: OnAddToGroup(); break;
+    case IDC_IMPORT: OnImport(); break;
+    case IDC_EXPORT:
+    case ID_EXPORT_COMMAND: OnExport(); break;
     case ui::IDOK: OnOK(); break;
     case ui::IDCANCEL: OnCancel(); break;
     default: break;

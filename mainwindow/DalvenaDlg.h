@@ -5,6 +5,7 @@
 class CVxButton;
 class CVxEdit;
 class QComboBox;
+class QPoint;
 namespace ui {
 class ListView;
 }
@@ -67,6 +68,19 @@ public:
 
     /// Command handlers by control id (the window's command map).
     void OnCommand(int id) override;
+
+    // Editing the phonebook (EditCommands.cpp).
+    void OnAddEntry();
+    void OnDeleteEntry();
+    void OnModifyEntry();
+    void OnSaveManual();
+    void OnGroupSettings();
+    void OnAddToGroup();
+    void OnSpeedDialContextMenu(const QPoint& globalPos);
+
+    // vCard and CSV files (ExchangeCommands.cpp).
+    void OnImport();
+    void OnExport();
 
 protected:
     bool OnInitDialog() override;
