@@ -7,6 +7,7 @@
 #include "app/ResourceBundle.h"
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
+#include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/SpeedDialSort.h"
@@ -78,6 +79,7 @@ bool CDalvenaDlg::OnInitDialog()
     EnableItem(IDC_GROUP_FILTER, false);
     GroupFilterMode = 0;
     g_mainDialog = this;
+    StartDeviceLink();
     for (int code : {7, 8, 9, 10})
         UpdateControlState(code);
     ApplyEnableRules();
@@ -178,9 +180,16 @@ void CDalvenaDlg::OnTimer(int id)
         PlaceTopmost();
         return;
     }
+    if (id == 4) {
+        EndOfWaiting(JobKind::Write);
+        ShowResult(136, kOutcomeFailure);
+    } else if (id == 5) {
+        EndOfWaiting(JobKind::Read);
+        ShowResult(137, kOutcomeTimeout);
+    }
 }
 
-void CDalvenaDlg::OnDestroy() {}
+void CDalvenaDlg::OnDestroy() { StopDeviceLink(); }
 
 void CDalvenaDlg::OnHelp(int controlId) { ShowContextHelp(this, HelpContextForControl(controlId, kHelpMainWindow)); }
 
@@ -199,6 +208,9 @@ void CDalvenaDlg::OnCommand(int id)
     case IDC_VIEW_ALL: OnViewAll(); break;
     case IDC_SEARCH: OnSearch(); break;
     case IDC_OPEN_HELP: OpenDocument(HelpFilePath()); break;
+    case IDC_READ_PHONEBOOK: OnReadPhonebook(); break;
+    case IDC_WRITE_PHONEBOOK: OnWritePhonebook(); break;
+    case IDC_USB_READ: OnUsbRead(); break;
     case IDC_ADD_ENTRY: OnAddEntry(); break;
     case IDC_DELETE_ENTRY: OnDeleteEntry(); break;
     case IDC_MODIFY_ENTRY: OnModifyEntry(); break;

@@ -1,6 +1,9 @@
 #pragma once
+#include "device/DeviceLink.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/TemplateDialog.h"
+
+#include <memory>
 
 class CVxButton;
 class CVxEdit;
@@ -8,6 +11,9 @@ class QComboBox;
 class QPoint;
 namespace ui {
 class ListView;
+}
+namespace platform {
+class UsbSystem;
 }
 
 /// The main window (template 102): recipients, typed numbers, the device's phonebook, the cover
@@ -78,6 +84,21 @@ public:
     void OnAddToGroup();
     void OnSpeedDialContextMenu(const QPoint& globalPos);
 
+    // The device link (DeviceCommands.cpp).
+    void OnReadPhonebook();
+    void OnWritePhonebook();
+    void OnUsbRead();
+    void StartJob(JobKind kind);
+    void EndOfWaiting(JobKind kind);
+    void ShowResult(int stringId, int outcome);
+    /// One whole device message (the reply handler).
+    void OnDeviceMessage(const QByteArray& message);
+    [[nodiscard]] DeviceLink* Link() const { return m_link.get(); }
+    /// Job timers 4 and 5; tests shorten them.
+    static int JobTimeoutMs;
+    /// The USB system the link asks; null: the host's.
+    static platform::UsbSystem* UsbSystemOverride;
+
     // vCard and CSV files (ExchangeCommands.cpp).
     void OnImport();
     void OnExport();
@@ -113,7 +134,11 @@ private:
     void AppendUngrouped();
     void AfterFill();
 
+    void StartDeviceLink();
+    void StopDeviceLink();
+
     PhoneBookStore& m_store;
+    std::unique_ptr<DeviceLink> m_link;
 };
 
 /// The main window while it exists (the device link reaches it through this), else null.

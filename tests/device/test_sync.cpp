@@ -1,0 +1,334 @@
+// Reading and writing the phonebook through the main window against the device emulator, over
+// TCP and over a pseudo-terminal standing in for the USB printer device.
+#include "EmulatorSupport.h"
+#include "app/JobParams.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "dialogs/MsgTipDlg.h"
+#include "mainwindow/ControlIds.h"
+#include "mainwindow/DalvenaDlg.h"
+#include "platform/ui/ListView.h"
+#include "support/ModalDriver.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::ReadAll;
+using testsupport::WhenModal;
+
+namespace {
+int g_address = 20; // each emulator on its own loopback address
+QString NextAddress() { return QStringLiteral("127.0.0.%1").arg(g_address++); }
+} // namespace
+
+class TestSync : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void readFillsStoreAndLists_data();
+    void readFillsStoreAndLists();
+    void writeSendsExactBytes_data();
+    void writeSendsExactBytes();
+    void failures_data();
+    void failures();
+    void readOverLoadedAsksFirst();
+    void lateReplyIsStillHandled();
+    void assemblerDropsEarlierBytes();
+
+private:
+    /// Runs a job command on the main window and returns the last text of the progress dialog.
+    QString RunJob(CDalvenaDlg& dlg, int command);
+    bool StartEmulator(emutest::Emulator& emu, bool usb, QStringList args);
+    QTemporaryDir m_dir;
+    QString m_log;
+    QString m_emuLog;
+    QString m_book;
+    QList<QPair<int, int>> m_shown;
+};
+
+void TestSync::initTestCase()
+{
+    CMsgTipDlg::SelfCloseMs = 30;
+    qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
+}
+
+void TestSync::init()
+{
+    m_log = m_dir.filePath(QStringLiteral("channel-%1.log").arg(g_address));
+    qputenv("DALVENA_DEBUG_CHANNEL", m_log.toLocal8Bit());
+    m_emuLog = m_dir.filePath(QStringLiteral("emu-%1.log").arg(g_address));
+    m_book = emutest::WriteFixture(m_dir.path());
+    TheStore().ClearSpeedDials();
+    TheStore().ClearGroups();
+    CDalvenaDlg::JobTimeoutMs = 20000;
+    CDalvenaDlg::UsbSystemOverride = nullptr;
+    qunsetenv("DALVENA_USB_DEVICE");
+    m_shown.clear();
+    SetMessageHandler([this](int text, int caption, bool) {
+        m_shown << qMakePair(text, caption);
+        return 1;
+    });
+    Job() = JobParams();
+    Job().PrinterName = QStringLiteral("Office Fax");
+    Job().JobId = QStringLiteral("1");
+}
+
+bool TestSync::StartEmulator(emutest::Emulator& emu, bool usb, QStringList args)
+{
+    args << QStringLiteral("--phonebook") << m_book << QStringLiteral("--log") << m_emuLog;
+    if (usb)
+        args << QStringLiteral("--pty");
+    const QString address = NextAddress();
+    if (!emu.Start(address, args))
+        return false;
+    if (usb) {
+        Job().PortName = QStringLiteral("USB001");
+        Job().Transport = TransportKind::Usb;
+        qputenv("DALVENA_USB_DEVICE", emu.PtyPath.toLocal8Bit());
+    } else {
+        Job().PortName = address;
+        Job().Transport = TransportKind::Network;
+    }
+    return true;
+}
+
+QString TestSync::RunJob(CDalvenaDlg& dlg, int command)
+{
+    QString last;
+    WhenModal(
+        [&last](QWidget* w) {
+            auto* progress = qobject_cast<CMsgTipDlg*>(w);
+            QVERIFY(progress);
+            const QString start = progress->MessageText;
+            QTRY_VERIFY_WITH_TIMEOUT(progress->MessageText != start || !progress->isVisible(), 15000);
+            last = progress->MessageText;
+            auto* ok = progress->findChild<QPushButton*>(QStringLiteral("1062"));
+            if (progress->isVisible() && ok->isVisible())
+                ok->click();
+        },
+        &dlg);
+    dlg.OnCommand(command);
+    return last;
+}
+
+void TestSync::readFillsStoreAndLists_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("tcp") << false << QStringList{};
+    QTest::newRow("usb") << true << QStringList{};
+    QTest::newRow("tcp, 7-byte chunks") << false << QStringList{"--chunk", "7", "--chunk-gap-ms", "2"};
+    QTest::newRow("usb, both replies in one transfer") << true << QStringList{"--one-transfer"};
+    QTest::newRow("tcp, status report first") << false << QStringList{"--status-first"};
+}
+
+void TestSync::readFillsStoreAndLists()
+{
+    QFETCH(bool, usb);
+    QFETCH(QStringList, args);
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, usb, args));
+    CDalvenaDlg dlg;
+    QString result;
+    WhenModal([&](QWidget*) {
+        QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
+        result = RunJob(dlg, IDC_READ_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(result, resources::String(140));
+    QCOMPARE(dlg.PhoneBookLoaded, 1);
+    QCOMPARE(dlg.PhoneBookModified, 0);
+    QCOMPARE(TheStore().SpeedDials.size(), std::size_t(2));
+    QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), QStringLiteral("Zoë Clarke"));
+    QCOMPARE(TheStore().Groups.size(), std::size_t(1));
+    QCOMPARE(TheStore().Groups[0].GroupId, 1);
+    QCOMPARE(dlg.SpeedDialList->GetItemCount(), 2);
+    QCOMPARE(dlg.SpeedDialList->GetItemText(0, 3), QStringLiteral("Sales"));
+    QCOMPARE(dlg.GroupFilter->count(), 3);
+    QVERIFY(dlg.IsItemEnabled(IDC_ADD_ENTRY) && dlg.IsItemEnabled(IDC_IMPORT) && dlg.IsItemEnabled(IDC_EXPORT));
+    QVERIFY(dlg.IsItemEnabled(IDC_GROUP_SETTINGS) && !dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    QVERIFY(m_shown.isEmpty());
+    const QString log = QString::fromUtf8(ReadAll(m_log));
+    QVERIFY(log.contains(QStringLiteral("[Dalvena]发送读取电话簿命令 -->\r\n[Dalvena]SendMsg 4 Bytes \r\n"
+                                        "[Dalvena]SendMsg 32 Bytes \r\n[Dalvena]发送读取电话簿命令 <--\r\n")));
+    QVERIFY(log.contains(QStringLiteral("[Dalvena]速拨号个数 = 2 \r\n")));
+    QVERIFY(log.contains(QStringLiteral("[Dalvena]组个数 = 1 \r\n")));
+    QVERIFY(log.contains(QStringLiteral("线程已退出：100")));
+    QVERIFY(log.contains(QStringLiteral("线程已退出：101")));
+    QVERIFY(log.contains(QStringLiteral("线程已退出：102")));
+    if (usb)
+        QVERIFY(log.contains(QStringLiteral("[Dalvena]USB ReadFile -->")));
+    else
+        QVERIFY(log.contains(QStringLiteral("[Dalvena]Socket Read = ")));
+}
+
+void TestSync::writeSendsExactBytes_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::newRow("tcp") << false;
+    QTest::newRow("usb") << true;
+}
+
+void TestSync::writeSendsExactBytes()
+{
+    QFETCH(bool, usb);
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, usb, {}));
+    CDalvenaDlg dlg;
+    QString read, written;
+    WhenModal([&](QWidget*) {
+        read = RunJob(dlg, IDC_READ_PHONEBOOK);
+        // An edit: a third entry, also in the group.
+        bool warn = true;
+        TheStore().AddSpeedDial(3, QStringLiteral("Carl"), QStringLiteral("+1 555"), QStringLiteral("Sales"));
+        QVERIFY(TheStore().SetGroupMembership(QStringLiteral("Sales"), 3, true, warn));
+        dlg.PhoneBookModified = 1;
+        dlg.ApplyEnableRules();
+        QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+        written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(read, resources::String(140));
+    QCOMPARE(written, resources::String(138));
+    QCOMPARE(dlg.PhoneBookModified, 0);
+    QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{167, 177}}));
+    // The bytes of the write, as written out here, in the emulator's log.
+    const QByteArray sd = emutest::FixtureSpeedDials().replace(1, 1, "\x03") + char(3) + emutest::Field("Carl") +
+                          emutest::Field("+1 555");
+    QByteArray members(99, '\0');
+    members[0] = 7;
+    members[1] = 1;
+    members[2] = 3;
+    const QByteArray gr = QByteArray("\x02\x01", 2) + char(201) + emutest::Field("Sales") + char(3) + members;
+    const QByteArray log = ReadAll(m_emuLog);
+    QVERIFY2(log.contains((QByteArray("@FAX") + emutest::Header(16, 1, 0, sd.size()) + sd).toHex()), log.constData());
+    QVERIFY(log.contains((emutest::Header(16, 2, 0, gr.size()) + gr).toHex()));
+    QVERIFY(ReadAll(m_book).contains("Carl"));
+}
+
+void TestSync::failures_data()
+{
+    QTest::addColumn<QString>("port"); // empty: the emulator's address
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("loaded");
+    const int R = IDC_READ_PHONEBOOK, W = IDC_WRITE_PHONEBOOK;
+    QTest::newRow("host does not resolve") << "no-such-host.invalid" << QStringList{} << R << 142 << false;
+    QTest::newRow("refused") << "127.0.0.1:1" << QStringList{} << R << 142 << false;
+    QTest::newRow("refused on write") << "127.0.0.1:1" << QStringList{} << W << 143 << false;
+    QTest::newRow("no reply") << "" << QStringList{"--no-reply"} << R << 137 << false;
+    QTest::newRow("no reply to a write") << "" << QStringList{"--no-reply"} << W << 136 << false;
+    QTest::newRow("speed-dial error, groups fine") << "" << QStringList{"--status-speeddial", "3"} << R << 140 << true;
+    QTest::newRow("group error") << "" << QStringList{"--status-group", "2"} << R << 141 << false;
+    QTest::newRow("write error") << "" << QStringList{"--status-write", "1"} << W << 139 << false;
+    QTest::newRow("wrong magic") << "" << QStringList{"--bad-magic"} << R << 137 << false;
+    QTest::newRow("command mismatch") << "" << QStringList{"--wrong-command"} << R << 137 << false;
+    QTest::newRow("closed at once") << "" << QStringList{"--close-at-once"} << R << 137 << false;
+}
+
+void TestSync::failures()
+{
+    QFETCH(QString, port);
+    QFETCH(QStringList, args);
+    QFETCH(int, command);
+    QFETCH(bool, loaded);
+    QFETCH(int, result);
+    CDalvenaDlg::JobTimeoutMs = 700;
+    emutest::Emulator emu;
+    if (port.isEmpty()) {
+        QVERIFY(StartEmulator(emu, false, args));
+    } else {
+        Job().PortName = port.section(QLatin1Char(':'), 0, 0);
+        Job().Transport = TransportKind::Network;
+        qputenv("DALVENA_DEVICE_PORT", port.contains(QLatin1Char(':')) ? port.section(QLatin1Char(':'), 1).toLatin1() : "9");
+    }
+    CDalvenaDlg dlg;
+    QString shown;
+    WhenModal([&](QWidget*) {
+        if (command == IDC_WRITE_PHONEBOOK) { // a loaded, edited phonebook
+            dlg.PhoneBookLoaded = 1;
+            dlg.PhoneBookModified = 1;
+            dlg.ApplyEnableRules();
+        }
+        shown = RunJob(dlg, command);
+        // The end of waiting has run: read is back, write follows the flags.
+        QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
+        QCOMPARE(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK), dlg.PhoneBookLoaded && dlg.PhoneBookModified);
+        QVERIFY(!dlg.TimerActive(4) && !dlg.TimerActive(5));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(shown, resources::String(result));
+    if (command == IDC_WRITE_PHONEBOOK)
+        QCOMPARE(dlg.PhoneBookModified, 1); // nothing the user edited is lost
+    else
+        QCOMPARE(dlg.PhoneBookLoaded != 0, loaded);
+    if (QString(QTest::currentDataTag()) == QLatin1String("command mismatch"))
+        QVERIFY(QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("请求的命令与上报的命令不一致")));
+    qunsetenv("DALVENA_DEVICE_PORT");
+}
+
+void TestSync::readOverLoadedAsksFirst()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        dlg.PhoneBookLoaded = 1;
+        SetMessageHandler([this](int text, int caption, bool) {
+            m_shown << qMakePair(text, caption);
+            return 2;
+        });
+        dlg.OnCommand(IDC_READ_PHONEBOOK);
+        QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK)); // no job started
+        QVERIFY(!dlg.TimerActive(5));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{168, 176}}));
+}
+
+void TestSync::lateReplyIsStillHandled()
+{
+    CDalvenaDlg::JobTimeoutMs = 300;
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {"--delay-ms", "1200"}));
+    CDalvenaDlg dlg;
+    QString result;
+    WhenModal([&](QWidget*) {
+        result = RunJob(dlg, IDC_READ_PHONEBOOK);
+        QCOMPARE(dlg.PhoneBookLoaded, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.PhoneBookLoaded, 1, 10000);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(result, resources::String(137));
+    QCOMPARE(TheStore().SpeedDials.size(), std::size_t(2));
+}
+
+void TestSync::assemblerDropsEarlierBytes()
+{
+    ReceiveAssembler assembler;
+    QObject context;
+    QList<QByteArray> got;
+    assembler.SetTarget(&context, [&got](const QByteArray& m) { got << m; });
+    assembler.Start();
+    const QByteArray reply = emutest::FixtureReadReply();
+    assembler.Queue().Append(reply.constData(), 40); // half a message of an earlier job
+    QTRY_COMPARE(assembler.Queue().Count(), std::size_t(0));
+    assembler.Discard();
+    assembler.Queue().Append(reply.constData(), static_cast<std::size_t>(reply.size()));
+    QTRY_COMPARE(got.size(), 2);
+    QCOMPARE(got[0] + got[1], reply);
+    assembler.Stop();
+}
+
+QTEST_MAIN(TestSync)
+#include "test_sync.moc"
