@@ -1,15 +1,20 @@
 #include "app/DalvenaApp.h"
 #include "app/JobParams.h"
+#include "device/DeviceLink.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // The receive assembler (thread 102) waits for device data from before the application starts.
+    TheAssembler().Start();
     // The command line is the driver's: Qt gets none of it (a printer named "platform" or
     // "display" must not be read as a Qt option). Qt options still come from the environment.
     const QString commandLine = BuildCommandLine(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     CDalvenaApp theApp;
-    return theApp.Run(commandLine);
+    const int code = theApp.Run(commandLine);
+    TheAssembler().Stop();
+    return code;
 }
