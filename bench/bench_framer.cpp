@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::size_t kStreamBytes = 2 * 1000 * 1000;
 
-QByteArray Reply(std::int32_t dataType, const QByteArray& payload)
-{
-    MsgHead head;
-    head.Command = MSG_CMD_READ;
-    head.DataType = dataType;
-    head.DataLen = static_cast<std::uint32_t>(payload.size());
-    return head.Encode() + payload;
-}
-
 // Read replies of a full phonebook (200 entries, 10 groups of 99), repeated to about 2 MB.
 const QByteArray& Stream()
 {
@@ -43,8 +34,8 @@ const QByteArray& Stream()
                 group.Members[m] = static_cast<std::uint8_t>(m + 1);
             store.AppendGroup(group);
         }
-        const QByteArray pair =
-            Reply(MSG_DATA_SPEEDDIAL, SpeedDialPayload(store)) + Reply(MSG_DATA_GROUP, GroupPayload(store));
+        const QByteArray pair = EncodeMessage(MSG_CMD_READ, MSG_DATA_SPEEDDIAL, SpeedDialPayload(store)) +
+                                EncodeMessage(MSG_CMD_READ, MSG_DATA_GROUP, GroupPayload(store));
         QByteArray s;
         while (static_cast<std::size_t>(s.size()) + static_cast<std::size_t>(pair.size()) <= kStreamBytes)
             s += pair;
@@ -104,10 +95,8 @@ void BM_Memcpy(benchmark::State& state)
 // One message of growing size fed byte by byte: the time per byte must stay flat.
 void BM_OneMessageByteByByte(benchmark::State& state)
 {
-    MsgHead head;
-    head.Command = MSG_CMD_READ;
-    head.DataLen = static_cast<std::uint32_t>(state.range(0));
-    const QByteArray message = head.Encode() + QByteArray(static_cast<qsizetype>(state.range(0)), 'x');
+    const QByteArray message = EncodeMessage(MSG_CMD_READ, MSG_DATA_SPEEDDIAL,
+                                             QByteArray(static_cast<qsizetype>(state.range(0)), 'x'));
     FrameInChunks(state, message, 1);
     state.SetComplexityN(message.size());
 }

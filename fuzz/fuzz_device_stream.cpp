@@ -45,20 +45,11 @@ void CheckLimits(const PhoneBookStore& store)
     }
 }
 
-QByteArray Message(std::int32_t dataType, const QByteArray& payload)
-{
-    MsgHead head;
-    head.Command = MSG_CMD_READ;
-    head.DataType = dataType;
-    head.DataLen = static_cast<std::uint32_t>(payload.size());
-    return head.Encode() + payload;
-}
-
 // What the store sends must read back as the same store (groups with their members compacted).
 void CheckRoundTrip(const PhoneBookStore& store)
 {
-    const QByteArray speedDials = Message(MSG_DATA_SPEEDDIAL, SpeedDialPayload(store));
-    const QByteArray groups = Message(MSG_DATA_GROUP, GroupPayload(store));
+    const QByteArray speedDials = EncodeMessage(MSG_CMD_READ, MSG_DATA_SPEEDDIAL, SpeedDialPayload(store));
+    const QByteArray groups = EncodeMessage(MSG_CMD_READ, MSG_DATA_GROUP, GroupPayload(store));
     FUZZ_CHECK(speedDials.size() ==
                kMsgHeadSize + 2 + kSpeedDialRecordSize * qsizetype(store.SpeedDials.size()));
     FUZZ_CHECK(groups.size() == kMsgHeadSize + 2 + kGroupRecordSize * qsizetype(store.Groups.size()));
