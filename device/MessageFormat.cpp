@@ -25,11 +25,12 @@ std::uint32_t GetLe32(const char* in)
     return value;
 }
 
-QByteArray Header(std::int32_t command, std::int32_t dataType, std::size_t dataLen)
+QByteArray Header(std::int32_t command, std::int32_t dataType, std::size_t dataLen, std::int32_t status = 0)
 {
     MsgHead head;
     head.Command = command;
     head.DataType = dataType;
+    head.Status = status;
     head.DataLen = static_cast<std::uint32_t>(dataLen);
     return head.Encode();
 }
@@ -97,6 +98,12 @@ MsgHead MsgHead::Decode(const char* bytes)
     head.Status = static_cast<std::int32_t>(GetLe32(bytes + 16));
     head.DataLen = GetLe32(bytes + 20);
     return head;
+}
+
+QByteArray EncodeMessage(std::int32_t command, std::int32_t dataType, const QByteArray& payload,
+                         std::int32_t status)
+{
+    return Header(command, dataType, static_cast<std::size_t>(payload.size()), status) + payload;
 }
 
 QByteArray Preamble()

@@ -30,6 +30,11 @@ struct MsgHead
     [[nodiscard]] static MsgHead Decode(const char* bytes);
 };
 
+/// One whole message in one block: the header (with DataLen = the payload's size), then the payload.
+/// What a device sends; requests go out as separate pieces instead.
+[[nodiscard]] QByteArray EncodeMessage(std::int32_t command, std::int32_t dataType, const QByteArray& payload,
+                                       std::int32_t status = 0);
+
 /// The preamble "@FAX".
 [[nodiscard]] QByteArray Preamble();
 

@@ -57,6 +57,9 @@ public:
     [[nodiscard]] int FindGroupPosition(const QString& name) const;
     [[nodiscard]] bool GroupNameExists(const QString& name) const { return FindGroupPosition(name) >= 0; }
     bool CreateGroup(const QString& name);
+    /// Adds the number to or removes it from the first group of that name; the no-group text
+    /// changes nothing (true). False for a name no group bears, for a full group (message 128/154
+    /// when `warn` is set, which clears it) and for adding a number outside 1..200.
     bool SetGroupMembership(const QString& groupName, int index, bool add, bool& warn);
     void RemoveFromAllGroups(int index);
     bool DeleteGroup(const QString& name);
