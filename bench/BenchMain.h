@@ -1,0 +1,16 @@
+#pragma once
+// A Google Benchmark main that runs inside a QApplication on the offscreen platform.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#define DALVENA_BENCHMARK_QT_MAIN()                                                                          \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
+        int qtArgc = 1;                                                                                      \
+        QApplication app(qtArgc, argv);                                                                      \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }

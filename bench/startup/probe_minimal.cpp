@@ -1,0 +1,15 @@
+// Start-up probe: a minimal Qt dialog program, ended as soon as its dialog is shown.
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QDialog dlg;
+    dlg.resize(430, 600);
+    new QPushButton(QStringLiteral("OK"), &dlg);
+    QTimer::singleShot(0, &dlg, [&dlg] { dlg.done(0); });
+    return dlg.exec();
+}
