@@ -253,22 +253,33 @@ int CoverPage::DrawWrapped(QPainter& p, int x, int y, const QString& text, bool 
         for (;;) {
             qsizetype cut = -1;  // characters of the line
             qsizetype next = -1; // where the rest starts
-            for (qsizetype i = 1; i <= rest.size(); ++i) {
+            // The scan stops at the first i whose first i characters are wider than maxW, or whose
+            // last one is a carriage return. Widths grow with i, so the first wide prefix is found
+            // by halving rather than measuring every prefix.
+            const qsizetype cr = rest.indexOf(QLatin1Char('\r'));
+            const qsizetype limit = cr >= 0 ? cr + 1 : rest.size();
+            auto tooWide = [&](qsizetype i) {
                 // Never measure or cut between the two halves of a surrogate pair.
-                if (rest.at(i - 1).isHighSurrogate() && i < rest.size())
-                    continue;
-                if (fm.horizontalAdvance(rest, static_cast<int>(i)) > maxW) {
-                    cut = i - 1;
-                    if (cut > 0 && rest.at(cut - 1).isHighSurrogate())
-                        --cut;
-                    next = cut;
-                    break;
+                if (i < rest.size() && rest.at(i - 1).isHighSurrogate())
+                    ++i;
+                return fm.horizontalAdvance(rest, static_cast<int>(i)) > maxW;
+            };
+            if (limit > 0 && tooWide(limit)) {
+                qsizetype lo = 1, hi = limit; // tooWide(hi) holds
+                while (lo < hi) {
+                    const qsizetype mid = lo + (hi - lo) / 2;
+                    if (tooWide(mid))
+                        hi = mid;
+                    else
+                        lo = mid + 1;
                 }
-                if (rest.at(i - 1) == QLatin1Char('\r')) {
-                    cut = i - 1;
-                    next = qMin(i + 1, rest.size()); // past the line feed that follows
-                    break;
-                }
+                cut = hi - 1;
+                if (cut > 0 && rest.at(cut - 1).isHighSurrogate())
+                    --cut;
+                next = cut;
+            } else if (cr >= 0) {
+                cut = cr;
+                next = qMin(cr + 2, rest.size()); // past the line feed that follows
             }
             if (cut < 0) {
                 lineDone(rest);
@@ -336,9 +347,10 @@ QImage CoverPage::RenderPage()
         DrawCover(p);
     }
     // Only paper and ink may reach the fax: any in-between value the engine left becomes one of them.
+    const int w = page.width();
     for (int row = 0; row < page.height(); ++row) {
         uchar* line = page.scanLine(row);
-        for (int x = 0; x < page.width(); ++x)
+        for (int x = 0; x < w; ++x)
             line[x] = line[x] < 128 ? 0 : 255;
     }
     return page;

@@ -41,6 +41,7 @@ bool CCoverSetDlg::OnInitDialog()
     m_preview = new CPreviewStatic(this);
     m_preview->setObjectName(QString::number(kPreviewId));
     m_preview->setGeometry(QRect());
+    m_preview->setAccessibleName(windowTitle());
 
     if (auto* styles = ItemAs<QComboBox>(kStyleList)) {
         for (int id : {157, 158, 159})
