@@ -49,7 +49,6 @@ bool CCoverSetDlg::OnInitDialog()
         styles->setCurrentIndex(0);
         connect(styles, &QComboBox::activated, this, &CCoverSetDlg::OnChoiceChanged);
     }
-    DateFormats.clear();
     if (auto* languages = ItemAs<QComboBox>(kLanguageList)) {
         for (int item = 0; item < kLanguageItemCount; ++item)
             languages->addItem(resources::String(LanguageItemStringId(item)));

@@ -7,4 +7,8 @@ namespace platform {
 /// named there resolve the same way on every machine; false when the file cannot be loaded.
 bool InstallFontAliases(const QString& confPath);
 
+/// The family fontconfig picks for a family name under the current configuration; empty when
+/// none.
+[[nodiscard]] QString MatchFontFamily(const QString& family);
+
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "app/JobParams.h"
 #include "app/Language.h"
+#include "cover/CoverFonts.h"
 #include "cover/CoverPage.h"
 #include "cover/CoverSettings.h"
+#include "platform/Fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,7 @@ private slots:
     void initTestCase();
     void pageSizes_data();
     void pageSizes();
+    void fontAliases();
     void fontLineHeights_data();
     void fontLineHeights();
     void scriptFont();
@@ -123,6 +126,14 @@ void TestCoverRender::pageSizes()
     const PageSize s = CoverPageSize(paper, mode);
     QCOMPARE(s.width, 1728);
     QCOMPARE(s.height, height);
+}
+
+void TestCoverRender::fontAliases()
+{
+    QVERIFY(!platform::InstallFontAliases(u"/nonexistent/aliases.conf"_qs));
+    InstallCoverFonts();
+    // fontconfig itself, not only Qt's substitution, resolves the face to the shipped choice.
+    QCOMPARE(platform::MatchFontFamily(QString::fromUtf8("宋体")), u"AR PL UMing CN"_qs);
 }
 
 void TestCoverRender::fontLineHeights_data()
