@@ -48,10 +48,13 @@ MessageCheck CheckMessage(const MsgHead& head, std::int32_t pendingCommand);
 /// Logs the status line of an accepted message.
 void LogStatus(std::int32_t status);
 
-/// Reads a speed-dial list message (header and DataLen payload bytes) into the store and logs
-/// the count. Never reads past the message.
-void ReadSpeedDialList(PhoneBookStore& store, const char* message, std::size_t length);
+/// Reads a speed-dial list message (header and DataLen payload bytes; `length` is the number of
+/// bytes at `message`) into the store and logs the count. Never reads past the message: records
+/// that the message announces but does not hold, and entries beyond 200, are left out and logged.
+/// False when something was left out (the store then holds what fitted).
+bool ReadSpeedDialList(PhoneBookStore& store, const char* message, std::size_t length);
 /// Reads a group list message into the store; `refresh` runs after the store is filled and before
-/// the count is logged (the lists are refilled there).
-void ReadGroupList(PhoneBookStore& store, const char* message, std::size_t length,
+/// the count is logged (the lists are refilled there). Missing records, groups beyond 10 and
+/// members beyond 99 are left out and logged; false when something was left out.
+bool ReadGroupList(PhoneBookStore& store, const char* message, std::size_t length,
                    const std::function<void()>& refresh = {});

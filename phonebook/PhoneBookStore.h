@@ -44,7 +44,12 @@ public:
 
     void SetGroupFilterSink(GroupFilterSink* sink) { m_sink = sink; }
 
+    /// Appends an entry as it is; ignored once the store holds 200 entries. The text fields are
+    /// kept terminated.
     void AppendSpeedDial(const SpeedDialEntry& entry);
+    /// Appends a group as it is (device replies); false once the store holds 10 groups. The name
+    /// is kept terminated and MemberCount at most 99.
+    bool AppendGroup(const GroupEntry& group);
     void AddSpeedDial(int index, const QString& name, const QString& number, const QString& groupName);
     [[nodiscard]] int FindFreeSpeedDialIndex() const;
     /// Smallest free group number 1..10; message 117/171 and kNoGroupId when all are used.

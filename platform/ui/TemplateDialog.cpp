@@ -180,8 +180,22 @@ bool TemplateDialog::Create()
 
 int TemplateDialog::DoModal()
 {
+    // Modal from the start: initialisation may show the window before the loop runs.
+    setWindowModality(Qt::ApplicationModal);
     Create();
-    return exec();
+    const int result = exec();
+    Destroy();
+    return result;
+}
+
+void TemplateDialog::Destroy()
+{
+    if (m_created && !m_destroyed) {
+        m_destroyed = true;
+        for (auto& [id, t] : m_timers)
+            t.stop();
+        OnDestroy();
+    }
 }
 
 void TemplateDialog::EndDialog(int result)

@@ -29,6 +29,8 @@ public:
     int DoModal();
     /// Creates the window without showing it (for hidden dialogs); runs OnInitDialog.
     bool Create();
+    /// Ends the window's life: runs OnDestroy once (DoModal does this when its loop ends).
+    void Destroy();
     [[nodiscard]] bool IsCreated() const { return m_created; }
     /// Ends the dialog with a result (EndDialog).
     void EndDialog(int result);
@@ -66,6 +68,8 @@ public:
 
 protected:
     virtual bool OnInitDialog() { return true; }
+    /// The window is being destroyed (WM_DESTROY).
+    virtual void OnDestroy() {}
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     virtual void OnTimer(int /*id*/) {}
@@ -89,6 +93,7 @@ private:
 
     int m_templateId;
     bool m_created = false;
+    bool m_destroyed = false;
     bool m_rtl = false;
     QHash<int, QWidget*> m_controls;
     QList<int> m_order;

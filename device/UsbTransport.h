@@ -1,0 +1,67 @@
+#pragma once
+#include "device/DeviceTransport.h"
+#include "platform/Event.h"
+#include "platform/UsbPrinters.h"
+
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class ReceiveQueue;
+namespace platform {
+class DeviceFile;
+}
+
+/// The device path of the USB printer interface for a port name such as "USB002": the first
+/// interface whose port number formats to that name, skipping the dot4 interfaces. Empty when none.
+[[nodiscard]] QString FindUsbDevicePath(const std::vector<platform::UsbInterface>& interfaces,
+                                        const QString& portName);
+
+/// The waits of the USB link; tests shorten them.
+struct UsbTiming
+{
+    std::chrono::milliseconds SendWait{20000};
+    std::chrono::milliseconds ReadWait{20000};
+    std::chrono::milliseconds RetryDelay{1000};
+};
+
+/// The USB link: the printer's USB printer interface, written by the job thread and read by the
+/// USB reader thread (thread 101) whenever its read trigger is set.
+class UsbTransport final : public DeviceTransport
+{
+public:
+    UsbTransport(platform::UsbSystem& system, QString printerName, ReceiveQueue& queue, UsbTiming timing = {});
+    ~UsbTransport() override;
+    UsbTransport(const UsbTransport&) = delete;
+    UsbTransport& operator=(const UsbTransport&) = delete;
+
+    /// Finds the printer's USB port and its device, closes a device left open and opens it.
+    [[nodiscard]] bool Open() override;
+    int Send(const char* bytes, int length) override;
+    void Close() override;
+    /// Sets the read trigger: the reader performs one read.
+    void RequestRead() override { m_readTrigger.Set(); }
+
+    /// Starts the reader thread; it waits for the read trigger.
+    void StartReader();
+    /// Sets the reader's stop event, ends a read or retry pause in progress and waits for the thread.
+    void StopReader();
+
+private:
+    void ReaderLoop();
+    [[nodiscard]] std::shared_ptr<platform::DeviceFile> Device() const;
+
+    platform::UsbSystem& m_system;
+    QString m_printerName;
+    ReceiveQueue& m_queue;
+    UsbTiming m_timing;
+    mutable std::mutex m_deviceMutex; // guards the pointer only; the reader keeps its own reference
+    std::shared_ptr<platform::DeviceFile> m_device;
+    platform::AutoResetEvent m_readTrigger;
+    platform::AutoResetEvent m_stop;
+    std::thread m_reader;
+    std::vector<char> m_readBuffer;
+};

@@ -1,0 +1,387 @@
+#include "mainwindow/DalvenaDlg.h"
+#include "app/Help.h"
+#include "app/JobParams.h"
+#include "app/Language.h"
+#include "app/Log.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "controls/CharFilter.h"
+#include "controls/VxEdit.h"
+#include "job/JobInfoFile.h"
+#include "mainwindow/ControlIds.h"
+#include "mainwindow/SpeedDialSort.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/ui/ListView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+CDalvenaDlg* g_mainDialog = nullptr;
+
+} // namespace
+
+CDalvenaDlg* MainDialog() { return g_mainDialog; }
+
+CDalvenaDlg::CDalvenaDlg(QWidget* parent) : ui::TemplateDialog(102, "CDalvenaDlg", parent), m_store(TheStore())
+{
+    SetControlFactory(IDC_MANUAL_NAME, [](QWidget* p) { return new CVxEdit(p); });
+    SetControlFactory(IDC_MANUAL_NUMBER, [](QWidget* p) { return new CVxEdit(p); });
+    SetControlFactory(IDC_SEARCH_TEXT, [](QWidget* p) { return new CVxEdit(p); });
+    for (int id : {IDC_REMOVE_RECIPIENTS, IDC_ADD_RECIPIENTS, IDC_READ_PHONEBOOK, IDC_WRITE_PHONEBOOK})
+        SetControlFactory(id, [](QWidget* p) {
+            auto* b = new CVxButton(p);
+            b->setAutoDefault(false);
+            return b;
+        });
+}
+
+CDalvenaDlg::~CDalvenaDlg()
+{
+    if (g_mainDialog == this)
+        g_mainDialog = nullptr;
+    m_store.SetGroupFilterSink(nullptr);
+}
+
+bool CDalvenaDlg::OnInitDialog()
+{
+    // The ten bound controls.
+    SpeedDialList = ItemAs<ui::ListView>(IDC_SPEEDDIAL_LIST);
+    RecipientList = ItemAs<ui::ListView>(IDC_RECIPIENT_LIST);
+    GroupFilter = ItemAs<QComboBox>(IDC_GROUP_FILTER);
+    ManualName = ItemAs<CVxEdit>(IDC_MANUAL_NAME);
+    ManualNumber = ItemAs<CVxEdit>(IDC_MANUAL_NUMBER);
+    SearchEdit = ItemAs<CVxEdit>(IDC_SEARCH_TEXT);
+    RemoveRecipientsButton = ItemAs<CVxButton>(IDC_REMOVE_RECIPIENTS);
+    AddRecipientsButton = ItemAs<CVxButton>(IDC_ADD_RECIPIENTS);
+    ReadPhonebookButton = ItemAs<CVxButton>(IDC_READ_PHONEBOOK);
+    WritePhonebookButton = ItemAs<CVxButton>(IDC_WRITE_PHONEBOOK);
+    if (!SpeedDialList || !RecipientList || !GroupFilter || !ManualName || !ManualNumber || !SearchEdit)
+        return false;
+
+    SetUpWorkingFolder();
+    HelpFilePath() = ResolveHelpFile();
+    QPixmap icon;
+    icon.loadFromData(resources::IconPng(), "PNG");
+    setWindowIcon(QIcon(icon));
+    SetUpLists();
+    m_store.SetGroupFilterSink(this);
+    FillAllEntries();
+    CheckItem(IDC_VIEW_ALL, true);
+    EnableItem(IDC_GROUP_FILTER, false);
+    GroupFilterMode = 0;
+    g_mainDialog = this;
+    for (int code : {7, 8, 9, 10})
+        UpdateControlState(code);
+    ApplyEnableRules();
+    SetUpCustomControls();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    ToggleExpanded();
+    PlaceTopmost();
+    ManualNumber->setFocus();
+    SetTimer(6, 1000);
+    return true;
+}
+
+void CDalvenaDlg::SetUpWorkingFolder()
+{
+    const QString appData = platform::UserAppDataFolder();
+    if (appData.isEmpty()) {
+        QMessageBox::warning(this, QString(), QStringLiteral("SHGetFolderPathA ERROR"));
+        return;
+    }
+    const QString orvane = appData + QStringLiteral("/ORVANE");
+    platform::CreateFolder(orvane);
+    platform::CreateFolder(orvane + QStringLiteral("/Fax/"));
+    Job().JobFolder = orvane + QStringLiteral("/Fax/");
+}
+
+void CDalvenaDlg::SetUpLists()
+{
+    const int style = ui::ListView::GridLines | ui::ListView::FullRowSelect;
+    SpeedDialList->SetExtendedStyle(style);
+    SpeedDialList->InsertColumn(0, resources::String(146), 80);
+    SpeedDialList->InsertColumn(1, resources::String(106), 100);
+    SpeedDialList->InsertColumn(2, resources::String(107), 100);
+    SpeedDialList->InsertColumn(3, resources::String(108), 500);
+    RecipientList->SetExtendedStyle(style);
+    RecipientList->InsertColumn(0, resources::String(106), 100);
+    RecipientList->InsertColumn(1, resources::String(107), 180);
+
+    connect(SpeedDialList, &ui::ListView::ItemChanged, this, [this] {
+        UpdateControlState(14);
+        UpdateControlState(15);
+    });
+    connect(RecipientList, &ui::ListView::ItemChanged, this, [this] { UpdateControlState(9); });
+    // Sorting belongs to the speed-dial list's own header.
+    connect(SpeedDialList, &ui::ListView::HeaderItemClicked, this, [this](int column, Qt::MouseButton) {
+        OnSortColumn(column);
+    });
+    connect(SpeedDialList, &ui::ListView::DoubleClicked, this, [this](int) { OnModifyEntry(); });
+    connect(SpeedDialList, &ui::ListView::RightClicked, this,
+            [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
+    connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
+    connect(ManualName, &QLineEdit::textChanged, this, [this] {
+        UpdateControlState(7);
+        UpdateControlState(8);
+    });
+    connect(ManualNumber, &QLineEdit::textChanged, this, [this] {
+        UpdateControlState(7);
+        UpdateControlState(8);
+        UpdateControlState(10);
+    });
+    for (int id : {IDC_VIEW_ALL, IDC_VIEW_BY_GROUP, IDC_COVER_PAGE})
+        if (auto* b = ItemAs<QAbstractButton>(id))
+            connect(b, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
+}
+
+void CDalvenaDlg::SetUpCustomControls()
+{
+    ManualName->SetTipText(resources::String(147));
+    ManualName->SetLimit(32);
+    ManualName->CharFilter = NameChars;
+    ManualNumber->SetTipText(resources::String(148));
+    ManualNumber->SetLimit(32);
+    ManualNumber->CharFilter = FaxNumberChars;
+    SearchEdit->SetTipText(resources::String(149));
+    SearchEdit->CharFilter = SearchChars;
+    const int tips[] = {150, 151, 152, 153};
+    CVxButton* buttons[] = {RemoveRecipientsButton, AddRecipientsButton, ReadPhonebookButton, WritePhonebookButton};
+    for (int i = 0; i < 4; ++i)
+        if (buttons[i])
+            buttons[i]->SetTipText(resources::String(tips[i]));
+}
+
+void CDalvenaDlg::PlaceTopmost()
+{
+    if (!(windowFlags() & Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CDalvenaDlg::OnTimer(int id)
+{
+    if (id == 6) {
+        ++TopmostTicks;
+        if (TopmostTicks > 5)
+            KillTimer(6);
+        PlaceTopmost();
+        return;
+    }
+}
+
+void CDalvenaDlg::OnDestroy() {}
+
+void CDalvenaDlg::OnHelp(int controlId) { ShowContextHelp(this, HelpContextForControl(controlId, kHelpMainWindow)); }
+
+void CDalvenaDlg::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_SEND: OnSend(); break;
+    case IDC_EXIT: OnExit(); break;
+    case IDC_ADD_MANUAL: OnAddManual(); break;
+    case IDC_ADD_RECIPIENTS: OnAddRecipients(); break;
+    case IDC_DELETE_RECIPIENT: RemoveSelectedRecipients(); break;
+    case IDC_REMOVE_RECIPIENTS: OnRemoveRecipientsButton(); break;
+    case IDC_EXPAND: ToggleExpanded(); break;
+    case IDC_COVER_PAGE: OnCoverPage(); break;
+    case IDC_VIEW_BY_GROUP: OnViewByGroup(); break;
+    case IDC_VIEW_ALL: OnViewAll(); break;
+    case IDC_SEARCH: OnSearch(); break;
+    case IDC_OPEN_HELP: OpenDocument(HelpFilePath()); break;
+    case IDC_ADD_ENTRY: OnAddEntry(); break;
+    case IDC_DELETE_ENTRY: OnDeleteEntry(); break;
+    case IDC_MODIFY_ENTRY: OnModifyEntry(); break;
+    case IDC_SAVE_MANUAL: OnSaveManual(); break;
+    case IDC_GROUP_SETTINGS: OnGroupSettings(); break;
+    case ID_ADD_TO_GROUP: OnAddToGroup(); break;
+    case IDC_IMPORT: OnImport(); break;
+    case IDC_EXPORT:
+    case ID_EXPORT_COMMAND: OnExport(); break;
+    case ui::IDOK: OnOK(); break;
+    case ui::IDCANCEL: OnCancel(); break;
+    default: break;
+    }
+}
+
+// ---- Leaving: send and cancel ----------------------------------------------------------------
+
+void CDalvenaDlg::OnSend()
+{
+    WriteLog(QStringLiteral("发送传真"), kLogOpen);
+    SubmitJob();
+    WriteLog(QStringLiteral("发送传真"), kLogClose);
+}
+
+void CDalvenaDlg::SubmitJob()
+{
+    const long jobNumber = JobNumber(Job());
+    const QString coverName = CoverFileName(jobNumber);
+    QList<QByteArray> numbers;
+    const int n = RecipientList->GetItemCount() & 0xFF;
+    for (int i = 0; i < n; ++i)
+        numbers << platform::ToCodePageFitting(RecipientList->GetItemText(i, 1), kJobNumberSlot);
+    if (numbers.isEmpty() && !ManualNumber->text().isEmpty())
+        numbers << platform::ToCodePageFitting(ManualNumber->text(), kJobNumberSlot);
+    const QString path = JobFilePath(Job().JobFolder, JobInfoFileName(jobNumber));
+    if (!WriteWholeFile(path, BuildJobInfo(numbers, CoverEnabled != 0, platform::ToCodePage(coverName))))
+        return; // the window stays open; pressing send again retries
+    const QString count = QString::number(numbers.size());
+    WriteLog((CoverEnabled ? QStringLiteral("有封面；传真号码个数 = ") : QStringLiteral("无封面；传真号码个数 = ")) + count,
+             kLogPlain);
+    WriteLog(QStringLiteral("OnOK：0"), kLogPlain);
+    EndDialog(ui::IDOK);
+}
+
+void CDalvenaDlg::OnCancel()
+{
+    WriteLog(QStringLiteral("OnCancel：2"), kLogPlain);
+    WriteNullFileToUI();
+    EndDialog(ui::IDCANCEL);
+}
+
+void CDalvenaDlg::OnExit()
+{
+    if (ShowMessageById(126, 175, true) == 1)
+        close(); // the close message: the cancel path
+}
+
+// ---- Recipients -------------------------------------------------------------------------------
+
+bool CDalvenaDlg::AddRecipient(const QString& name, const QString& number, bool& duplicateWarning, bool& fullWarning)
+{
+    const int n = RecipientList->GetItemCount();
+    for (int i = 0; i < n; ++i) {
+        if (RecipientList->GetItemText(i, 0) == name && RecipientList->GetItemText(i, 1) == number) {
+            if (duplicateWarning) {
+                ShowMessageById(115, 151, false);
+                duplicateWarning = false;
+            }
+            return false;
+        }
+    }
+    if (n >= 99) {
+        if (fullWarning) {
+            ShowMessageById(129, 151, false);
+            fullWarning = false;
+        }
+        return false;
+    }
+    const int row = RecipientList->InsertItem(n, name);
+    RecipientList->SetItemText(row, 1, number);
+    RecipientList->EnsureVisible(row);
+    UpdateControlState(10);
+    return true;
+}
+
+void CDalvenaDlg::OnAddRecipients()
+{
+    const QList<int> rows = SpeedDialList->SelectedRows();
+    if (rows.isEmpty()) {
+        ShowMessageById(130, 151, false);
+        return;
+    }
+    bool duplicate = true;
+    bool full = true;
+    for (int row : rows)
+        AddRecipient(SpeedDialList->GetItemText(row, 1), SpeedDialList->GetItemText(row, 2), duplicate, full);
+}
+
+void CDalvenaDlg::OnAddManual()
+{
+    bool duplicate = true;
+    bool full = true;
+    AddRecipient(ManualName->text().trimmed(), ManualNumber->text().trimmed(), duplicate, full);
+}
+
+void CDalvenaDlg::RemoveSelectedRecipients()
+{
+    if (RecipientList->GetSelectedCount() > 0) {
+        if (ShowMessageById(102, 178, true) == 2)
+            return;
+        for (int row = RecipientList->FirstSelected(); row >= 0; row = RecipientList->FirstSelected())
+            RecipientList->DeleteItem(row);
+    }
+    UpdateControlState(10);
+}
+
+void CDalvenaDlg::OnRemoveRecipientsButton()
+{
+    if (RecipientList->GetSelectedCount() == 0) {
+        ShowMessageById(131, 178, false);
+        return;
+    }
+    RemoveSelectedRecipients();
+}
+
+void CDalvenaDlg::OnCoverPage()
+{
+    const bool checked = IsChecked(IDC_COVER_PAGE);
+    EnableItem(IDC_COVER_SETTINGS, checked);
+    CoverEnabled = checked ? 1 : 0;
+}
+
+void CDalvenaDlg::UpdateControlState(int code)
+{
+    const bool loaded = PhoneBookLoaded != 0;
+    const bool roomForEntries = static_cast<int>(m_store.SpeedDials.size()) < kMaxSpeedDials;
+    switch (code) {
+    case 7: EnableItem(IDC_ADD_MANUAL, !ManualNumber->text().isEmpty()); break;
+    case 8: {
+        QString name = ManualName->text();
+        int i = 0;
+        while (i < name.size() && name[i].isSpace())
+            ++i;
+        EnableItem(IDC_SAVE_MANUAL, i < name.size() && !ManualNumber->text().isEmpty());
+        break;
+    }
+    case 9: EnableItem(IDC_DELETE_RECIPIENT, RecipientList->GetSelectedCount() > 0); break;
+    case 10: EnableItem(IDC_SEND, RecipientList->GetItemCount() > 0 || !ManualNumber->text().isEmpty()); break;
+    case 13: EnableItem(IDC_ADD_ENTRY, loaded && roomForEntries); break;
+    case 14: EnableItem(IDC_DELETE_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0); break;
+    case 15: EnableItem(IDC_MODIFY_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0); break;
+    case 16: EnableItem(IDC_GROUP_SETTINGS, loaded); break;
+    case 17: EnableItem(IDC_WRITE_PHONEBOOK, loaded && PhoneBookModified != 0); break;
+    case 18: EnableItem(IDC_IMPORT, loaded && roomForEntries); break;
+    case 19: EnableItem(IDC_EXPORT, loaded); break;
+    default: break;
+    }
+}
+
+void CDalvenaDlg::ApplyEnableRules()
+{
+    for (int code = 13; code <= 19; ++code)
+        UpdateControlState(code);
+}
+
+void CDalvenaDlg::ToggleExpanded()
+{
+    Expanded = !Expanded;
+    if (FullWidth == 0) {
+        FullWidth = width();
+        FullHeight = height();
+        const QRect edge = ControlRect(IDC_COMPACT_EDGE);
+        CompactWidth = (edge.x() + edge.width()) + 2 * edge.x();
+    }
+    if (Expanded) {
+        SetItemText(IDC_EXPAND, resources::String(103));
+        ResizeClient(FullWidth, FullHeight);
+        ShowItem(IDC_ADD_RECIPIENTS, true);
+        ShowItem(IDC_REMOVE_RECIPIENTS, true);
+    } else {
+        SetItemText(IDC_EXPAND, resources::String(104));
+        ResizeClient(CompactWidth, FullHeight);
+        ShowItem(IDC_ADD_RECIPIENTS, false);
+        ShowItem(IDC_REMOVE_RECIPIENTS, false);
+    }
+}

@@ -1,0 +1,108 @@
+#include "platform/Socket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+static_assert(sizeof(sockaddr_storage) <= 128, "address buffer too small");
+
+bool TcpAddress::Resolve(const QByteArray& host, const QByteArray& service)
+{
+    addrinfo hints = {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = 0;
+    hints.ai_flags = 0;
+    addrinfo* list = nullptr;
+    if (getaddrinfo(host.constData(), service.constData(), &hints, &list) != 0 || !list)
+        return false;
+    const bool fits = list->ai_addrlen <= m_address.size();
+    if (fits) {
+        std::memcpy(m_address.data(), list->ai_addr, list->ai_addrlen);
+        m_length = static_cast<unsigned>(list->ai_addrlen);
+        m_family = list->ai_family;
+        m_type = list->ai_socktype;
+        m_protocol = list->ai_protocol;
+    }
+    freeaddrinfo(list);
+    return fits;
+}
+
+int TcpAddress::CreateSocket() const
+{
+    if (m_length == 0)
+        return -1;
+    return ::socket(m_family, m_type | SOCK_CLOEXEC, m_protocol);
+}
+
+bool TcpAddress::Connect(int fd, std::chrono::milliseconds limit) const
+{
+    const auto* address = reinterpret_cast<const sockaddr*>(m_address.data());
+    if (limit.count() <= 0) {
+        int rc;
+        do {
+            rc = ::connect(fd, address, m_length);
+        } while (rc < 0 && errno == EINTR);
+        return rc == 0;
+    }
+    // Connect without blocking and wait for the outcome, so that an unanswered host does not hold
+    // the job thread for the system's full SYN retry time.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0)
+        return false;
+    bool ok = ::connect(fd, address, m_length) == 0;
+    if (!ok && (errno == EINPROGRESS || errno == EINTR)) {
+        pollfd p = {fd, POLLOUT, 0};
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int rc;
+        do {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            rc = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count())));
+        } while (rc < 0 && errno == EINTR);
+        int error = 0;
+        socklen_t length = sizeof error;
+        ok = rc == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    return fcntl(fd, F_SETFL, flags) == 0 && ok;
+}
+
+void SocketShutdown(int fd)
+{
+    if (fd >= 0)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
+void SocketClose(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void SetSocketBufferSizes(int fd, int bytes)
+{
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+}
+
+long SocketSend(int fd, const char* bytes, int length)
+{
+    if (fd < 0 || length < 0)
+        return -1;
+    return ::send(fd, bytes, static_cast<size_t>(length), MSG_NOSIGNAL);
+}
+
+long SocketReceive(int fd, char* buffer, int capacity)
+{
+    if (fd < 0 || capacity < 0)
+        return -1;
+    return ::recv(fd, buffer, static_cast<size_t>(capacity), MSG_DONTWAIT);
+}
+
+} // namespace platform

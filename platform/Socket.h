@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <array>
+#include <chrono>
+
+namespace platform {
+
+/// The first address a host name resolves to, for a TCP connection.
+class TcpAddress
+{
+public:
+    /// Resolves host and service with any address family and a stream socket; keeps the first
+    /// address only. False when the name does not resolve.
+    [[nodiscard]] bool Resolve(const QByteArray& host, const QByteArray& service);
+    /// A new blocking socket of the address's family, type and protocol; -1 on failure.
+    [[nodiscard]] int CreateSocket() const;
+    /// Connects the socket; a limit of zero or less waits as long as the system does. On failure
+    /// the socket is left open for the caller to close.
+    [[nodiscard]] bool Connect(int fd, std::chrono::milliseconds limit) const;
+
+private:
+    std::array<unsigned char, 128> m_address{};
+    unsigned m_length = 0;
+    int m_family = 0;
+    int m_type = 0;
+    int m_protocol = 0;
+};
+
+/// Shuts a socket down in both directions (the peer sees the end at once).
+void SocketShutdown(int fd);
+void SocketClose(int fd);
+/// Requests receive and send buffers of the given size; the results are not examined.
+void SetSocketBufferSizes(int fd, int bytes);
+/// One blocking send that never raises SIGPIPE; bytes sent or -1.
+[[nodiscard]] long SocketSend(int fd, const char* bytes, int length);
+/// One receive that never blocks; bytes received, 0 when the peer has closed, -1 on error or when
+/// nothing is there.
+[[nodiscard]] long SocketReceive(int fd, char* buffer, int capacity);
+
+} // namespace platform

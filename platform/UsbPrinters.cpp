@@ -1,0 +1,121 @@
+#include "platform/UsbPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+#ifdef DALVENA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+QString UsbPortName(int portNumber) { return QString::asprintf("USB%03d", portNumber); }
+
+// "MFG:Maker;MDL:Model;SN:123;" -> the value of the first of the keys present.
+QString DeviceIdField(const QByteArray& deviceId, std::initializer_list<const char*> keys)
+{
+    const QList<QByteArray> parts = deviceId.split(';');
+    for (const char* key : keys) {
+        for (const QByteArray& part : parts) {
+            const qsizetype colon = part.indexOf(':');
+            if (colon > 0 && part.left(colon).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(part.mid(colon + 1)).trimmed();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString PortForDeviceUri(const QString& uri, const std::vector<UsbLpDevice>& devices)
+{
+    const qsizetype colon = uri.indexOf(QLatin1Char(':'));
+    const QString scheme = colon > 0 ? uri.left(colon).toLower() : QString();
+    const QString rest = colon > 0 ? uri.mid(colon + 1) : uri;
+
+    // "usb:/dev/usb/lp0", "parallel:/dev/usb/lp0": the device is named directly.
+    static const QRegularExpression direct(QStringLiteral("^/dev/usb/lp(\\d+)$"));
+    if (const auto m = direct.match(rest); m.hasMatch())
+        return UsbPortName(m.captured(1).toInt() + 1);
+    if (scheme != QLatin1String("usb"))
+        return QUrl(uri).host();
+
+    // "usb://Maker/Model?serial=123&interface=0"
+    QString path = rest.startsWith(QLatin1String("//")) ? rest.mid(2) : rest;
+    QString query;
+    if (const qsizetype q = path.indexOf(QLatin1Char('?')); q >= 0) {
+        query = path.mid(q + 1);
+        path.truncate(q);
+    }
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    const QString make = QUrl::fromPercentEncoding(path.left(slash).toUtf8());
+    const QString model = slash >= 0 ? QUrl::fromPercentEncoding(path.mid(slash + 1).toUtf8()) : QString();
+    const QString serial = QUrlQuery(query).queryItemValue(QStringLiteral("serial"), QUrl::FullyDecoded);
+    for (const UsbLpDevice& d : devices) {
+        if (DeviceIdField(d.DeviceId, {"MFG", "MANUFACTURER"}).compare(make, Qt::CaseInsensitive) != 0)
+            continue;
+        if (DeviceIdField(d.DeviceId, {"MDL", "MODEL"}).compare(model, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!serial.isEmpty() && DeviceIdField(d.DeviceId, {"SN", "SERN", "SERIALNUMBER"}) != serial)
+            continue;
+        return UsbPortName(d.Minor + 1);
+    }
+    return UsbPortName(0);
+}
+
+std::vector<UsbLpDevice> UsbLpDevices()
+{
+    std::vector<UsbLpDevice> devices;
+    const QDir dir(QStringLiteral("/dev/usb"));
+    static const QRegularExpression name(QStringLiteral("^lp(\\d+)$"));
+    const QStringList entries = dir.entryList({QStringLiteral("lp*")}, QDir::System | QDir::Files, QDir::Name);
+    for (const QString& entry : entries) {
+        const auto m = name.match(entry);
+        if (!m.hasMatch())
+            continue;
+        UsbLpDevice d;
+        d.Minor = m.captured(1).toInt();
+        d.Path = dir.filePath(entry);
+        QFile id(QStringLiteral("/sys/class/usbmisc/%1/device/ieee1284_id").arg(entry));
+        if (id.open(QIODevice::ReadOnly))
+            d.DeviceId = id.readAll().trimmed();
+        devices.push_back(d);
+    }
+    return devices;
+}
+
+std::vector<PrinterInfo> HostUsbSystem::Printers()
+{
+    std::vector<PrinterInfo> printers;
+#ifdef DALVENA_HAVE_CUPS
+    const std::vector<UsbLpDevice> devices = UsbLpDevices();
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests(&dests);
+    for (int i = 0; i < count; ++i) {
+        if (dests[i].instance)
+            continue; // instances share their queue's port
+        const char* uri = cupsGetOption("device-uri", dests[i].num_options, dests[i].options);
+        PrinterInfo p;
+        p.Name = QString::fromUtf8(dests[i].name);
+        p.Port = uri ? PortForDeviceUri(QString::fromUtf8(uri), devices) : QString();
+        printers.push_back(p);
+    }
+    cupsFreeDests(count, dests);
+#endif
+    return printers;
+}
+
+std::vector<UsbInterface> HostUsbSystem::Interfaces()
+{
+    std::vector<UsbInterface> interfaces;
+    for (const UsbLpDevice& d : UsbLpDevices())
+        interfaces.push_back({d.Path, d.Minor + 1});
+    return interfaces;
+}
+
+} // namespace platform

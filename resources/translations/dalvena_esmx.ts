@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_MX" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>¿Eliminar los elementos seleccionados?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; Directorio</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Directorio &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>Núm.</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>Número de fax</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>Todos los grupos</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>Nuevo grupo...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>Escriba un nombre.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>Escriba un número de fax.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>Escriba un nombre de grupo.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>Este destinatario ya está en la lista.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>No se pudo escribir el archivo de configuración. No se conservará la configuración de la portada.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>Los diez números de grupo están en uso. Elimine un grupo antes de crear uno nuevo.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>Miembros</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>Ya existe un grupo con este nombre. Elija otro nombre.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>Los 200 números de marcación rápida están en uso. El resto del archivo no se importó.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>Los 200 números de marcación rápida están en uso. Elimine una entrada antes de agregar una nueva.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>¿Eliminar los grupos seleccionados? Las entradas permanecen en el directorio.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>¿Cancelar este trabajo de fax y cerrar la ventana?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>Primero seleccione una entrada.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>Un grupo puede tener como máximo 99 entradas. No se agregaron todas las entradas al grupo.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>La lista de destinatarios está llena. Un fax puede enviarse como máximo a 99 destinatarios.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>Seleccione las entradas que desea agregar como destinatarios.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>Seleccione los destinatarios que desea quitar.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>El texto alcanzó su longitud máxima.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>No se pudo abrir ni crear el archivo.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>Se importaron las entradas. Escriba el directorio en el equipo para conservarlas.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>Se exportó el directorio.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>El equipo no respondió a tiempo. No se escribió el directorio.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>El equipo no respondió a tiempo. El directorio no se leyó completo.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>Se escribió el directorio en el equipo.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>El equipo no pudo guardar el directorio.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>Se leyó el directorio del equipo.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>El equipo no pudo enviar el directorio.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>No se puede conectar con el equipo. Revise el cable o la conexión de red y vuelva a leer.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>No se puede conectar con el equipo. Revise el cable o la conexión de red y vuelva a escribir.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>Leyendo el directorio del equipo...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>Escribiendo el directorio en el equipo...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>Núm.</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>Letras, dígitos, espacios y # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>Dígitos y # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>Texto que se buscará en nombres y números de fax</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>Quitar los destinatarios seleccionados</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>Agregar a destinatarios</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>Leer el directorio del equipo</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>Escribir el directorio en el equipo</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>Agregar al grupo</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>Nombre,Número de fax&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>Con líneas</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>Sin nota</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>Con recuadros</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>Hasta 128 caracteres</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>Hasta 750 caracteres</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>Primero seleccione un grupo.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>¿Escribir el directorio en el equipo? Se reemplazará el directorio del equipo.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>¿Leer el directorio del equipo? Se perderán los cambios que no se hayan escrito.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>No se pudieron iniciar las funciones de red. El programa de fax no puede ejecutarse.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>Agregar entrada</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>Leer directorio</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>Escribir directorio</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>Quitar destinatarios</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>Primero lea el directorio del equipo.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>Directorio de fax</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>Destinatarios</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>Núm. de fax:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>Agregar a la lista</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>Guardar entrada</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>Destinatarios del fax:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>Portada</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>Configurar portada...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Directorio &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>Directorio de fax del equipo</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>Leer del equipo</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>Escribir en el equipo</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>Todas las entradas</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>Agregar...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>Modificar...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>Grupos...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>Importar...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>Agregar entrada</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>Núm. de fax:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>Nuevo grupo:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>Agregar...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>Modificar...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>Miembros:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>Agregar al grupo</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>Grupos de las entradas seleccionadas:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>Portada</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>Para:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>Conservar esta configuración para el próximo fax</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

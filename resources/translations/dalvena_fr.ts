@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>Supprimer les éléments sélectionnés ?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; Répertoire</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Répertoire &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>Numéro de fax</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>Tous les groupes</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>Nouveau groupe...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>Veuillez saisir un nom.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>Veuillez saisir un numéro de fax.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>Veuillez saisir un nom de groupe.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>Ce destinataire figure déjà dans la liste.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>Impossible d'écrire le fichier de paramètres. Vos paramètres de page de garde ne seront pas conservés.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>Les dix numéros de groupe sont tous utilisés. Supprimez un groupe avant d'en créer un nouveau.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>Membres</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>Un groupe portant ce nom existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>Les 200 numéros abrégés sont tous utilisés. La suite du fichier n'a pas été importée.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>Les 200 numéros abrégés sont tous utilisés. Supprimez une entrée avant d'en ajouter une nouvelle.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>Supprimer les groupes sélectionnés ? Les entrées elles-mêmes restent dans le répertoire.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>Annuler cette tâche de fax et fermer la fenêtre ?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>Veuillez d'abord sélectionner une entrée.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>Un groupe peut contenir au maximum 99 entrées. Certaines entrées n'ont pas été ajoutées au groupe.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>La liste des destinataires est pleine. Un fax peut être envoyé à 99 destinataires au maximum.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>Veuillez sélectionner les entrées à ajouter comme destinataires.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>Veuillez sélectionner les destinataires à retirer.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>Le texte a atteint sa longueur maximale.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>Impossible d'ouvrir ou de créer le fichier.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>Les entrées ont été importées. Écrivez le répertoire dans l'appareil pour les conserver.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>Le répertoire a été exporté.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>L'appareil n'a pas répondu à temps. Le répertoire n'a pas été écrit.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>L'appareil n'a pas répondu à temps. Le répertoire n'a pas été lu entièrement.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>Le répertoire a été écrit dans l'appareil.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>L'appareil n'a pas pu enregistrer le répertoire.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>Le répertoire a été lu depuis l'appareil.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>L'appareil n'a pas pu envoyer le répertoire.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>L'appareil est injoignable. Vérifiez le câble ou la connexion réseau, puis relancez la lecture.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>L'appareil est injoignable. Vérifiez le câble ou la connexion réseau, puis relancez l'écriture.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>Lecture du répertoire depuis l'appareil...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>Écriture du répertoire dans l'appareil...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>Lettres, chiffres, espaces et # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>Chiffres et # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>Texte à rechercher dans les noms et les numéros de fax</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>Retirer les destinataires sélectionnés</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>Ajouter aux destinataires</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>Lire le répertoire depuis l'appareil</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>Écrire le répertoire dans l'appareil</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>Ajouter au groupe</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>Nom,Numéro de fax&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>Choix</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>Lignée</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>Sans note</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>Encadrée</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>128 caractères au maximum</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>750 caractères au maximum</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>Veuillez d'abord sélectionner un groupe.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>Écrire le répertoire dans l'appareil ? Le répertoire de l'appareil sera remplacé.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>Lire le répertoire depuis l'appareil ? Les modifications non écrites seront perdues.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>Impossible de démarrer les fonctions réseau. Le programme de fax ne peut pas s'exécuter.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>Lire le répertoire</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>Écrire le répertoire</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>Retirer des destinataires</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>Veuillez d'abord lire le répertoire depuis l'appareil.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>Répertoire de fax</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>Destinataires</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>N° de fax :</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>Ajouter à la liste</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>Ajouter au répertoire</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>Destinataires du fax :</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>Page de garde</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>Page de garde...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Répertoire &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>Répertoire de fax de l'appareil</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>Lire depuis l'appareil</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>Écrire dans l'appareil</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>Toutes les entrées</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>Groupes...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>Numéro :</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>N° de fax :</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>Nouveau groupe :</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>Nom du groupe :</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>Membres :</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>Ajouter au groupe</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>Groupes des entrées sélectionnées :</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>Page de garde</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>À :</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>De :</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>Note :</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>Conserver ces paramètres pour le prochain fax</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>למחוק את הפריטים שנבחרו?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; ספר טלפונים</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>ספר טלפונים &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>מס'</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>מספר פקס</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>קבוצה</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>כל הקבוצות</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>ללא קבוצה</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>קבוצה חדשה...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>נא להזין שם.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>נא להזין מספר פקס.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>נא להזין שם קבוצה.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>נמען זה כבר נמצא ברשימה.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>לא ניתן לכתוב את קובץ ההגדרות. הגדרות דף השער לא יישמרו.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>כל עשרת מספרי הקבוצות תפוסים. יש למחוק קבוצה לפני יצירת קבוצה חדשה.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>שינוי</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>חברים</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>שם קבוצה</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>כבר קיימת קבוצה בשם זה. נא לבחור שם אחר.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>כל 200 מספרי החיוג המקוצר תפוסים. שאר הקובץ לא יובא.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>כל 200 מספרי החיוג המקוצר תפוסים. יש למחוק רשומה לפני הוספת רשומה חדשה.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>למחוק את הקבוצות שנבחרו? הרשומות עצמן יישארו בספר הטלפונים.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>לבטל את עבודת הפקס הזו ולסגור את החלון?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>נא לבחור רשומה תחילה.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>קבוצה יכולה להכיל 99 רשומות לכל היותר. לא כל הרשומות נוספו לקבוצה.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>רשימת הנמענים מלאה. ניתן לשלוח פקס ל-99 נמענים לכל היותר.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>נא לבחור את הרשומות שיש להוסיף כנמענים.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>נא לבחור את הנמענים שיש להסיר.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>הטקסט הגיע לאורכו המרבי.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>לא ניתן לפתוח או ליצור את הקובץ.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>הרשומות יובאו. כדי לשמור אותן, יש לכתוב את ספר הטלפונים להתקן.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>ספר הטלפונים יוצא.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>ההתקן לא השיב בזמן. ספר הטלפונים לא נכתב.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>ההתקן לא השיב בזמן. ספר הטלפונים לא נקרא במלואו.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>ספר הטלפונים נכתב להתקן.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>ההתקן לא הצליח לשמור את ספר הטלפונים.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>ספר הטלפונים נקרא מההתקן.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>ההתקן לא הצליח לשלוח את ספר הטלפונים.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>אין גישה להתקן. יש לבדוק את הכבל או את חיבור הרשת ולקרוא שוב.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>אין גישה להתקן. יש לבדוק את הכבל או את חיבור הרשת ולכתוב שוב.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>קורא את ספר הטלפונים מההתקן...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>כותב את ספר הטלפונים להתקן...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>מס'</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>אותיות, ספרות, רווחים ו- # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>ספרות ו- # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>טקסט לחיפוש בשמות ובמספרי פקס</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>הסרת הנמענים שנבחרו</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>הוספה לנמענים</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>קריאת ספר הטלפונים מההתקן</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>כתיבת ספר הטלפונים להתקן</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>הוספה לקבוצה</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>שם,מספר פקס&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>בחירה</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>עם קווים</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>ללא הערה</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>עם מסגרות</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>עד 128 תווים</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>עד 750 תווים</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>פקס</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>נא לבחור קבוצה תחילה.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>לכתוב את ספר הטלפונים להתקן? ספר הטלפונים שבהתקן יוחלף.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>לקרוא את ספר הטלפונים מההתקן? שינויים שלא נכתבו יאבדו.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>לא ניתן להפעיל את פונקציות הרשת. תוכנת הפקס אינה יכולה לפעול.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>הוספת רשומה</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>ייבוא</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>קריאת ספר טלפונים</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>כתיבת ספר טלפונים</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>הסרת נמענים</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>נא לקרוא תחילה את ספר הטלפונים מההתקן.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>סינית פשוטה</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>סינית מסורתית</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>גרמנית</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>טורקית</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>רוסית</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>צרפתית</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>איטלקית</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>ספרדית</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>יפנית</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>פולנית</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>עברית</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>ספר טלפונים לפקס</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>נמענים</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>מספר פקס:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>הוספה לרשימה</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>שמירה כרשומה</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>נמעני הפקס:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>דף שער</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>הגדרות דף שער...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>שליחה</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>ספר טלפונים &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>ספר הטלפונים לפקס שבהתקן</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>קריאה מההתקן</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>כתיבה להתקן</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>כל הרשומות</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>לפי קבוצה:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>הוספה...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>שינוי...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>קבוצות...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>ייבוא...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>ייצוא...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>הוספת רשומה</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>מספר:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>שם:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>מספר פקס:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>קבוצה:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>קבוצה חדשה:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>קבוצות</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>הוספה...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>שינוי...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>קבוצה חדשה</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>שם הקבוצה:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>חברים:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>הוספה לקבוצה</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>הקבוצות של הרשומות שנבחרו:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>דף שער</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>סגנון:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>שפה:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>אל:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>מאת:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>נושא:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>תאריך:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>הערה:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>לשמור את ההגדרות לפקס הבא</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>פקס</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>Eliminare gli elementi selezionati?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; Rubrica</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Rubrica &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>Numero di fax</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>Tutti i gruppi</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>Nessun gruppo</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>Nuovo gruppo...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>Immettere un nome.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>Immettere un numero di fax.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>Immettere un nome di gruppo.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>Questo destinatario è già nell'elenco.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>Impossibile scrivere il file delle impostazioni. Le impostazioni della copertina non verranno conservate.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>Tutti e dieci i numeri di gruppo sono in uso. Eliminare un gruppo prima di crearne uno nuovo.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>Membri</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>Nome gruppo</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>Esiste già un gruppo con questo nome. Scegliere un altro nome.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>Tutti i 200 numeri di selezione rapida sono in uso. La parte restante del file non è stata importata.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>Tutti i 200 numeri di selezione rapida sono in uso. Eliminare una voce prima di aggiungerne una nuova.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>Eliminare i gruppi selezionati? Le voci restano comunque nella rubrica.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>Annullare questo lavoro fax e chiudere la finestra?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>Selezionare prima una voce.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>Un gruppo può contenere al massimo 99 voci. Non tutte le voci sono state aggiunte al gruppo.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>L'elenco dei destinatari è pieno. Un fax può essere inviato al massimo a 99 destinatari.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>Selezionare le voci da aggiungere come destinatari.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>Selezionare i destinatari da rimuovere.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>Il testo ha raggiunto la lunghezza massima.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>Impossibile aprire o creare il file.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>Le voci sono state importate. Scrivere la rubrica nel dispositivo per conservarle.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>La rubrica è stata esportata.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>Il dispositivo non ha risposto in tempo. La rubrica non è stata scritta.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>Il dispositivo non ha risposto in tempo. La rubrica non è stata letta completamente.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>La rubrica è stata scritta nel dispositivo.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>Il dispositivo non è riuscito a memorizzare la rubrica.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>La rubrica è stata letta dal dispositivo.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>Il dispositivo non è riuscito a inviare la rubrica.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>Impossibile raggiungere il dispositivo. Controllare il cavo o la connessione di rete, quindi ripetere la lettura.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>Impossibile raggiungere il dispositivo. Controllare il cavo o la connessione di rete, quindi ripetere la scrittura.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>Lettura della rubrica dal dispositivo in corso...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>Scrittura della rubrica nel dispositivo in corso...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>Lettere, cifre, spazi e # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>Cifre e # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>Testo da cercare nei nomi e nei numeri di fax</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>Rimuovi i destinatari selezionati</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>Aggiungi ai destinatari</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>Leggi la rubrica dal dispositivo</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>Scrivi la rubrica nel dispositivo</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>Aggiungi al gruppo</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>Nome,Numero di fax&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>Usa</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>A righe</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>Senza nota</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>A riquadri</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>Fino a 128 caratteri</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>Fino a 750 caratteri</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>Selezionare prima un gruppo.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>Scrivere la rubrica nel dispositivo? La rubrica presente nel dispositivo verrà sostituita.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>Leggere la rubrica dal dispositivo? Le modifiche non scritte andranno perse.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>Impossibile avviare le funzioni di rete. Il programma fax non può essere eseguito.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>Aggiungi voce</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>Leggi rubrica</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>Scrivi rubrica</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>Rimuovi destinatari</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>Leggere prima la rubrica dal dispositivo.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>Ebraico</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>Rubrica fax</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>Destinatari</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>Numero fax:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>Aggiungi all'elenco</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>Salva come voce</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>Destinatari del fax:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>Copertina</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>Imposta copertina...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Rubrica &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>Rubrica fax del dispositivo</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>Leggi dal dispositivo</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>Scrivi nel dispositivo</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>Tutte le voci</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>Aggiungi...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>Gruppi...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>Importa...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>Aggiungi voce</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>Numero:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>Numero fax:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>Nuovo gruppo:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>Aggiungi...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>Modifica...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>Nuovo gruppo</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>Nome gruppo:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>Membri:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>Aggiungi al gruppo</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>Gruppi delle voci selezionate:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>Copertina</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>Stile:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>A:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>Da:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>Oggetto:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>Note:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>Mantieni queste impostazioni per il prossimo fax</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>Удалить выбранные элементы?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; Телефонная книга</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Телефонная книга &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>Номер факса</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>Все группы</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>Без группы</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>Новая группа...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>Введите имя.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>Введите номер факса.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>Введите название группы.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>Этот получатель уже есть в списке.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>Не удалось записать файл настроек. Настройки титульной страницы не будут сохранены.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>Все десять номеров групп заняты. Удалите группу, прежде чем создавать новую.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>Участники</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>Название группы</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>Группа с таким названием уже существует. Выберите другое название.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>Все 200 номеров быстрого набора заняты. Остальная часть файла не импортирована.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>Все 200 номеров быстрого набора заняты. Удалите запись, прежде чем добавлять новую.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>Удалить выбранные группы? Сами записи останутся в телефонной книге.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>Отменить это задание факса и закрыть окно?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>Сначала выберите запись.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>В группе может быть не более 99 записей. В группу добавлены не все записи.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>Список получателей заполнен. Факс можно отправить не более чем 99 получателям.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>Выберите записи, которые нужно добавить в получатели.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>Выберите получателей, которых нужно удалить.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>Текст достиг максимальной длины.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>Не удалось открыть или создать файл.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>Записи импортированы. Чтобы сохранить их, запишите телефонную книгу в устройство.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>Телефонная книга экспортирована.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>Устройство не ответило вовремя. Телефонная книга не записана.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>Устройство не ответило вовремя. Телефонная книга прочитана не полностью.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>Телефонная книга записана в устройство.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>Устройству не удалось сохранить телефонную книгу.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>Телефонная книга прочитана из устройства.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>Устройству не удалось передать телефонную книгу.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>Устройство недоступно. Проверьте кабель или сетевое подключение и повторите чтение.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>Устройство недоступно. Проверьте кабель или сетевое подключение и повторите запись.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>Чтение телефонной книги из устройства...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>Запись телефонной книги в устройство...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>Буквы, цифры, пробелы и # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>Цифры и # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>Текст для поиска в именах и номерах факса</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>Удалить выбранных получателей</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>Добавить в получатели</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>Прочитать телефонную книгу из устройства</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>Записать телефонную книгу в устройство</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>Добавить в группу</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>Имя,Номер факса&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>Выбор</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>С линиями</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>Без примечания</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>В рамках</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>Не более 128 символов</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>Не более 750 символов</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>Факс</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>Сначала выберите группу.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>Записать телефонную книгу в устройство? Телефонная книга в устройстве будет заменена.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>Прочитать телефонную книгу из устройства? Незаписанные изменения будут потеряны.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>Не удалось запустить сетевые функции. Программа факса не может работать.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>Добавить запись</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>Чтение телефонной книги</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>Запись телефонной книги</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>Удаление получателей</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>Сначала прочитайте телефонную книгу из устройства.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>Китайский (упрощенный)</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>Турецкий</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>Польский</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>Телефонная книга факса</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>Получатели</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>Номер факса:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>Добавить в список</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>Сохранить в книгу</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>Получатели факса:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>Титульная страница</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>Настройка...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Телефонная книга &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>Телефонная книга факса в устройстве</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>Записать</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>Все записи</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>Добавить...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>Группы...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>Добавить запись</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>Номер факса:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>Новая группа:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>Добавить...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>Участники:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>Добавить в группу</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>Группы выбранных записей:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>Титульная страница</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>Стиль:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>Кому:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>От кого:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>Заметка:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>Сохранить настройки для следующего факса</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>Факс</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>Seçili öğeler silinsin mi?</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; Rehber</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Rehber &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>Faks numarası</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>Tüm gruplar</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>Grup yok</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>Yeni grup...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>Lütfen bir ad girin.</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>Lütfen bir faks numarası girin.</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>Lütfen bir grup adı girin.</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>Bu alıcı zaten listede.</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>Ayar dosyası yazılamadı. Kapak sayfası ayarlarınız saklanmayacak.</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>On grup numarasının tümü kullanımda. Yeni bir grup oluşturmadan önce bir grubu silin.</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>Üyeler</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>Grup adı</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>Bu adda bir grup zaten var. Lütfen başka bir ad seçin.</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>200 hızlı arama numarasının tümü kullanımda. Dosyanın geri kalanı içe aktarılmadı.</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>200 hızlı arama numarasının tümü kullanımda. Yeni bir kayıt eklemeden önce bir kaydı silin.</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>Seçili gruplar silinsin mi? Kayıtların kendisi rehberde kalır.</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>Bu faks işi iptal edilip pencere kapatılsın mı?</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>Lütfen önce bir kayıt seçin.</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>Bir grupta en fazla 99 kayıt olabilir. Kayıtların tümü gruba eklenmedi.</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>Alıcı listesi dolu. Bir faks en fazla 99 alıcıya gönderilebilir.</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>Lütfen alıcı olarak eklenecek kayıtları seçin.</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>Lütfen kaldırılacak alıcıları seçin.</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>Metin en fazla uzunluğa ulaştı.</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>Dosya açılamadı veya oluşturulamadı.</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>Kayıtlar içe aktarıldı. Saklamak için rehberi cihaza yazın.</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>Rehber dışa aktarıldı.</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>Cihaz zamanında yanıt vermedi. Rehber yazılmadı.</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>Cihaz zamanında yanıt vermedi. Rehber tamamen okunamadı.</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>Rehber cihaza yazıldı.</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>Cihaz rehberi kaydedemedi.</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>Rehber cihazdan okundu.</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>Cihaz rehberi gönderemedi.</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>Cihaza ulaşılamıyor. Kabloyu veya ağ bağlantısını denetleyip yeniden okuyun.</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>Cihaza ulaşılamıyor. Kabloyu veya ağ bağlantısını denetleyip yeniden yazın.</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>Rehber cihazdan okunuyor...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>Rehber cihaza yazılıyor...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>Harfler, rakamlar, boşluk ve # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>Rakamlar ve # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>Adlarda ve faks numaralarında aranacak metin</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>Seçili alıcıları kaldır</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>Alıcılara ekle</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>Rehberi cihazdan oku</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>Rehberi cihaza yaz</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>Gruba ekle</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>Ad,Faks numarası&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>Seç</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>Çizgili</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>Notsuz</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>Kutulu</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>En fazla 128 karakter</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>En fazla 750 karakter</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>Lütfen önce bir grup seçin.</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>Rehber cihaza yazılsın mı? Cihazdaki rehberin yerini alacak.</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>Rehber cihazdan okunsun mu? Yazılmamış değişiklikler kaybolacak.</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>Ağ işlevleri başlatılamadı. Faks programı çalışamıyor.</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>Kayıt ekle</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>Rehberi oku</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>Rehberi yaz</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>Alıcıları kaldır</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>Lütfen önce rehberi cihazdan okuyun.</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>Basitleştirilmiş Çince</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>Geleneksel Çince</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>Almanca</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>İngilizce</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>Rusça</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>Fransızca</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>İtalyanca</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>İspanyolca</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>Japonca</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>Lehçe</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>İbranice</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>Faks Rehberi</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>Alıcılar</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>Faks no.:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>Listeye ekle</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>Kayıt olarak sakla</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>Faks alıcıları:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>Kapak sayfası</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>Kapak ayarları...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>Rehber &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>Cihazdaki faks rehberi</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>Cihazdan oku</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>Cihaza yaz</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>Tüm kayıtlar</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>Grup:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>Ekle...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>Değiştir...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>Gruplar...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>İçe aktar...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>Dışa aktar...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>Kayıt Ekle</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>Numara:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>Faks no.:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>Grup:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>Yeni grup:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>Gruplar</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>Ekle...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>Değiştir...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>Yeni Grup</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>Grup adı:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>Üyeler:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>Gruba Ekle</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>Seçili kayıtların grupları:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>Kapak Sayfası</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>Dil:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>Kime:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>Kimden:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>Konu:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>Not:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>Bu ayarları sonraki faks için sakla</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>Faks</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+</TS>

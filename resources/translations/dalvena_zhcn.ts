@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>删除所选项目吗？</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; 电话簿</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>电话簿 &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>传真号码</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>所有组</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>无组</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>新建组...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>请输入姓名。</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>请输入传真号码。</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>请输入组名。</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>该收件人已在列表中。</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>无法写入设置文件。封面页设置将不会保留。</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>10 个组号均已使用。请先删除一个组，再新建组。</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>成员</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>组名</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>已存在同名的组。请选择其他名称。</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>200 个快速拨号号码均已使用。文件的其余部分未导入。</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>200 个快速拨号号码均已使用。请先删除一个条目，再添加新条目。</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>删除所选组吗？条目本身仍保留在电话簿中。</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>取消此传真作业并关闭窗口吗？</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>请先选择一个条目。</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>一个组最多可包含 99 个条目。部分条目未添加到组中。</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>收件人列表已满。一份传真最多可发送给 99 个收件人。</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>请选择要添加为收件人的条目。</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>请选择要移除的收件人。</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>文本已达到最大长度。</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>无法打开或创建该文件。</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>条目已导入。请将电话簿写入设备以保存这些条目。</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>电话簿已导出。</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>设备未及时响应。电话簿未写入。</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>设备未及时响应。电话簿未完整读取。</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>电话簿已写入设备。</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>设备无法保存电话簿。</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>已从设备读取电话簿。</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>设备无法发送电话簿。</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>无法连接设备。请检查电缆或网络连接，然后重新读取。</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>无法连接设备。请检查电缆或网络连接，然后重新写入。</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>正在从设备读取电话簿...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>正在将电话簿写入设备...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>字母、数字、空格以及 # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>数字以及 # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>要在姓名和传真号码中查找的文字</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>移除所选收件人</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>添加到收件人</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>从设备读取电话簿</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>将电话簿写入设备</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>添加到组</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>姓名,传真号码&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>选择</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>横线式</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>无备注</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>方框式</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>最多 128 个字符</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>最多 750 个字符</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>传真</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>请先选择一个组。</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>将电话簿写入设备吗？设备中的电话簿将被替换。</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>从设备读取电话簿吗？尚未写入的更改将会丢失。</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>无法启动网络功能。传真程序无法运行。</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>添加条目</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>读取电话簿</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>写入电话簿</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>移除收件人</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>请先从设备读取电话簿。</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>传真电话簿</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>收件人</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>姓名:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>传真号码:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>添加到列表</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>保存为条目</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>传真收件人:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>封面页</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>封面页设置...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>电话簿 &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>设备中的传真电话簿</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>从设备读取</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>写入设备</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>所有条目</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>按组:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>修改...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>组...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>导入...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>添加条目</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>编号:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>姓名:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>传真号码:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>组:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>新组:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>组</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>添加...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>修改...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>新建组</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>组名:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>成员:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>添加到组</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>所选条目所属的组:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>封面页</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>样式:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>语言:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>收件人:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>发件人:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>主题:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>备注:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>为下一份传真保留这些设置</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>传真</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

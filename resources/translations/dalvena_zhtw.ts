@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en_US">
+<context>
+    <name>Dalvena</name>
+    <message id="IDS_102">
+        <source>Delete the selected items?</source>
+        <translation>要刪除選取的項目嗎？</translation>
+    </message>
+    <message id="IDS_103">
+        <source>&lt;&lt; Phonebook</source>
+        <translation>&lt;&lt; 電話簿</translation>
+    </message>
+    <message id="IDS_104">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>電話簿 &gt;&gt;</translation>
+    </message>
+    <message id="IDS_105">
+        <source>No.</source>
+        <translation>編號</translation>
+    </message>
+    <message id="IDS_106">
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message id="IDS_107">
+        <source>Fax number</source>
+        <translation>傳真號碼</translation>
+    </message>
+    <message id="IDS_108">
+        <source>Group</source>
+        <translation>群組</translation>
+    </message>
+    <message id="IDS_109">
+        <source>All groups</source>
+        <translation>所有群組</translation>
+    </message>
+    <message id="IDS_110">
+        <source>No group</source>
+        <translation>無群組</translation>
+    </message>
+    <message id="IDS_111">
+        <source>New group...</source>
+        <translation>新增群組...</translation>
+    </message>
+    <message id="IDS_112">
+        <source>Please enter a name.</source>
+        <translation>請輸入名稱。</translation>
+    </message>
+    <message id="IDS_113">
+        <source>Please enter a fax number.</source>
+        <translation>請輸入傳真號碼。</translation>
+    </message>
+    <message id="IDS_114">
+        <source>Please enter a group name.</source>
+        <translation>請輸入群組名稱。</translation>
+    </message>
+    <message id="IDS_115">
+        <source>This recipient is already in the list.</source>
+        <translation>此收件者已在清單中。</translation>
+    </message>
+    <message id="IDS_116">
+        <source>The settings file could not be written. Your cover page settings will not be kept.</source>
+        <translation>無法寫入設定檔。您的封面頁設定將不會保留。</translation>
+    </message>
+    <message id="IDS_117">
+        <source>All ten group numbers are in use. Delete a group before you create a new one.</source>
+        <translation>10 個群組編號皆已使用。請先刪除一個群組，再建立新群組。</translation>
+    </message>
+    <message id="IDS_118">
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message id="IDS_119">
+        <source>Members</source>
+        <translation>成員</translation>
+    </message>
+    <message id="IDS_120">
+        <source>Group name</source>
+        <translation>群組名稱</translation>
+    </message>
+    <message id="IDS_122">
+        <source>A group with this name already exists. Please choose another name.</source>
+        <translation>已有相同名稱的群組。請選擇其他名稱。</translation>
+    </message>
+    <message id="IDS_123">
+        <source>All 200 speed-dial numbers are in use. The rest of the file was not imported.</source>
+        <translation>200 個快速撥號編號皆已使用。檔案的其餘部分未匯入。</translation>
+    </message>
+    <message id="IDS_124">
+        <source>All 200 speed-dial numbers are in use. Delete an entry before you add a new one.</source>
+        <translation>200 個快速撥號編號皆已使用。請先刪除一個項目，再新增項目。</translation>
+    </message>
+    <message id="IDS_125">
+        <source>Delete the selected groups? The entries themselves stay in the phonebook.</source>
+        <translation>要刪除選取的群組嗎？項目本身仍會保留在電話簿中。</translation>
+    </message>
+    <message id="IDS_126">
+        <source>Cancel this fax job and close the window?</source>
+        <translation>要取消此傳真工作並關閉視窗嗎？</translation>
+    </message>
+    <message id="IDS_127">
+        <source>Please select an entry first.</source>
+        <translation>請先選取一個項目。</translation>
+    </message>
+    <message id="IDS_128">
+        <source>A group can hold at most 99 entries. Not all entries were added to the group.</source>
+        <translation>一個群組最多可包含 99 個項目。部分項目未新增至群組。</translation>
+    </message>
+    <message id="IDS_129">
+        <source>The recipient list is full. A fax can go to at most 99 recipients.</source>
+        <translation>收件者清單已滿。一份傳真最多可傳送給 99 位收件者。</translation>
+    </message>
+    <message id="IDS_130">
+        <source>Please select the entries to add as recipients.</source>
+        <translation>請選取要新增為收件者的項目。</translation>
+    </message>
+    <message id="IDS_131">
+        <source>Please select the recipients to remove.</source>
+        <translation>請選取要移除的收件者。</translation>
+    </message>
+    <message id="IDS_132">
+        <source>The text has reached its maximum length.</source>
+        <translation>文字已達到長度上限。</translation>
+    </message>
+    <message id="IDS_133">
+        <source>The file could not be opened or created.</source>
+        <translation>無法開啟或建立檔案。</translation>
+    </message>
+    <message id="IDS_134">
+        <source>The entries were imported. Write the phonebook to the device to keep them.</source>
+        <translation>項目已匯入。請將電話簿寫入裝置以保留這些項目。</translation>
+    </message>
+    <message id="IDS_135">
+        <source>The phonebook was exported.</source>
+        <translation>電話簿已匯出。</translation>
+    </message>
+    <message id="IDS_136">
+        <source>The device did not answer in time. The phonebook was not written.</source>
+        <translation>裝置未及時回應。電話簿未寫入。</translation>
+    </message>
+    <message id="IDS_137">
+        <source>The device did not answer in time. The phonebook was not read completely.</source>
+        <translation>裝置未及時回應。電話簿未完整讀取。</translation>
+    </message>
+    <message id="IDS_138">
+        <source>The phonebook was written to the device.</source>
+        <translation>電話簿已寫入裝置。</translation>
+    </message>
+    <message id="IDS_139">
+        <source>The device could not store the phonebook.</source>
+        <translation>裝置無法儲存電話簿。</translation>
+    </message>
+    <message id="IDS_140">
+        <source>The phonebook was read from the device.</source>
+        <translation>已從裝置讀取電話簿。</translation>
+    </message>
+    <message id="IDS_141">
+        <source>The device could not send the phonebook.</source>
+        <translation>裝置無法傳送電話簿。</translation>
+    </message>
+    <message id="IDS_142">
+        <source>The device cannot be reached. Check the cable or the network connection, then read again.</source>
+        <translation>無法連線至裝置。請檢查纜線或網路連線，然後再讀取一次。</translation>
+    </message>
+    <message id="IDS_143">
+        <source>The device cannot be reached. Check the cable or the network connection, then write again.</source>
+        <translation>無法連線至裝置。請檢查纜線或網路連線，然後再寫入一次。</translation>
+    </message>
+    <message id="IDS_144">
+        <source>Reading the phonebook from the device...</source>
+        <translation>正在從裝置讀取電話簿...</translation>
+    </message>
+    <message id="IDS_145">
+        <source>Writing the phonebook to the device...</source>
+        <translation>正在將電話簿寫入裝置...</translation>
+    </message>
+    <message id="IDS_146">
+        <source>No.</source>
+        <translation>編號</translation>
+    </message>
+    <message id="IDS_147">
+        <source>Letters, digits, spaces and # &amp; ' * + , - . / @</source>
+        <translation>字母、數字、空格及 # &amp; ' * + , - . / @</translation>
+    </message>
+    <message id="IDS_148">
+        <source>Digits and # * + -</source>
+        <translation>數字及 # * + -</translation>
+    </message>
+    <message id="IDS_149">
+        <source>Text to find in names and fax numbers</source>
+        <translation>要在名稱與傳真號碼中尋找的文字</translation>
+    </message>
+    <message id="IDS_150">
+        <source>Remove the selected recipients</source>
+        <translation>移除選取的收件者</translation>
+    </message>
+    <message id="IDS_151">
+        <source>Add to recipients</source>
+        <translation>新增至收件者</translation>
+    </message>
+    <message id="IDS_152">
+        <source>Read the phonebook from the device</source>
+        <translation>從裝置讀取電話簿</translation>
+    </message>
+    <message id="IDS_153">
+        <source>Write the phonebook to the device</source>
+        <translation>將電話簿寫入裝置</translation>
+    </message>
+    <message id="IDS_154">
+        <source>Add to group</source>
+        <translation>新增至群組</translation>
+    </message>
+    <message id="IDS_155">
+        <source>Name,Fax number&#xd;&#xa;</source>
+        <translation>名稱,傳真號碼&#xd;&#xa;</translation>
+    </message>
+    <message id="IDS_156">
+        <source>Use</source>
+        <translation>選取</translation>
+    </message>
+    <message id="IDS_157">
+        <source>Lined</source>
+        <translation>橫線式</translation>
+    </message>
+    <message id="IDS_158">
+        <source>Without note</source>
+        <translation>無備註</translation>
+    </message>
+    <message id="IDS_159">
+        <source>Boxed</source>
+        <translation>方框式</translation>
+    </message>
+    <message id="IDS_163">
+        <source>Up to 128 characters</source>
+        <translation>最多 128 個字元</translation>
+    </message>
+    <message id="IDS_164">
+        <source>Up to 750 characters</source>
+        <translation>最多 750 個字元</translation>
+    </message>
+    <message id="IDS_165">
+        <source>Fax</source>
+        <translation>傳真</translation>
+    </message>
+    <message id="IDS_166">
+        <source>Please select a group first.</source>
+        <translation>請先選取一個群組。</translation>
+    </message>
+    <message id="IDS_167">
+        <source>Write the phonebook to the device? The phonebook in the device will be replaced.</source>
+        <translation>要將電話簿寫入裝置嗎？裝置中的電話簿將被取代。</translation>
+    </message>
+    <message id="IDS_168">
+        <source>Read the phonebook from the device? Changes that were not written will be lost.</source>
+        <translation>要從裝置讀取電話簿嗎？尚未寫入的變更將會遺失。</translation>
+    </message>
+    <message id="IDS_169">
+        <source>The network functions could not be started. The fax program cannot run.</source>
+        <translation>無法啟動網路功能。傳真程式無法執行。</translation>
+    </message>
+    <message id="IDS_171">
+        <source>Add Entry</source>
+        <translation>新增項目</translation>
+    </message>
+    <message id="IDS_172">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="IDS_173">
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message id="IDS_174">
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message id="IDS_175">
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message id="IDS_176">
+        <source>Read Phonebook</source>
+        <translation>讀取電話簿</translation>
+    </message>
+    <message id="IDS_177">
+        <source>Write Phonebook</source>
+        <translation>寫入電話簿</translation>
+    </message>
+    <message id="IDS_178">
+        <source>Remove Recipients</source>
+        <translation>移除收件者</translation>
+    </message>
+    <message id="IDS_179">
+        <source>Please read the phonebook from the device first.</source>
+        <translation>請先從裝置讀取電話簿。</translation>
+    </message>
+    <message id="IDS_180">
+        <source>Simplified Chinese</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message id="IDS_181">
+        <source>Traditional Chinese</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message id="IDS_182">
+        <source>German</source>
+        <translation>德文</translation>
+    </message>
+    <message id="IDS_183">
+        <source>Turkish</source>
+        <translation>土耳其文</translation>
+    </message>
+    <message id="IDS_184">
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message id="IDS_185">
+        <source>Russian</source>
+        <translation>俄文</translation>
+    </message>
+    <message id="IDS_186">
+        <source>French</source>
+        <translation>法文</translation>
+    </message>
+    <message id="IDS_187">
+        <source>Italian</source>
+        <translation>義大利文</translation>
+    </message>
+    <message id="IDS_188">
+        <source>Spanish</source>
+        <translation>西班牙文</translation>
+    </message>
+    <message id="IDS_189">
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message id="IDS_190">
+        <source>Polish</source>
+        <translation>波蘭文</translation>
+    </message>
+    <message id="IDS_191">
+        <source>Hebrew</source>
+        <translation>希伯來文</translation>
+    </message>
+    <message id="DLG_102_CAPTION">
+        <source>Fax Phonebook</source>
+        <translation>傳真電話簿</translation>
+    </message>
+    <message id="DLG_102_1031">
+        <source>Recipients</source>
+        <translation>收件者</translation>
+    </message>
+    <message id="DLG_102_2001">
+        <source>Name:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message id="DLG_102_2002">
+        <source>Fax number:</source>
+        <translation>傳真號碼:</translation>
+    </message>
+    <message id="DLG_102_1038">
+        <source>Add to list</source>
+        <translation>新增至清單</translation>
+    </message>
+    <message id="DLG_102_1040">
+        <source>Save as entry</source>
+        <translation>儲存為項目</translation>
+    </message>
+    <message id="DLG_102_2003">
+        <source>Fax recipients:</source>
+        <translation>傳真收件者:</translation>
+    </message>
+    <message id="DLG_102_1018">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="DLG_102_1047">
+        <source>Cover page</source>
+        <translation>封面頁</translation>
+    </message>
+    <message id="DLG_102_1048">
+        <source>Cover settings...</source>
+        <translation>封面頁設定...</translation>
+    </message>
+    <message id="DLG_102_1029">
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message id="DLG_102_1043">
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message id="DLG_102_1065">
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message id="DLG_102_1027">
+        <source>Phonebook &gt;&gt;</source>
+        <translation>電話簿 &gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_1020">
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message id="DLG_102_1044">
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message id="DLG_102_2010">
+        <source>Fax phonebook in the device</source>
+        <translation>裝置中的傳真電話簿</translation>
+    </message>
+    <message id="DLG_102_1007">
+        <source>Read from device</source>
+        <translation>從裝置讀取</translation>
+    </message>
+    <message id="DLG_102_1009">
+        <source>Write to device</source>
+        <translation>寫入裝置</translation>
+    </message>
+    <message id="DLG_102_1022">
+        <source>All entries</source>
+        <translation>所有項目</translation>
+    </message>
+    <message id="DLG_102_1021">
+        <source>By group:</source>
+        <translation>依群組:</translation>
+    </message>
+    <message id="DLG_102_1041">
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message id="DLG_102_1000">
+        <source>Add...</source>
+        <translation>新增...</translation>
+    </message>
+    <message id="DLG_102_1002">
+        <source>Modify...</source>
+        <translation>修改...</translation>
+    </message>
+    <message id="DLG_102_1001">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="DLG_102_1025">
+        <source>Groups...</source>
+        <translation>群組...</translation>
+    </message>
+    <message id="DLG_102_1045">
+        <source>Import...</source>
+        <translation>匯入...</translation>
+    </message>
+    <message id="DLG_102_1046">
+        <source>Export...</source>
+        <translation>匯出...</translation>
+    </message>
+    <message id="DLG_129_CAPTION">
+        <source>Add Entry</source>
+        <translation>新增項目</translation>
+    </message>
+    <message id="DLG_129_2001">
+        <source>Number:</source>
+        <translation>編號:</translation>
+    </message>
+    <message id="DLG_129_2002">
+        <source>Name:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message id="DLG_129_2003">
+        <source>Fax number:</source>
+        <translation>傳真號碼:</translation>
+    </message>
+    <message id="DLG_129_2004">
+        <source>Group:</source>
+        <translation>群組:</translation>
+    </message>
+    <message id="DLG_129_1014">
+        <source>New group:</source>
+        <translation>新群組:</translation>
+    </message>
+    <message id="DLG_129_1">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="DLG_129_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_130_CAPTION">
+        <source>Groups</source>
+        <translation>群組</translation>
+    </message>
+    <message id="DLG_130_1000">
+        <source>Add...</source>
+        <translation>新增...</translation>
+    </message>
+    <message id="DLG_130_1001">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="DLG_130_1002">
+        <source>Modify...</source>
+        <translation>修改...</translation>
+    </message>
+    <message id="DLG_130_1">
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="DLG_131_CAPTION">
+        <source>New Group</source>
+        <translation>新增群組</translation>
+    </message>
+    <message id="DLG_131_2001">
+        <source>Group name:</source>
+        <translation>群組名稱:</translation>
+    </message>
+    <message id="DLG_131_2002">
+        <source>Members:</source>
+        <translation>成員:</translation>
+    </message>
+    <message id="DLG_131_1">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="DLG_131_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_132_CAPTION">
+        <source>Add to Group</source>
+        <translation>新增至群組</translation>
+    </message>
+    <message id="DLG_132_2001">
+        <source>Groups of the selected entries:</source>
+        <translation>選取項目所屬的群組:</translation>
+    </message>
+    <message id="DLG_132_1">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="DLG_132_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_134_CAPTION">
+        <source>Cover Page</source>
+        <translation>封面頁</translation>
+    </message>
+    <message id="DLG_134_1058">
+        <source>Style:</source>
+        <translation>樣式:</translation>
+    </message>
+    <message id="DLG_134_1059">
+        <source>Language:</source>
+        <translation>語言:</translation>
+    </message>
+    <message id="DLG_134_1030">
+        <source>To:</source>
+        <translation>收件者:</translation>
+    </message>
+    <message id="DLG_134_1014">
+        <source>From:</source>
+        <translation>寄件者:</translation>
+    </message>
+    <message id="DLG_134_1053">
+        <source>Subject:</source>
+        <translation>主旨:</translation>
+    </message>
+    <message id="DLG_134_1052">
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message id="DLG_134_1054">
+        <source>Note:</source>
+        <translation>備註:</translation>
+    </message>
+    <message id="DLG_134_1056">
+        <source>Keep these settings for the next fax</source>
+        <translation>保留這些設定供下一份傳真使用</translation>
+    </message>
+    <message id="DLG_134_1">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="DLG_134_2">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="DLG_135_CAPTION">
+        <source>Fax</source>
+        <translation>傳真</translation>
+    </message>
+    <message id="DLG_135_1062">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="DLG_135_1017">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

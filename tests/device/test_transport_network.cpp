@@ -1,0 +1,117 @@
+#include "EmulatorSupport.h"
+#include "device/NetworkTransport.h"
+#include "device/ReceiveQueue.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+
+using namespace emutest;
+
+class TestTransportNetwork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readRequestGetsBothReplies_data();
+    void readRequestGetsBothReplies();
+    void openFails_data();
+    void openFails();
+    void closedPeerStopsNotification();
+};
+
+void TestTransportNetwork::readRequestGetsBothReplies_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("fromJobThread");
+    QTest::addColumn<bool>("reopen");
+    QTest::addColumn<int>("minBlocks");
+    QTest::newRow("plain") << QStringList() << false << false << 1;
+    QTest::newRow("job thread") << QStringList() << true << false << 1;
+    QTest::newRow("reopened") << QStringList() << true << true << 1;
+    // 367 bytes in writes of 50 with gaps: the reply arrives as several blocks.
+    QTest::newRow("chunked") << QStringList{"--chunk", "50"} << false << false << 3;
+}
+
+void TestTransportNetwork::readRequestGetsBothReplies()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, fromJobThread);
+    QFETCH(bool, reopen);
+    QFETCH(int, minBlocks);
+    QTemporaryDir dir;
+    Emulator emulator;
+    QVERIFY(emulator.Start("127.0.0.2", QStringList{"--phonebook", WriteFixture(dir.path())} + options));
+
+    ReceiveQueue queue;
+    NetworkTransport transport(QStringLiteral("127.0.0.2"), queue);
+    bool opened = false;
+    QList<int> sent;
+    auto job = [&] {
+        opened = transport.Open() && (!reopen || transport.Open());
+        if (opened) {
+            sent << transport.Send(kReadRequest.constData(), 4);
+            sent << transport.Send(kReadRequest.constData() + 4, 32);
+        }
+    };
+    if (fromJobThread)
+        std::thread(job).join();
+    else
+        job();
+    QVERIFY(opened);
+    QCOMPARE(sent, (QList<int>{4, 32}));
+
+    QByteArray received;
+    int blocks = 0;
+    const QByteArray expected = FixtureReadReply();
+    QTRY_COMPARE(Drain(queue, received, &blocks), expected.size());
+    QCOMPARE(received, expected);
+    QVERIFY2(blocks >= minBlocks, qPrintable(QString::number(blocks)));
+    QVERIFY(transport.Watching());
+    transport.Close();
+    QVERIFY(!transport.Watching());
+    QCOMPARE(transport.Send(kReadRequest.constData(), 4), -1);
+}
+
+void TestTransportNetwork::openFails_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QByteArray>("port");
+    QTest::newRow("unresolvable") << "no-such-host.invalid" << QByteArray("9100");
+    QTest::newRow("empty host") << "" << QByteArray("9100");
+    QTest::newRow("refused") << "127.0.0.9" << QByteArray("1");
+}
+
+void TestTransportNetwork::openFails()
+{
+    QFETCH(QString, host);
+    QFETCH(QByteArray, port);
+    qputenv("DALVENA_DEVICE_PORT", port);
+    ReceiveQueue queue;
+    NetworkTransport transport(host, queue);
+    QVERIFY(!transport.Open());
+    QVERIFY(!transport.Watching());
+    QCOMPARE(transport.Send(kReadRequest.constData(), 4), -1);
+}
+
+void TestTransportNetwork::closedPeerStopsNotification()
+{
+    Emulator emulator;
+    QVERIFY(emulator.Start("127.0.0.3", {"--close-at-once"}));
+    ReceiveQueue queue;
+    NetworkTransport transport(QStringLiteral("127.0.0.3"), queue);
+    QVERIFY(transport.Open());
+    // The end of the connection is read once, as an empty block, and then no more.
+    QTRY_COMPARE(queue.Count(), std::size_t(1));
+    QVERIFY(!transport.Watching());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(queue.Count(), std::size_t(1));
+    QCOMPARE(queue.TakeFirst()->size(), 0);
+    // A new job connects again.
+    QVERIFY(transport.Open());
+    QTRY_COMPARE(queue.Count(), std::size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestTransportNetwork)
+#include "test_transport_network.moc"

@@ -1,0 +1,314 @@
+// The main window as the fax driver sees it: start-up, the job information file on send, the
+// empty answer on cancel, and the recipient rules.
+#include "app/DalvenaApp.h"
+#include "app/JobParams.h"
+#include "app/Messages.h"
+#include "controls/VxEdit.h"
+#include "mainwindow/ControlIds.h"
+#include "mainwindow/DalvenaDlg.h"
+#include "platform/ui/ListView.h"
+#include "support/ModalDriver.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::ReadAll;
+using testsupport::WhenModal;
+
+namespace {
+QByteArray Slot(const QByteArray& number)
+{
+    QByteArray s = number;
+    s.resize(32, '\0');
+    return s;
+}
+} // namespace
+
+class TestMainWindowJob : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startState();
+    void sendTypedNumberThroughTheApp();
+    void sendRecipientsInListOrder();
+    void sendEmptyWritesHeaderOnly();
+    void escapeCancelsAndRemovesCover();
+    void exitAsksFirst();
+    void enterDoesNothing();
+    void recipientRules();
+    void unwritableFolder();
+    void noDataFolder();
+    void expandRestoresTemplateSize();
+
+private:
+    QString JobFile(const QString& name) const { return m_home.path() + QStringLiteral("/ORVANE/Fax/") + name; }
+    void Answer(int answer) { m_answers << answer; }
+    QTemporaryDir m_home;
+    QString m_logPath;
+    QList<QPair<int, int>> m_shown;
+    QList<int> m_answers;
+};
+
+void TestMainWindowJob::init()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    m_logPath = m_home.filePath(QStringLiteral("channel.log"));
+    QFile::remove(m_logPath);
+    qputenv("DALVENA_DEBUG_CHANNEL", m_logPath.toLocal8Bit());
+    m_shown.clear();
+    m_answers.clear();
+    SetMessageHandler([this](int text, int caption, bool) {
+        m_shown << qMakePair(text, caption);
+        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
+    });
+    Job() = JobParams();
+    Job().JobId = QStringLiteral("42");
+}
+
+void TestMainWindowJob::cleanup()
+{
+    QDir(m_home.path() + QStringLiteral("/ORVANE")).removeRecursively();
+    QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestMainWindowJob::startState()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        for (int id : {IDC_ADD_ENTRY, IDC_DELETE_ENTRY, IDC_MODIFY_ENTRY, IDC_GROUP_SETTINGS, IDC_WRITE_PHONEBOOK,
+                       IDC_IMPORT, IDC_EXPORT, IDC_SEND, IDC_ADD_MANUAL, IDC_SAVE_MANUAL, IDC_DELETE_RECIPIENT})
+            QVERIFY2(!dlg.IsItemEnabled(id), qPrintable(QString::number(id)));
+        QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
+        QVERIFY(dlg.IsChecked(IDC_VIEW_ALL));
+        QVERIFY(!dlg.IsItemEnabled(IDC_GROUP_FILTER));
+        QCOMPARE(dlg.Expanded, 0);
+        QCOMPARE(dlg.width(), 430); // right edge 410 of the recipient frame + 2 x its left edge 10
+        QCOMPARE(dlg.focusWidget(), dlg.Item(IDC_MANUAL_NUMBER));
+        QVERIFY(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(Job().JobFolder, m_home.path() + QStringLiteral("/ORVANE/Fax/"));
+        QCOMPARE(dlg.SpeedDialList->horizontalHeaderItem(3)->text(), QStringLiteral("Group"));
+        QCOMPARE(dlg.SpeedDialList->columnWidth(3), 500);
+        QCOMPARE(dlg.RecipientList->columnWidth(1), 180);
+        // Typing a number enables add and send; save needs a name too.
+        QTest::keyClicks(dlg.ManualNumber, "0123");
+        QVERIFY(dlg.IsItemEnabled(IDC_ADD_MANUAL) && dlg.IsItemEnabled(IDC_SEND));
+        QVERIFY(!dlg.IsItemEnabled(IDC_SAVE_MANUAL));
+        dlg.ManualName->setText(QStringLiteral("   "));
+        QVERIFY(!dlg.IsItemEnabled(IDC_SAVE_MANUAL));
+        dlg.ManualName->setText(QStringLiteral(" Ann"));
+        QVERIFY(dlg.IsItemEnabled(IDC_SAVE_MANUAL));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+}
+
+void TestMainWindowJob::sendTypedNumberThroughTheApp()
+{
+    WhenModal([](QWidget* w) {
+        auto* number = w->findChild<CVxEdit*>(QStringLiteral("1036"));
+        QTest::keyClicks(number, "789");
+        w->findChild<QPushButton*>(QStringLiteral("1029"))->click();
+    });
+    CDalvenaApp app;
+    QCOMPARE(app.Run(QStringLiteral("/usr/bin/dalvena -Office Fax -1 -0 -42 -USB001")), 0);
+    QCOMPARE(Job().PrinterName, QStringLiteral("Office Fax"));
+    QCOMPARE(Job().Transport, TransportKind::Usb);
+    const QByteArray info = ReadAll(JobFile(QStringLiteral("42INFO")));
+    QCOMPARE(info, QByteArray("000000-FAXINFO-00001") + '\x01' + Slot("789") + '\x00' + QByteArray(32, '\0'));
+    const QByteArray log = ReadAll(m_logPath);
+    QVERIFY(log.startsWith("[Dalvena]CommandLine = /usr/bin/dalvena -Office Fax -1 -0 -42 -USB001 \r\n"));
+    QVERIFY(log.contains(QStringLiteral("[Dalvena]发送传真 -->\r\n[Dalvena]无封面；传真号码个数 = 1 \r\n"
+                                        "[Dalvena]OnOK：0 \r\n[Dalvena]发送传真 <--\r\n")
+                             .toUtf8()));
+}
+
+void TestMainWindowJob::sendRecipientsInListOrder()
+{
+    Job().JobId = QStringLiteral("5");
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        bool dup = true, full = true;
+        QVERIFY(dlg.AddRecipient(QStringLiteral("A"), QStringLiteral("0123"), dup, full));
+        QVERIFY(dlg.AddRecipient(QStringLiteral("B"), QStringLiteral("456"), dup, full));
+        dlg.ManualNumber->setText(QStringLiteral("999")); // ignored: the list is not empty
+        dlg.OnCommand(IDC_SEND);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDOK);
+    const QByteArray info = ReadAll(JobFile(QStringLiteral("5INFO")));
+    QCOMPARE(info.size(), 118);
+    QCOMPARE(info, QByteArray("000000-FAXINFO-00001") + '\x02' + Slot("0123") + Slot("456") + '\x00' +
+                       QByteArray(32, '\0'));
+}
+
+void TestMainWindowJob::sendEmptyWritesHeaderOnly()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) { dlg.OnCommand(IDC_SEND); });
+    QCOMPARE(dlg.DoModal(), ui::IDOK);
+    QCOMPARE(ReadAll(JobFile(QStringLiteral("42INFO"))), QByteArray("000000-FAXINFO-00001") + QByteArray(1 + 1 + 32, '\0'));
+}
+
+void TestMainWindowJob::escapeCancelsAndRemovesCover()
+{
+    Job().JobId = QStringLiteral("7");
+    QDir().mkpath(m_home.path() + QStringLiteral("/ORVANE/Fax"));
+    QFile info(JobFile(QStringLiteral("7INFO")));
+    QVERIFY(info.open(QIODevice::WriteOnly));
+    info.write(QByteArray(500, 'x'));
+    info.close();
+    QFile cover(JobFile(QStringLiteral("7Cover")));
+    QVERIFY(cover.open(QIODevice::WriteOnly));
+    cover.close();
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    CDalvenaApp app;
+    QCOMPARE(app.Run(QStringLiteral("dalvena -Fax -1 -0 -7 -host")), 2);
+    QVERIFY(QFile::exists(JobFile(QStringLiteral("7INFO"))));
+    QCOMPARE(QFileInfo(JobFile(QStringLiteral("7INFO"))).size(), 0);
+    QVERIFY(!QFile::exists(JobFile(QStringLiteral("7Cover"))));
+    const QString log = QString::fromUtf8(ReadAll(m_logPath));
+    QVERIFY(log.contains(QStringLiteral("[Dalvena]OnCancel：2 \r\n[Dalvena]") + JobFile(QStringLiteral("7INFO")) +
+                         QStringLiteral(" \r\n[Dalvena]WriteNullFileToUI: TRUE \r\n")));
+}
+
+void TestMainWindowJob::exitAsksFirst()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        Answer(2);
+        dlg.OnCommand(IDC_EXIT);
+        QVERIFY(dlg.isVisible());
+        Answer(1);
+        dlg.OnCommand(IDC_EXIT);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{126, 175}, {126, 175}}));
+}
+
+void TestMainWindowJob::enterDoesNothing()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        dlg.ManualNumber->setText(QStringLiteral("1"));
+        QTest::keyClick(dlg.ManualNumber, Qt::Key_Return);
+        QTest::keyClick(&dlg, Qt::Key_Enter);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!QFile::exists(JobFile(QStringLiteral("42INFO"))));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+}
+
+void TestMainWindowJob::recipientRules()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        // The typed name and number, trimmed; an identical second add warns once.
+        dlg.ManualNumber->setText(QStringLiteral("123"));
+        dlg.OnCommand(IDC_ADD_MANUAL);
+        dlg.OnCommand(IDC_ADD_MANUAL);
+        QCOMPARE(dlg.RecipientList->GetItemCount(), 1);
+        QCOMPARE(dlg.RecipientList->GetItemText(0, 0), QString());
+        QCOMPARE(m_shown, (QList<QPair<int, int>>{{115, 151}}));
+        // 99 rows at most, the full warning once per command.
+        bool dup = true, full = true;
+        for (int i = 0; i < 120; ++i)
+            dlg.AddRecipient(QStringLiteral("N"), QString::number(i), dup, full);
+        QCOMPARE(dlg.RecipientList->GetItemCount(), 99);
+        QCOMPARE(m_shown.last(), qMakePair(129, 151));
+        QCOMPARE(m_shown.size(), 2);
+        // The custom remove button asks for a selection; the plain one asks to confirm.
+        dlg.OnCommand(IDC_REMOVE_RECIPIENTS);
+        QCOMPARE(m_shown.last(), qMakePair(131, 178));
+        dlg.RecipientList->SetSelected(0, true);
+        QVERIFY(dlg.IsItemEnabled(IDC_DELETE_RECIPIENT));
+        Answer(2);
+        dlg.OnCommand(IDC_DELETE_RECIPIENT);
+        QCOMPARE(dlg.RecipientList->GetItemCount(), 99);
+        dlg.RecipientList->selectAll();
+        Answer(1);
+        dlg.OnCommand(IDC_DELETE_RECIPIENT);
+        QCOMPARE(dlg.RecipientList->GetItemCount(), 0);
+        QCOMPARE(m_shown.last(), qMakePair(102, 178));
+        // With the list empty, send follows the typed number.
+        QVERIFY(dlg.IsItemEnabled(IDC_SEND));
+        dlg.ManualNumber->clear();
+        QVERIFY(!dlg.IsItemEnabled(IDC_SEND));
+        // Adding from an empty speed-dial selection.
+        dlg.OnCommand(IDC_ADD_RECIPIENTS);
+        QCOMPARE(m_shown.last(), qMakePair(130, 151));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+void TestMainWindowJob::unwritableFolder()
+{
+    // The job folder's place is taken by a file: nothing can be created in it, root or not.
+    QDir().mkpath(m_home.path() + QStringLiteral("/ORVANE"));
+    QFile blocker(m_home.path() + QStringLiteral("/ORVANE/Fax"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        dlg.ManualNumber->setText(QStringLiteral("1"));
+        dlg.OnCommand(IDC_SEND);
+        QVERIFY(dlg.isVisible()); // submit stays open, without a message
+        QVERIFY(m_shown.isEmpty());
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+    QVERIFY(ReadAll(m_logPath).contains("[Dalvena]WriteNullFileToUI: FALSE \r\n"));
+}
+
+void TestMainWindowJob::noDataFolder()
+{
+    // Without a per-user data folder: the fixed English message, then files in the current folder.
+    QTemporaryDir cwd;
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(cwd.path());
+    QFile notAFolder(m_home.filePath(QStringLiteral("data-file")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    qputenv("XDG_DATA_HOME", notAFolder.fileName().toLocal8Bit() + "/sub");
+    CDalvenaDlg dlg;
+    QString boxText;
+    WhenModal([&](QWidget* box) {
+        auto* mb = qobject_cast<QMessageBox*>(box);
+        QVERIFY(mb);
+        boxText = mb->text();
+        WhenModal([&](QWidget*) { dlg.OnCommand(IDC_SEND); }, box);
+        mb->accept();
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDOK);
+    QDir::setCurrent(oldCwd);
+    QCOMPARE(boxText, QStringLiteral("SHGetFolderPathA ERROR"));
+    QCOMPARE(Job().JobFolder, QString());
+    QCOMPARE(QFileInfo(cwd.filePath(QStringLiteral("42INFO"))).size(), 54);
+}
+
+void TestMainWindowJob::expandRestoresTemplateSize()
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        QVERIFY(!dlg.Item(IDC_ADD_RECIPIENTS)->isVisible());
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.size(), QSize(960, 600));
+        QVERIFY(dlg.Item(IDC_ADD_RECIPIENTS)->isVisible());
+        QVERIFY(dlg.Item(IDC_REMOVE_RECIPIENTS)->isVisible());
+        QCOMPARE(dlg.GetItemText(IDC_EXPAND), QStringLiteral("<< Phonebook"));
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.width(), 430);
+        QCOMPARE(dlg.GetItemText(IDC_EXPAND), QStringLiteral("Phonebook >>"));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+QTEST_MAIN(TestMainWindowJob)
+#include "test_mainwindow_job.moc"
