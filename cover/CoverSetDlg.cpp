@@ -34,6 +34,8 @@ CCoverSetDlg::CCoverSetDlg(QWidget* parent) : ui::TemplateDialog(134, "CCoverSet
     setMouseTracking(true);
 }
 
+CPreviewStatic* CCoverSetDlg::Preview() const { return m_preview; }
+
 bool CCoverSetDlg::OnInitDialog()
 {
     ui::TemplateDialog::OnInitDialog();

@@ -14,7 +14,7 @@ class CCoverSetDlg : public ui::TemplateDialog
 public:
     explicit CCoverSetDlg(QWidget* parent = nullptr);
 
-    [[nodiscard]] CPreviewStatic* Preview() const { return m_preview; }
+    [[nodiscard]] CPreviewStatic* Preview() const;
 
     void LoadSettings();
     void OnFieldsChanged();
