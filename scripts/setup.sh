@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools libgl-dev
   libcups2-dev
-  fontconfig fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
+  fontconfig libfontconfig-dev fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
   libbenchmark-dev
   clang-14 libclang-rt-14-dev

@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QRect>
+
+/// Where one control of the cover dialog goes.
+struct ControlPlace
+{
+    int id;
+    QRect rect;
+};
+
+inline constexpr int kCoverMinTrackWidth = 840;
+inline constexpr int kCoverMinTrackHeight = 520;
+inline constexpr int kPreviewFrameId = 1050;
+
+/// The places of the cover dialog's controls for a client size; the preview frame 1050 first.
+[[nodiscard]] QList<ControlPlace> CoverControlLayout(int cx, int cy);
+
+/// Width-to-height (r) and height-to-width (s) ratios of a paper size; A4 for a size outside 0..2.
+struct PageRatio
+{
+    float r;
+    float s;
+};
+[[nodiscard]] PageRatio PageRatioOf(int paperSize);
+
+/// The preview control's rectangle inside the preview area, keeping the page's proportions.
+[[nodiscard]] QRect CoverPreviewRect(const QRect& previewArea, int paperSize);

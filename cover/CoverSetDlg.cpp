@@ -1,0 +1,263 @@
+#include "cover/CoverSetDlg.h"
+#include "app/Help.h"
+#include "app/JobParams.h"
+#include "app/Language.h"
+#include "app/ResourceBundle.h"
+#include "controls/VxEdit.h"
+#include "cover/CoverLayout.h"
+#include "cover/CoverSettings.h"
+#include "cover/PreviewStatic.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+constexpr int kStyleList = 1011;
+constexpr int kLanguageList = 1013;
+constexpr int kToEdit = 1005;
+constexpr int kFromEdit = 1006;
+constexpr int kSubjectEdit = 1008;
+constexpr int kNoteEdit = 1010;
+constexpr int kDatePicker = 1055;
+constexpr int kRememberBox = 1056;
+constexpr int kPreviewId = 0xFFFF;
+} // namespace
+
+CCoverSetDlg::CCoverSetDlg(QWidget* parent) : ui::TemplateDialog(134, "CCoverSetDlg", parent)
+{
+    for (int id : {kToEdit, kFromEdit, kSubjectEdit})
+        SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
+    SetControlFactory(kNoteEdit, [](QWidget* p) { return new CVxTextEdit(p); });
+    setMouseTracking(true);
+}
+
+CPreviewStatic* CCoverSetDlg::Preview() const { return m_preview; }
+
+bool CCoverSetDlg::OnInitDialog()
+{
+    ui::TemplateDialog::OnInitDialog();
+
+    m_preview = new CPreviewStatic(this);
+    m_preview->setObjectName(QString::number(kPreviewId));
+    m_preview->setGeometry(QRect());
+    m_preview->setAccessibleName(windowTitle());
+
+    if (auto* styles = ItemAs<QComboBox>(kStyleList)) {
+        for (int id : {157, 158, 159})
+            styles->addItem(resources::String(id));
+        styles->setCurrentIndex(0);
+        connect(styles, &QComboBox::activated, this, &CCoverSetDlg::OnChoiceChanged);
+    }
+    if (auto* languages = ItemAs<QComboBox>(kLanguageList)) {
+        for (int item = 0; item < kLanguageItemCount; ++item)
+            languages->addItem(resources::String(LanguageItemStringId(item)));
+        languages->setCurrentIndex(0);
+        connect(languages, &QComboBox::activated, this, &CCoverSetDlg::OnChoiceChanged);
+    }
+    DateFormats = ::DateFormats();
+
+    for (int id : {kToEdit, kFromEdit, kSubjectEdit})
+        if (auto* e = ItemAs<CVxEdit>(id))
+            connect(e, &QLineEdit::textChanged, this, &CCoverSetDlg::OnFieldsChanged);
+    if (auto* note = ItemAs<CVxTextEdit>(kNoteEdit))
+        connect(note, &QPlainTextEdit::textChanged, this, &CCoverSetDlg::OnFieldsChanged);
+    if (auto* date = ItemAs<QDateEdit>(kDatePicker))
+        connect(date, &QDateEdit::dateChanged, this, &CCoverSetDlg::OnFieldsChanged);
+
+    LoadSettings();
+
+    for (int id : {kToEdit, kFromEdit, kSubjectEdit}) {
+        if (auto* e = ItemAs<CVxEdit>(id)) {
+            e->SetTipText(resources::String(163));
+            e->MaxTextWarning = 1;
+            e->SetLimit(kToLimit);
+        }
+    }
+    if (auto* note = ItemAs<CVxTextEdit>(kNoteEdit)) {
+        note->SetTipText(resources::String(164));
+        note->MaxTextWarning = 1;
+        note->SetLimit(kNoteLimit);
+    }
+
+    ApplyMinimumSize();
+    if (!RenderOnly) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize full = screen ? screen->availableGeometry().size() : size();
+        LayoutControls(full.width(), full.height());
+    }
+    return true;
+}
+
+void CCoverSetDlg::LoadSettings()
+{
+    Loading = true;
+    const CoverSettings& s = TheCoverSettings();
+    const int style = EffectiveStyle(s.Style);
+    const int language = EffectiveLanguage(s.Language, LanguageName());
+    m_preview->Style = style;
+    m_preview->Language = language;
+
+    SetItemText(kToEdit, FieldText(s.To));
+    SetItemText(kFromEdit, FieldText(s.From));
+    SetItemText(kSubjectEdit, FieldText(s.Subject));
+    SetItemText(kNoteEdit, FromCrLf(FieldText(s.Note)));
+
+    if (auto* styles = ItemAs<QComboBox>(kStyleList))
+        styles->setCurrentIndex(StyleItemOf(style));
+    if (auto* languages = ItemAs<QComboBox>(kLanguageList))
+        languages->setCurrentIndex(LanguageItemOf(language));
+    if (auto* date = ItemAs<QDateEdit>(kDatePicker)) {
+        // The date control follows the system's language, not the cover's.
+        date->setDisplayFormat(DateFormats.value(LanguageItemOf(LanguageIndexFromName(SystemLanguageName()))));
+        const QDate stored = DateOf(TheCoverDate());
+        date->setDate(stored.isValid() ? stored : QDate::currentDate());
+    }
+    CheckItem(kRememberBox, s.Remember != 0);
+    EnableItem(kNoteEdit, style != NoNote);
+
+    Loading = false;
+    OnFieldsChanged();
+}
+
+void CCoverSetDlg::OnFieldsChanged()
+{
+    if (Loading || !m_preview)
+        return;
+    m_preview->ToText = GetItemText(kToEdit);
+    m_preview->FromText = GetItemText(kFromEdit);
+    m_preview->SubjectText = GetItemText(kSubjectEdit);
+    m_preview->NoteText = ToCrLf(GetItemText(kNoteEdit));
+    FormatCoverDate();
+    m_preview->update();
+}
+
+void CCoverSetDlg::OnChoiceChanged()
+{
+    if (!m_preview)
+        return;
+    const auto* styles = ItemAs<QComboBox>(kStyleList);
+    const auto* languages = ItemAs<QComboBox>(kLanguageList);
+    const int style = StyleOfItem(styles ? styles->currentIndex() : 0);
+    const int language = LanguageOfItem(languages ? languages->currentIndex() : -1);
+    EnableItem(kNoteEdit, style != NoNote);
+    m_preview->Style = style;
+    m_preview->Language = language;
+    FormatCoverDate();
+    m_preview->update();
+}
+
+void CCoverSetDlg::FormatCoverDate()
+{
+    const auto* date = ItemAs<QDateEdit>(kDatePicker);
+    if (!date || !m_preview)
+        return;
+    (void)::FormatCoverDate(m_preview->Language, date->date(), m_preview->DateText);
+}
+
+void CCoverSetDlg::OnOK()
+{
+    CoverSettings& s = TheCoverSettings();
+    s.Style = m_preview->Style;
+    s.Language = m_preview->Language;
+    StoreFieldText(s.To, m_preview->ToText);
+    StoreFieldText(s.From, m_preview->FromText);
+    StoreFieldText(s.Subject, m_preview->SubjectText);
+    StoreFieldText(s.Note, m_preview->NoteText);
+    if (const auto* date = ItemAs<QDateEdit>(kDatePicker))
+        TheCoverDate() = CoverDateOf(date->date());
+    s.Remember = IsChecked(kRememberBox) ? 1 : 0;
+    EndDialog(ui::IDOK);
+}
+
+void CCoverSetDlg::OnHelp(int controlId) { ShowContextHelp(this, HelpContextForControl(controlId, kHelpCoverDialog)); }
+
+void CCoverSetDlg::LayoutControls(int cx, int cy)
+{
+    for (const ControlPlace& place : CoverControlLayout(cx, cy))
+        MoveControl(place.id, place.rect);
+    LayoutPreview(cx, cy);
+}
+
+void CCoverSetDlg::LayoutPreview(int /*cx*/, int /*cy*/)
+{
+    if (!m_preview)
+        return;
+    PreviewArea = ControlRect(kPreviewFrameId);
+    const QRect r = CoverPreviewRect(PreviewArea, Job().PaperSize);
+    QRect onScreen = r;
+    if (layoutDirection() == Qt::RightToLeft)
+        onScreen.moveLeft(width() - r.left() - r.width());
+    m_preview->setGeometry(onScreen);
+    m_preview->ViewWidth = m_preview->ZoomWidth = r.width();
+    m_preview->ViewHeight = m_preview->ZoomHeight = r.height();
+    m_preview->ScrollX = 0;
+    m_preview->ScrollY = 0;
+    m_preview->UpdateCursor();
+    m_preview->update();
+    update(); // the bands of the dialog around the preview
+}
+
+void CCoverSetDlg::resizeEvent(QResizeEvent* e)
+{
+    ui::TemplateDialog::resizeEvent(e);
+    if (m_preview)
+        LayoutControls(width(), height());
+}
+
+void CCoverSetDlg::ApplyMinimumSize()
+{
+    // The minimum counts the whole window, frame included.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMinimumSize(kCoverMinTrackWidth - qMax(0, frame.width()), kCoverMinTrackHeight - qMax(0, frame.height()));
+}
+
+void CCoverSetDlg::showEvent(QShowEvent* e)
+{
+    ui::TemplateDialog::showEvent(e);
+    ApplyMinimumSize();
+}
+
+QPoint CCoverSetDlg::Logical(const QPoint& p) const
+{
+    if (layoutDirection() == Qt::RightToLeft)
+        return QPoint(width() - 1 - p.x(), p.y());
+    return p;
+}
+
+void CCoverSetDlg::mousePressEvent(QMouseEvent* e)
+{
+    if (m_preview && e->button() == Qt::LeftButton) {
+        if (PreviewArea.contains(Logical(e->position().toPoint())))
+            m_preview->setFocus(Qt::MouseFocusReason); // so that the wheel reaches it
+        m_preview->Dragging = 0;
+    }
+    ui::TemplateDialog::mousePressEvent(e);
+}
+
+void CCoverSetDlg::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (m_preview && e->button() == Qt::LeftButton)
+        m_preview->Dragging = 0;
+    ui::TemplateDialog::mouseReleaseEvent(e);
+}
+
+void CCoverSetDlg::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (m_preview && (p.x() < 2 || p.y() < 2))
+        m_preview->Dragging = 0;
+    ui::TemplateDialog::mouseMoveEvent(e);
+}
+
+bool RenderCoverForJob(QWidget* parent, const QString& name)
+{
+    CCoverSetDlg dialog(parent);
+    dialog.RenderOnly = true;
+    dialog.Create();
+    CPreviewStatic* preview = dialog.Preview();
+    return preview && preview->RenderCoverFile(name);
+}

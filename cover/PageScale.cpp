@@ -1,0 +1,75 @@
+#include "cover/PageScale.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Span
+{
+    int begin;
+    int end;
+};
+
+// The source pixels [begin, end) that make up destination pixel i when n source pixels are
+// stretched to m; at least one.
+Span SourceSpan(int i, int n, int m)
+{
+    const int b = static_cast<int>(static_cast<qint64>(i) * n / m);
+    const int e = static_cast<int>(static_cast<qint64>(i + 1) * n / m);
+    return {b, std::max(b + 1, e)};
+}
+
+} // namespace
+
+void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int scrollX, int scrollY,
+                    const PixelBlock& dst)
+{
+    if (dst.width <= 0 || dst.height <= 0)
+        return;
+    // The scaled page lies on a surface of the page's size: what passes its edge is cut off.
+    const int shownW = (src.width > 0 && zoomWidth > 0) ? std::min(zoomWidth, src.width) : 0;
+    const int shownH = (src.height > 0 && zoomHeight > 0) ? std::min(zoomHeight, src.height) : 0;
+
+    std::vector<Span> cols(static_cast<std::size_t>(dst.width), Span{0, 0});
+    int colLo = src.width;
+    int colHi = 0;
+    for (int vx = 0; vx < dst.width; ++vx) {
+        const int zx = scrollX + vx;
+        if (zx < 0 || zx >= shownW)
+            continue;
+        cols[static_cast<std::size_t>(vx)] = SourceSpan(zx, src.width, zoomWidth);
+        colLo = std::min(colLo, cols[static_cast<std::size_t>(vx)].begin);
+        colHi = std::max(colHi, cols[static_cast<std::size_t>(vx)].end);
+    }
+
+    std::vector<uchar> merged(static_cast<std::size_t>(std::max(src.width, 1)));
+    for (int vy = 0; vy < dst.height; ++vy) {
+        uchar* out = dst.bits + vy * dst.stride;
+        const int zy = scrollY + vy;
+        if (zy < 0 || zy >= shownH || colLo >= colHi) {
+            std::memset(out, 255, static_cast<std::size_t>(dst.width));
+            continue;
+        }
+        const Span rows = SourceSpan(zy, src.height, zoomHeight);
+        uchar* m = merged.data();
+        std::memcpy(m + colLo, src.bits + rows.begin * src.stride + colLo, static_cast<std::size_t>(colHi - colLo));
+        for (int r = rows.begin + 1; r < rows.end; ++r) {
+            const uchar* in = src.bits + r * src.stride;
+            for (int x = colLo; x < colHi; ++x)
+                m[x] &= in[x];
+        }
+        for (int vx = 0; vx < dst.width; ++vx) {
+            const Span c = cols[static_cast<std::size_t>(vx)];
+            if (c.begin >= c.end) {
+                out[vx] = 255;
+                continue;
+            }
+            uchar v = m[c.begin];
+            for (int x = c.begin + 1; x < c.end; ++x)
+                v &= m[x];
+            out[vx] = v;
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QtGlobal>
+
+/// A block of 8-bit pixels, rows top first.
+struct PixelBlock
+{
+    uchar* bits;
+    int width;
+    int height;
+    qsizetype stride;
+};
+
+/// Scales the whole page `src` to zoomWidth x zoomHeight on a surface of the page's own size and
+/// copies the part at (scrollX, scrollY) into `dst` (its width and height are the view size).
+/// Pixels merged by shrinking are combined with AND, so a black pixel always survives on white;
+/// growing repeats pixels. Whatever lies outside the scaled page or the surface is white.
+void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int scrollX, int scrollY,
+                    const PixelBlock& dst);

@@ -1,0 +1,128 @@
+#include "cover/PreviewStatic.h"
+#include "app/JobParams.h"
+#include "cover/PageScale.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+CPreviewStatic::CPreviewStatic(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers the whole control
+    setFocusPolicy(Qt::ClickFocus);
+    SetUpPage(Job().PaperSize, Job().ResolutionMode);
+    UpdateCursor();
+}
+
+const QImage& CPreviewStatic::Page()
+{
+    const QStringList key{ToText,
+                          FromText,
+                          SubjectText,
+                          DateText,
+                          NoteText,
+                          QString::number(Style),
+                          QString::number(Language)};
+    if (m_page.isNull() || key != m_pageKey) {
+        m_page = RenderPage();
+        m_pageKey = key;
+    }
+    return m_page;
+}
+
+QImage CPreviewStatic::ViewImage()
+{
+    QImage view(qMax(1, ViewWidth), qMax(1, ViewHeight), QImage::Format_Grayscale8);
+    const QImage& page = Page();
+    const PixelBlock src{const_cast<uchar*>(page.constBits()), page.width(), page.height(), page.bytesPerLine()};
+    const PixelBlock dst{view.bits(), view.width(), view.height(), view.bytesPerLine()};
+    ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst);
+    return view;
+}
+
+void CPreviewStatic::paintEvent(QPaintEvent*)
+{
+    if (ViewWidth <= 0 || ViewHeight <= 0)
+        return;
+    QPainter p(this);
+    p.setLayoutDirection(Mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
+    p.drawImage(0, 0, ViewImage());
+}
+
+void CPreviewStatic::Zoom(int delta)
+{
+    if (delta >= 0) {
+        if (ZoomWidth < PageWidth) {
+            ZoomWidth += 100;
+            ZoomHeight += 100;
+            update();
+        }
+    } else if (ZoomWidth > ViewWidth) {
+        ZoomWidth -= 100;
+        ZoomHeight -= 100;
+        update();
+    }
+    UpdateCursor();
+}
+
+void CPreviewStatic::UpdateCursor() { setCursor(ZoomWidth == ViewWidth ? Qt::ArrowCursor : Qt::PointingHandCursor); }
+
+void CPreviewStatic::StartDrag(const QPoint& pos)
+{
+    DragX = pos.x();
+    DragY = pos.y();
+    Dragging = 1;
+    setFocus(Qt::MouseFocusReason); // so that the wheel reaches the control
+}
+
+void CPreviewStatic::DragMove(const QPoint& pos)
+{
+    if (!Dragging)
+        return;
+    // The page follows the pointer, and never leaves an empty edge in view.
+    ScrollX = qMax(0, ScrollX + DragX - pos.x());
+    ScrollY = qMax(0, ScrollY + DragY - pos.y());
+    ScrollX = qMin(ScrollX, ZoomWidth - ViewWidth);
+    ScrollY = qMin(ScrollY, ZoomHeight - ViewHeight);
+    DragX = pos.x();
+    DragY = pos.y();
+    update();
+}
+
+void CPreviewStatic::EndDrag()
+{
+    if (Dragging)
+        update();
+    Dragging = 0;
+}
+
+void CPreviewStatic::wheelEvent(QWheelEvent* e)
+{
+    const int delta = e->angleDelta().y();
+    if (delta == 0) { // a sideways wheel does not zoom
+        QWidget::wheelEvent(e);
+        return;
+    }
+    Zoom(delta);
+    e->accept();
+}
+
+void CPreviewStatic::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        StartDrag(e->position().toPoint());
+    e->accept(); // handled here, not passed on to the dialog's surface
+}
+
+void CPreviewStatic::mouseMoveEvent(QMouseEvent* e)
+{
+    DragMove(e->position().toPoint());
+    e->accept();
+}
+
+void CPreviewStatic::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        EndDrag();
+    e->accept();
+}

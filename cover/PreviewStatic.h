@@ -1,0 +1,51 @@
+#pragma once
+#include "cover/CoverPage.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+/// The page preview of the cover dialog: the cover shrunk (or zoomed by the wheel) into the
+/// control, dragged with the left button while zoomed. Its creation fixes the page from the job's
+/// paper size and resolution mode.
+class CPreviewStatic : public QWidget, public CoverPage
+{
+    Q_OBJECT
+public:
+    explicit CPreviewStatic(QWidget* parent = nullptr);
+
+    int ViewWidth = 0;
+    int ViewHeight = 0;
+    int ScrollX = 0;
+    int ScrollY = 0;
+    int ZoomWidth = 0;
+    int ZoomHeight = 0;
+    int Dragging = 0;
+    int DragX = 0;
+    int DragY = 0;
+
+    /// What a paint shows: the page scaled to the zoom size, the view-sized window at the scroll
+    /// position.
+    [[nodiscard]] QImage ViewImage();
+    /// One wheel step: delta >= 0 zooms in by 100 pixels, delta < 0 out; then the cursor.
+    void Zoom(int delta);
+    /// The arrow while not zoomed, the pointing hand while zoomed.
+    void UpdateCursor();
+
+    void StartDrag(const QPoint& pos);
+    void DragMove(const QPoint& pos);
+    void EndDrag();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    // The page drawn last and what it was drawn from, so a drag does not redraw the cover.
+    [[nodiscard]] const QImage& Page();
+    QImage m_page;
+    QStringList m_pageKey;
+};

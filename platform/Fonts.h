@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+/// Adds the font aliases of a fontconfig file to the current configuration, so that families
+/// named there resolve the same way on every machine; false when the file cannot be loaded.
+bool InstallFontAliases(const QString& confPath);
+
+/// The family fontconfig picks for a family name under the current configuration; empty when
+/// none.
+[[nodiscard]] QString MatchFontFamily(const QString& family);
+
+} // namespace platform

@@ -1,0 +1,403 @@
+#include "app/Help.h"
+#include "app/JobParams.h"
+#include "app/Language.h"
+#include "app/Messages.h"
+#include "controls/VxEdit.h"
+#include "cover/CoverLayout.h"
+#include "cover/CoverSetDlg.h"
+#include "cover/CoverSettings.h"
+#include "cover/PreviewStatic.h"
+#include "platform/CodePage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <cstring>
+
+namespace {
+
+void Wheel(QWidget* w, int delta)
+{
+    const QPointF pos(10, 10);
+    QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+void Mouse(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void SetView(CPreviewStatic& p, int w, int h)
+{
+    p.ViewWidth = p.ZoomWidth = w;
+    p.ViewHeight = p.ZoomHeight = h;
+    p.ScrollX = p.ScrollY = 0;
+    p.UpdateCursor();
+}
+
+} // namespace
+
+class TestCoverDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void zoomSteps();
+    void wheelEvents();
+    void dragClamps();
+    void previewKeepsThinRule();
+    void firstRunDefaults();
+    void storedSettingsShown();
+    void outOfRangeRecord();
+    void styleNoNoteDisablesNote();
+    void okStoresSettings();
+    void cancelKeepsSettings();
+    void layoutAt1000x700();
+    void surfaceMouse();
+    void helpContext();
+    void renderForJob();
+    void renderForJobFails();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCoverDialog::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    platform::SetThreadCodePageOverride(1252);
+    SetMessageHandler([](int, int, bool) { return 1; });
+}
+
+void TestCoverDialog::init()
+{
+    std::memset(&TheCoverSettings(), 0, sizeof(CoverSettings));
+    TheCoverDate() = CoverDate{};
+    LanguageName() = u"English"_qs;
+    Job().PaperSize = 0;
+    Job().ResolutionMode = 1;
+    Job().JobFolder = m_dir.path() + u"/"_qs;
+}
+
+void TestCoverDialog::zoomSteps()
+{
+    CPreviewStatic p;
+    QCOMPARE(p.PageWidth, 1728);
+    SetView(p, 400, 565);
+    QCOMPARE(p.cursor().shape(), Qt::ArrowCursor);
+    QList<int> widths;
+    for (int i = 0; i < 16; ++i) {
+        p.Zoom(120);
+        widths << p.ZoomWidth;
+        QCOMPARE(p.cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(widths.first(), 500);
+    QCOMPARE(widths.at(12), 1700);
+    QCOMPARE(widths.at(13), 1800); // the last step may pass the page by up to 99 pixels
+    QCOMPARE(widths.last(), 1800);
+    QCOMPARE(p.ZoomHeight, 565 + 1400);
+    for (int i = 0; i < 20; ++i)
+        p.Zoom(-120);
+    QCOMPARE(p.ZoomWidth, 400);
+    QCOMPARE(p.ZoomHeight, 565);
+    QCOMPARE(p.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestCoverDialog::wheelEvents()
+{
+    CPreviewStatic p;
+    SetView(p, 400, 565);
+    Wheel(&p, 120);
+    QCOMPARE(p.ZoomWidth, 500);
+    Wheel(&p, -120);
+    QCOMPARE(p.ZoomWidth, 400);
+    Wheel(&p, -120);
+    QCOMPARE(p.ZoomWidth, 400);
+    QCOMPARE(p.ScrollX, 0);
+}
+
+void TestCoverDialog::dragClamps()
+{
+    CPreviewStatic p;
+    p.resize(400, 565);
+    SetView(p, 400, 565);
+    p.ZoomWidth = 800;
+    p.ZoomHeight = 965;
+    // At the top-left corner the page cannot be pulled further right or down.
+    Mouse(&p, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(p.Dragging, 1);
+    Mouse(&p, QEvent::MouseMove, {60, 90}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.ScrollX, 0);
+    QCOMPARE(p.ScrollY, 0);
+    // Pulling left and up scrolls, by the pointer's way.
+    Mouse(&p, QEvent::MouseMove, {20, 40}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.ScrollX, 40);
+    QCOMPARE(p.ScrollY, 50);
+    // Far beyond the page: clamped to the zoomed page's far edge.
+    Mouse(&p, QEvent::MouseMove, {-3000, -3000}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.ScrollX, 400);
+    QCOMPARE(p.ScrollY, 400);
+    Mouse(&p, QEvent::MouseButtonRelease, {-3000, -3000}, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(p.Dragging, 0);
+    Mouse(&p, QEvent::MouseMove, {500, 500}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(p.ScrollX, 400);
+}
+
+void TestCoverDialog::previewKeepsThinRule()
+{
+    CPreviewStatic p;
+    p.Language = 5;
+    const int W = p.PageWidth / 4;
+    const int H = p.PageHeight / 4;
+    SetView(p, W, H);
+    const QImage view = p.ViewImage();
+    QCOMPARE(view.size(), QSize(W, H));
+    // The 1-pixel thin rule survives the shrink to a quarter as a full row of black.
+    const int y2 = p.TitleY + 5 + LineHeightOf(p.TitleFont) + p.RuleGap;
+    const int row = y2 * H / p.PageHeight;
+    int black = 0;
+    for (int x = 0; x < W; ++x)
+        black += view.constScanLine(row)[x] == 0;
+    QVERIFY(black >= (p.PageWidth - 2 * p.Margin) / 4 - 1);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            QVERIFY(view.constScanLine(y)[x] == 0 || view.constScanLine(y)[x] == 255);
+}
+
+void TestCoverDialog::firstRunDefaults()
+{
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    QVERIFY(d.Create());
+    CPreviewStatic* p = d.Preview();
+    QVERIFY(p);
+    QCOMPARE(p->objectName(), u"65535"_qs);
+    QCOMPARE(p->Style, 13);
+    QCOMPARE(p->Language, 5);
+    QCOMPARE(d.ItemAs<QComboBox>(1011)->count(), 3);
+    QCOMPARE(d.ItemAs<QComboBox>(1013)->count(), 11);
+    QCOMPARE(d.ItemAs<QComboBox>(1013)->currentIndex(), 4);
+    QCOMPARE(d.DateFormats.size(), 11);
+    QVERIFY(!d.IsChecked(1056));
+    QVERIFY(d.IsItemEnabled(1010));
+    QCOMPARE(d.ItemAs<QDateEdit>(1055)->date(), QDate::currentDate());
+    QString today;
+    QVERIFY(FormatCoverDate(5, QDate::currentDate(), today));
+    QCOMPARE(p->DateText, today);
+    QCOMPARE(d.ItemAs<CVxEdit>(1005)->maxLength(), 128);
+    QCOMPARE(d.ItemAs<CVxTextEdit>(1010)->TextLimit, 750);
+
+    LanguageName().clear();
+    CCoverSetDlg empty;
+    empty.RenderOnly = true;
+    empty.Create();
+    QCOMPARE(empty.Preview()->Language, 1);
+}
+
+void TestCoverDialog::storedSettingsShown()
+{
+    CoverSettings& s = TheCoverSettings();
+    s.Remember = 1;
+    s.Style = 15;
+    s.Language = 10;
+    StoreFieldText(s.To, u"Smith"_qs);
+    StoreFieldText(s.Note, u"a\r\nb"_qs);
+    TheCoverDate() = CoverDateOf(QDate(2024, 3, 5));
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    QCOMPARE(d.ItemAs<QComboBox>(1011)->currentIndex(), 2);
+    QCOMPARE(d.ItemAs<QComboBox>(1013)->currentIndex(), 9); // Japanese shows the Polish item
+    QCOMPARE(d.GetItemText(1005), u"Smith"_qs);
+    QCOMPARE(d.GetItemText(1010), u"a\nb"_qs);
+    QCOMPARE(d.Preview()->NoteText, u"a\r\nb"_qs);
+    QCOMPARE(d.Preview()->DateText, u"2024/03/05"_qs);
+    QCOMPARE(d.Preview()->Language, 10);
+    QVERIFY(d.IsChecked(1056));
+    // Picking the item shown switches to Polish, which keeps the year-first date.
+    d.ItemAs<QComboBox>(1013)->setCurrentIndex(9);
+    d.OnChoiceChanged();
+    QCOMPARE(d.Preview()->Language, 11);
+    QCOMPARE(d.Preview()->DateText, u"2024/03/05"_qs);
+}
+
+void TestCoverDialog::outOfRangeRecord()
+{
+    TheCoverSettings().Style = 99;
+    TheCoverSettings().Language = 40;
+    Job().PaperSize = 9;
+    Job().ResolutionMode = -4;
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    QCOMPARE(d.Preview()->Style, 99);
+    QCOMPARE(d.Preview()->Language, 5); // derived from the UI language
+    QCOMPARE(d.ItemAs<QComboBox>(1011)->currentIndex(), 0);
+    QCOMPARE(d.Preview()->PageWidth, 1728);
+    QCOMPARE(d.Preview()->PageHeight, 2287); // A4, fine
+    QVERIFY(d.Preview()->RenderCoverFile(u"1Cover"_qs));
+    QFile f(m_dir.filePath(u"1Cover"_qs));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes.size(), 1728 * 2287);
+    QCOMPARE(bytes.count(char(255)), bytes.size());
+}
+
+void TestCoverDialog::styleNoNoteDisablesNote()
+{
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.SetItemText(1010, u"keep me"_qs);
+    d.ItemAs<QComboBox>(1011)->setCurrentIndex(1);
+    d.OnChoiceChanged();
+    QCOMPARE(d.Preview()->Style, 14);
+    QVERIFY(!d.IsItemEnabled(1010));
+    d.ItemAs<QComboBox>(1011)->setCurrentIndex(2);
+    d.OnChoiceChanged();
+    QVERIFY(d.IsItemEnabled(1010));
+    QCOMPARE(d.Preview()->NoteText, u"keep me"_qs);
+}
+
+void TestCoverDialog::okStoresSettings()
+{
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.SetItemText(1005, u"Smith"_qs);
+    d.SetItemText(1006, u"Jones"_qs);
+    d.SetItemText(1008, u"Figures"_qs);
+    d.SetItemText(1010, u"line 1\nline 2"_qs);
+    d.ItemAs<QComboBox>(1011)->setCurrentIndex(2);
+    d.ItemAs<QComboBox>(1013)->setCurrentIndex(2);
+    d.OnChoiceChanged();
+    d.ItemAs<QDateEdit>(1055)->setDate(QDate(2024, 3, 5));
+    QCOMPARE(d.Preview()->DateText, u"05.03.2024"_qs);
+    d.CheckItem(1056, true);
+    d.ItemAs<QPushButton>(1)->click();
+    QCOMPARE(d.result(), int(ui::IDOK));
+    const CoverSettings& s = TheCoverSettings();
+    QCOMPARE(int(s.Style), 15);
+    QCOMPARE(int(s.Language), 3);
+    QCOMPARE(int(s.Remember), 1);
+    QCOMPARE(FieldText(s.To), u"Smith"_qs);
+    QCOMPARE(FieldText(s.From), u"Jones"_qs);
+    QCOMPARE(FieldText(s.Subject), u"Figures"_qs);
+    QCOMPARE(QByteArray(s.Note), QByteArray("line 1\r\nline 2"));
+    QCOMPARE(DateOf(TheCoverDate()), QDate(2024, 3, 5));
+}
+
+void TestCoverDialog::cancelKeepsSettings()
+{
+    StoreFieldText(TheCoverSettings().To, u"Before"_qs);
+    TheCoverSettings().Style = 14;
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.SetItemText(1005, u"After"_qs);
+    d.ItemAs<QPushButton>(2)->click();
+    QCOMPARE(d.result(), int(ui::IDCANCEL));
+    QCOMPARE(FieldText(TheCoverSettings().To), u"Before"_qs);
+    QCOMPARE(int(TheCoverSettings().Style), 14);
+    QVERIFY(!DateOf(TheCoverDate()).isValid());
+}
+
+void TestCoverDialog::layoutAt1000x700()
+{
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.LayoutControls(1000, 700);
+    QCOMPARE(d.ControlRect(1010).height(), 346);
+    QCOMPARE(d.ControlRect(1).topLeft(), QPoint(767, 654));
+    QCOMPARE(d.PreviewArea, QRect(21, 11, 531, 665));
+    const QRect expected = CoverPreviewRect(d.PreviewArea, 0);
+    CPreviewStatic* p = d.Preview();
+    QCOMPARE(p->geometry(), expected);
+    QCOMPARE(p->ViewWidth, expected.width());
+    QCOMPARE(p->ZoomHeight, expected.height());
+    // A new layout resets the zoom.
+    p->Zoom(120);
+    p->ScrollX = 30;
+    d.LayoutControls(1100, 700);
+    QCOMPARE(p->ZoomWidth, p->ViewWidth);
+    QCOMPARE(p->ScrollX, 0);
+    QCOMPARE(d.minimumSize(), QSize(840, 520));
+}
+
+void TestCoverDialog::surfaceMouse()
+{
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.resize(1000, 700);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    CPreviewStatic* p = d.Preview();
+    p->Dragging = 1;
+    // A click on the preview area outside the control gives the control the focus.
+    Mouse(&d, QEvent::MouseButtonPress, {23, 13}, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(p->Dragging, 0);
+    QTRY_VERIFY(p->hasFocus());
+    p->Dragging = 1;
+    Mouse(&d, QEvent::MouseButtonRelease, {23, 13}, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(p->Dragging, 0);
+    p->Dragging = 1;
+    Mouse(&d, QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(p->Dragging, 1);
+    Mouse(&d, QEvent::MouseMove, {1, 300}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(p->Dragging, 0);
+    d.hide();
+}
+
+void TestCoverDialog::helpContext()
+{
+    QStringList urls;
+    const UrlOpener previous = SetUrlOpener([&urls](const QString& url) {
+        urls << url;
+        return true;
+    });
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.Item(1056)->setFocus();
+    QTRY_VERIFY(d.Item(1056)->hasFocus());
+    QTest::keyClick(&d, Qt::Key_F1);
+    SetUrlOpener(previous);
+    QCOMPARE(urls.size(), 1);
+    QVERIFY2(urls.first().endsWith(QStringLiteral("#context-%1").arg(HelpContextForControl(1056, 500))),
+             qPrintable(urls.first()));
+    d.hide();
+}
+
+void TestCoverDialog::renderForJob()
+{
+    StoreFieldText(TheCoverSettings().To, u"Smith"_qs);
+    TheCoverSettings().Style = 15;
+    QVERIFY(RenderCoverForJob(nullptr, u"12Cover"_qs));
+    QFile f(m_dir.filePath(u"12Cover"_qs));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.size(), qint64(1728) * 2287);
+    QVERIFY(f.readAll().count(char(0)) > 0);
+}
+
+void TestCoverDialog::renderForJobFails()
+{
+    Job().JobFolder = m_dir.path() + u"/no/such/folder/"_qs;
+    QVERIFY(!RenderCoverForJob(nullptr, u"13Cover"_qs));
+}
+
+QTEST_MAIN(TestCoverDialog)
+#include "test_cover_dialog.moc"
