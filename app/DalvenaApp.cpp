@@ -4,6 +4,7 @@
 #include "app/Log.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
+#include "cover/CoverFonts.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/DalvenaDlg.h"
@@ -30,6 +31,7 @@ int CDalvenaApp::Run(const QString& commandLine)
     font.setPixelSize(resources::FontPixelSize());
     QApplication::setFont(font);
     QApplication::setLayoutDirection(resources::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    InstallCoverFonts();
 
     auto* dlg = new CDalvenaDlg;
     const int result = dlg->DoModal();

@@ -7,8 +7,11 @@
 #include "app/ResourceBundle.h"
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
+#include "cover/CoverSetDlg.h"
+#include "cover/CoverSettings.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
+#include "phonebook/SettingsFile.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/SpeedDialSort.h"
 #include "platform/CodePage.h"
@@ -69,6 +72,7 @@ bool CDalvenaDlg::OnInitDialog()
 
     SetUpWorkingFolder();
     HelpFilePath() = ResolveHelpFile();
+    LoadSettingsFile();
     QPixmap icon;
     icon.loadFromData(resources::IconPng(), "PNG");
     setWindowIcon(QIcon(icon));
@@ -189,7 +193,11 @@ void CDalvenaDlg::OnTimer(int id)
     }
 }
 
-void CDalvenaDlg::OnDestroy() { StopDeviceLink(); }
+void CDalvenaDlg::OnDestroy()
+{
+    StopDeviceLink();
+    SaveSettingsFile();
+}
 
 void CDalvenaDlg::OnHelp(int controlId) { ShowContextHelp(this, HelpContextForControl(controlId, kHelpMainWindow)); }
 
@@ -204,6 +212,11 @@ void CDalvenaDlg::OnCommand(int id)
     case IDC_REMOVE_RECIPIENTS: OnRemoveRecipientsButton(); break;
     case IDC_EXPAND: ToggleExpanded(); break;
     case IDC_COVER_PAGE: OnCoverPage(); break;
+    case IDC_COVER_SETTINGS: {
+        CCoverSetDlg cover(this);
+        cover.DoModal();
+        break;
+    }
     case IDC_VIEW_BY_GROUP: OnViewByGroup(); break;
     case IDC_VIEW_ALL: OnViewAll(); break;
     case IDC_SEARCH: OnSearch(); break;
@@ -239,6 +252,8 @@ void CDalvenaDlg::SubmitJob()
 {
     const long jobNumber = JobNumber(Job());
     const QString coverName = CoverFileName(jobNumber);
+    if (CoverEnabled && !RenderCoverForJob(this, coverName))
+        return; // no job information file may name a cover page that is missing
     QList<QByteArray> numbers;
     const int n = RecipientList->GetItemCount() & 0xFF;
     for (int i = 0; i < n; ++i)

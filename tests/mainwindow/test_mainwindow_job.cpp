@@ -4,6 +4,7 @@
 #include "app/JobParams.h"
 #include "app/Messages.h"
 #include "controls/VxEdit.h"
+#include "cover/CoverSettings.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
@@ -44,6 +45,9 @@ private slots:
     void unwritableFolder();
     void noDataFolder();
     void expandRestoresTemplateSize();
+    void sendWithCoverPage();
+    void coverPageThatCannotBeWritten();
+    void coverSettingsSurviveARestart();
 
 private:
     QString JobFile(const QString& name) const { return m_home.path() + QStringLiteral("/ORVANE/Fax/") + name; }
@@ -308,6 +312,76 @@ void TestMainWindowJob::expandRestoresTemplateSize()
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
+}
+
+void TestMainWindowJob::sendWithCoverPage()
+{
+    Job().JobId = QStringLiteral("12");
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        QVERIFY(!dlg.IsItemEnabled(IDC_COVER_SETTINGS));
+        dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
+        QCOMPARE(dlg.CoverEnabled, 1);
+        QVERIFY(dlg.IsItemEnabled(IDC_COVER_SETTINGS));
+        dlg.ManualNumber->setText(QStringLiteral("789"));
+        dlg.OnCommand(IDC_SEND);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDOK);
+    const QFileInfo cover(JobFile(QStringLiteral("12Cover")));
+    QCOMPARE(cover.size(), qint64(1728) * 2287); // A4 at fine resolution
+    const QFileInfo info(JobFile(QStringLiteral("12INFO")));
+    QVERIFY(cover.lastModified() <= info.lastModified());
+    QCOMPARE(ReadAll(info.filePath()), QByteArray("000000-FAXINFO-00001") + '\x01' + Slot("789") + '\x01' +
+                                           QByteArray("12Cover") + QByteArray(25, '\0'));
+    QVERIFY(ReadAll(m_logPath).contains(QStringLiteral("有封面；传真号码个数 = 1").toUtf8()));
+}
+
+void TestMainWindowJob::coverPageThatCannotBeWritten()
+{
+    // A folder stands where the cover file should go: no job information file may name it.
+    Job().JobId = QStringLiteral("13");
+    QDir().mkpath(JobFile(QStringLiteral("13Cover")));
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
+        dlg.ManualNumber->setText(QStringLiteral("789"));
+        dlg.OnCommand(IDC_SEND);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!QFile::exists(JobFile(QStringLiteral("13INFO"))));
+        // Without the cover page the job goes out.
+        dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
+        dlg.OnCommand(IDC_SEND);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDOK);
+    QCOMPARE(QFileInfo(JobFile(QStringLiteral("13INFO"))).size(), 86);
+}
+
+void TestMainWindowJob::coverSettingsSurviveARestart()
+{
+    {
+        CDalvenaDlg dlg;
+        WhenModal([&](QWidget*) {
+            TheCoverSettings().Remember = 1;
+            TheCoverSettings().Style = 15;
+            StoreFieldText(TheCoverSettings().To, QStringLiteral("Ms Smith"));
+            dlg.EndDialog(ui::IDCANCEL);
+        });
+        dlg.DoModal();
+    }
+    QCOMPARE(QFileInfo(JobFile(QStringLiteral("phonebook.dat"))).size(), 2309);
+    TheCoverSettings() = CoverSettings{};
+    {
+        CDalvenaDlg dlg;
+        WhenModal([&](QWidget*) {
+            QCOMPARE(TheCoverSettings().Style, 15);
+            QCOMPARE(FieldText(TheCoverSettings().To), QStringLiteral("Ms Smith"));
+            TheCoverSettings().Remember = 0;
+            dlg.EndDialog(ui::IDCANCEL);
+        });
+        dlg.DoModal();
+    }
+    const QByteArray file = ReadAll(JobFile(QStringLiteral("phonebook.dat")));
+    QCOMPARE(file, QByteArray("000000-PHONEBOOK-0010") + QByteArray(2288, '\0'));
 }
 
 QTEST_MAIN(TestMainWindowJob)
