@@ -1,0 +1,187 @@
+// A read and a write of a full phonebook (200 entries, 10 groups of 99 members) against the device
+// emulator on loopback: from the command to the final reply handled, against a bare TCP round trip
+// of the same bytes with the same emulator.
+#include "BenchMain.h"
+#include "app/JobParams.h"
+#include "device/DeviceLink.h"
+#include "device/MessageFormat.h"
+#include "phonebook/PhoneBookStore.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+struct Device
+{
+    QTemporaryDir dir;
+    QProcess emulator;
+    int port = 0;
+
+    Device()
+    {
+        QFile book(dir.filePath(QStringLiteral("book.txt")));
+        book.open(QIODevice::WriteOnly);
+        for (int i = 1; i <= 200; ++i)
+            book.write(QStringLiteral("entry\t%1\tContact %1 Example Name\t+49 30 %2\n").arg(i).arg(i * 7919).toUtf8());
+        for (int g = 1; g <= 10; ++g) {
+            QStringList members;
+            for (int m = 0; m < 99; ++m)
+                members << QString::number(1 + (g * 13 + m) % 200);
+            book.write(QStringLiteral("group\t%1\tGroup %1\t%2\n").arg(g).arg(members.join(QLatin1Char(','))).toUtf8());
+        }
+        book.close();
+        qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
+        emulator.setProgram(QStringLiteral(MFP_EMULATOR_PATH));
+        emulator.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--phonebook"),
+                               book.fileName(), QStringLiteral("--memory-only")});
+        emulator.start();
+        emulator.waitForStarted();
+        while (port == 0 && emulator.waitForReadyRead(10000)) {
+            while (emulator.canReadLine()) {
+                const QByteArray line = emulator.readLine().trimmed();
+                if (line.startsWith("LISTENING "))
+                    port = line.mid(line.lastIndexOf(':') + 1).toInt();
+            }
+        }
+        qputenv("DALVENA_DEVICE_PORT", QByteArray::number(port));
+        Job().PortName = QStringLiteral("127.0.0.1");
+        Job().Transport = TransportKind::Network;
+    }
+    ~Device()
+    {
+        emulator.terminate();
+        emulator.waitForFinished();
+    }
+};
+
+Device& D()
+{
+    static Device d;
+    return d;
+}
+
+// One job through the program's device link, until its final reply was handled.
+void RunJob(benchmark::State& state, JobKind kind)
+{
+    D();
+    QObject context;
+    QEventLoop loop;
+    std::int32_t finalCommand = kind == JobKind::Read ? MSG_CMD_READ : MSG_CMD_WRITE;
+    qsizetype bytes = 0;
+    TheAssembler().Start();
+    TheAssembler().SetTarget(&context, [&](const QByteArray& m) {
+        bytes += m.size();
+        const MsgHead h = MsgHead::Decode(m.constData());
+        if (h.Command == finalCommand && (finalCommand == MSG_CMD_WRITE || h.DataType == MSG_DATA_GROUP))
+            loop.quit();
+    });
+    DeviceLink link(&context, TheAssembler(), {});
+    link.Start();
+    // The store the write sends: what a read of this device gives.
+    PhoneBookStore store;
+    const QList<QByteArray> pieces = [&] {
+        link.StartJob(JobKind::Read);
+        QEventLoop first;
+        TheAssembler().SetTarget(&context, [&](const QByteArray& m) {
+            const MsgHead h = MsgHead::Decode(m.constData());
+            if (h.DataType == MSG_DATA_SPEEDDIAL)
+                ReadSpeedDialList(store, m.constData(), static_cast<std::size_t>(m.size()));
+            else {
+                ReadGroupList(store, m.constData(), static_cast<std::size_t>(m.size()));
+                first.quit();
+            }
+        });
+        first.exec();
+        link.Close();
+        return SpeedDialWritePieces(store) + GroupWritePieces(store);
+    }();
+    TheAssembler().SetTarget(&context, [&](const QByteArray& m) {
+        bytes += m.size();
+        const MsgHead h = MsgHead::Decode(m.constData());
+        if (h.Command == finalCommand && (finalCommand == MSG_CMD_WRITE || h.DataType == MSG_DATA_GROUP))
+            loop.quit();
+    });
+    for (auto _ : state) {
+        link.StartJob(kind, kind == JobKind::Write ? pieces : QList<QByteArray>{});
+        loop.exec();
+        link.Close();
+    }
+    state.counters["received_bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    TheAssembler().SetTarget(nullptr, {});
+    link.Shutdown();
+}
+
+void BM_ProgramRead(benchmark::State& state) { RunJob(state, JobKind::Read); }
+BENCHMARK(BM_ProgramRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProgramWrite(benchmark::State& state) { RunJob(state, JobKind::Write); }
+BENCHMARK(BM_ProgramWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same request bytes on a plain socket, reading until the same number of reply bytes arrived.
+void BareRoundTrip(benchmark::State& state, const QByteArray& request, qsizetype replyBytes)
+{
+    std::vector<char> buffer(65536);
+    for (auto _ : state) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<uint16_t>(D().port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL);
+        qsizetype got = 0;
+        while (got < replyBytes) {
+            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        ::close(fd);
+    }
+}
+
+QByteArray Join(const QList<QByteArray>& pieces)
+{
+    QByteArray all;
+    for (const QByteArray& p : pieces)
+        all += p;
+    return all;
+}
+
+void BM_BareReadRoundTrip(benchmark::State& state)
+{
+    D();
+    // 32 + 2 + 200 * 65 speed-dial bytes, 32 + 2 + 10 * 133 group bytes.
+    BareRoundTrip(state, Join(ReadRequestPieces()), (32 + 2 + 200 * 65) + (32 + 2 + 10 * 133));
+}
+BENCHMARK(BM_BareReadRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareWriteRoundTrip(benchmark::State& state)
+{
+    D();
+    PhoneBookStore store;
+    for (int i = 1; i <= 200; ++i)
+        store.AddSpeedDial(i, QStringLiteral("Contact %1 Example Name").arg(i), QStringLiteral("+49 30 %1").arg(i * 7919),
+                           QStringLiteral("No group"));
+    for (int g = 1; g <= 10; ++g) {
+        GroupEntry e;
+        e.GroupId = static_cast<std::uint8_t>(g);
+        e.MemberCount = 99;
+        for (int m = 0; m < 99; ++m)
+            e.Members[m] = static_cast<std::uint8_t>(1 + (g * 13 + m) % 200);
+        store.Groups.push_back(e);
+    }
+    BareRoundTrip(state, Join(SpeedDialWritePieces(store) + GroupWritePieces(store)), 32);
+}
+BENCHMARK(BM_BareWriteRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+DALVENA_BENCHMARK_QT_MAIN()
