@@ -42,13 +42,6 @@ QStringList FilterItems(const CDalvenaDlg& main)
 
 ui::ListView* ListOf(const ui::TemplateDialog& dlg) { return dlg.ItemAs<ui::ListView>(kList); }
 
-void SelectRows(ui::ListView* list, const QList<int>& rows)
-{
-    list->clearSelection();
-    for (int row : rows)
-        list->SetSelected(row, true);
-}
-
 void DoubleClickRow(ui::ListView* list, int row)
 {
     const QRect r = list->visualRect(list->model()->index(row, 2));

@@ -39,6 +39,14 @@ inline void ClickHeader(ui::ListView* list, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
+/// Selects exactly the given rows.
+inline void SelectRows(ui::ListView* list, const QList<int>& rows)
+{
+    list->clearSelection();
+    for (int row : rows)
+        list->SetSelected(row, true);
+}
+
 inline QList<bool> Checks(const ui::ListView* list)
 {
     QList<bool> checks;
