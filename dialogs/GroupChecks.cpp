@@ -5,6 +5,8 @@
 #include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kTextNoGroup = 110;
 constexpr int kTitleCheck = 156;
@@ -73,9 +75,13 @@ void ToggleAllChecks(ui::ListView* list, int column, int button, int limit)
 
 QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int number, bool* sharedWarning)
 {
+    // A list row can outlive its entry (one entry shown twice, one row deleted): such a number
+    // joins no group, so that no group refers to a deleted entry.
+    const bool stored = std::any_of(store.SpeedDials.begin(), store.SpeedDials.end(),
+                                    [number](const SpeedDialEntry& e) { return e.Index == number; });
     QString text;
     for (int row = 0; row < list.GetItemCount(); ++row) {
-        const bool checked = list.GetCheck(row);
+        const bool checked = stored && list.GetCheck(row);
         const QString name = list.GetItemText(row, kNameColumn);
         bool ownWarning = true;
         bool& warn = sharedWarning ? *sharedWarning : ownWarning;

@@ -29,5 +29,6 @@ void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int num
 void ToggleAllChecks(ui::ListView* list, int column, int button, int limit = INT_MAX);
 /// Makes the entry a member of every checked group of the list and of no unchecked one. With
 /// `sharedWarning` the group-full message shows once for all calls sharing the flag, else once per
-/// row. Returns the entry's group text: the groups it joined, in list order.
+/// row. A number no stored entry has leaves every group. Returns the entry's group text: the
+/// groups it joined, in list order.
 QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int number, bool* sharedWarning);

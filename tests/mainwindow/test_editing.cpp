@@ -52,6 +52,7 @@ private slots:
     void deleteEntries_data();
     void deleteEntries();
     void deleteEntryShownTwice();
+    void staleRowJoinsNoGroup();
     void modifyWithoutRow();
     void modifyEntry_data();
     void modifyEntry();
@@ -184,6 +185,38 @@ void TestEditing::deleteEntryShownTwice()
     QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"4", "6"}));
     QCOMPARE(MembersOf("B"), QList<int>{4});
     QCOMPARE(MembersOf("A"), QList<int>{});
+}
+
+void TestEditing::staleRowJoinsNoGroup()
+{
+    PutEntries(4, 6);
+    PutGroup(1, "A", {5});
+    PutGroup(2, "B", {5});
+    PutGroup(3, "C");
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    main.OnCommand(IDC_VIEW_BY_GROUP);
+    SelectRows(main.SpeedDialList, {0}); // entry 5 under A; its row under B stays
+    main.OnCommand(IDC_DELETE_ENTRY);
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "4", "6"}));
+    SelectRows(main.SpeedDialList, {0});
+    // Putting the gone entry into groups, through the membership dialog and the entry dialog.
+    OnNextDialog<CModifyGroupDlg>([](CModifyGroupDlg& dlg) {
+        for (int row = 0; row < 3; ++row)
+            dlg.GroupList->SetCheck(row, true);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(ID_ADD_TO_GROUP);
+    QCOMPARE(main.SpeedDialList->GetItemText(0, 3), resources::String(110));
+    OnNextDialog<CAddItemDlg>([](CAddItemDlg& dlg) {
+        QCOMPARE(dlg.EntryIndexText, QStringLiteral("5"));
+        dlg.ItemAs<ui::ListView>(1033)->SetCheck(2, true);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(IDC_MODIFY_ENTRY);
+    for (const char* group : {"A", "B", "C"})
+        QVERIFY2(MembersOf(group).isEmpty(), group);
+    QCOMPARE(StoredNumbers(), (QList<int>{4, 6}));
 }
 
 void TestEditing::modifyWithoutRow()
