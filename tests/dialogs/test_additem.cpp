@@ -3,6 +3,7 @@
 #include "app/Help.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
+#include "controls/VxEdit.h"
 #include "dialogs/AddItemDlg.h"
 #include "support/DialogActions.h"
 #include "support/PhoneBookFixture.h"
@@ -276,6 +277,16 @@ void TestAddItem::modifyMode()
         QVERIFY(!number->isEnabled());
         QCOMPARE(dlg.windowTitle(), resources::String(118));
         QCOMPARE(dlg.GetItemText(kName), QStringLiteral("Bob"));
+        const int filters[] = {22, 21, 22};
+        const int tips[] = {147, 148, 147};
+        const int edits[] = {kName, kFax, kNewGroup};
+        for (int i = 0; i < 3; ++i) {
+            auto* edit = dlg.ItemAs<CVxEdit>(edits[i]);
+            QVERIFY(edit);
+            QCOMPARE(edit->CharFilter, filters[i]);
+            QCOMPARE(edit->maxLength(), 32);
+            QCOMPARE(edit->toolTip(), resources::String(tips[i]));
+        }
         QVERIFY(!dlg.Item(kGroup)->isVisible());
         QVERIFY(!dlg.Item(kNewGroup)->isVisible());
         auto* list = dlg.ItemAs<ui::ListView>(kGroupList);
