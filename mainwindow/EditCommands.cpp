@@ -1,12 +1,139 @@
 // Editing the phonebook from the main window: add, delete, modify, save the typed entry, groups.
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "controls/VxEdit.h"
+#include "dialogs/AddItemDlg.h"
+#include "dialogs/GroupChecks.h"
+#include "dialogs/GroupDlgs.h"
+#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "platform/ui/ListView.h"
 
+#include <QMenu>
 #include <QPoint>
 
-void CDalvenaDlg::OnAddEntry() {}
-void CDalvenaDlg::OnDeleteEntry() {}
-void CDalvenaDlg::OnModifyEntry() {}
-void CDalvenaDlg::OnSaveManual() {}
-void CDalvenaDlg::OnGroupSettings() {}
-void CDalvenaDlg::OnAddToGroup() {}
-void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint&) {}
+namespace {
+constexpr int kTextNoGroup = 110;
+constexpr int kCaptionAdd = 171;
+constexpr int kCaptionModify = 118;
+constexpr int kCaptionDelete = 172;
+constexpr int kMessageConfirmDelete = 102;
+constexpr int kMessageNoNumber = 124;
+constexpr int kMessageNoSelection = 127;
+constexpr int kMessageNotRead = 179;
+constexpr int kTextAddToGroup = 154;
+constexpr int kColumns = 4;
+} // namespace
+
+void CDalvenaDlg::OnAddEntry()
+{
+    CAddItemDlg dlg(this);
+    dlg.Owner = this;
+    if (dlg.DoModal() == ui::IDCANCEL)
+        return;
+    PhoneBookModified = 1;
+    for (int code : {17, 13, 18})
+        UpdateControlState(code);
+}
+
+void CDalvenaDlg::OnDeleteEntry()
+{
+    if (SpeedDialList->GetSelectedCount() == 0) {
+        ShowMessageById(kMessageNoSelection, kCaptionDelete, false);
+        return;
+    }
+    if (ShowMessageById(kMessageConfirmDelete, kCaptionDelete, true) == 2)
+        return;
+    // A row whose entry went with an earlier row (one entry shown twice) just leaves the list.
+    for (int row = SpeedDialList->FirstSelected(); row >= 0; row = SpeedDialList->FirstSelected()) {
+        m_store.DeleteSpeedDial(EntryNumberOf(SpeedDialList->GetItemText(row, 0)),
+                                SpeedDialList->GetItemText(row, 1), SpeedDialList->GetItemText(row, 2));
+        SpeedDialList->DeleteItem(row);
+    }
+    PhoneBookModified = 1;
+    for (int code : {17, 13, 18, 14, 15})
+        UpdateControlState(code);
+}
+
+void CDalvenaDlg::OnModifyEntry()
+{
+    if (SpeedDialList->GetItemCount() == 0)
+        return;
+    const int row = SpeedDialList->FirstSelected();
+    if (row < 0) {
+        ShowMessageById(kMessageNoSelection, kCaptionModify, false);
+        return;
+    }
+    QString before[kColumns];
+    for (int c = 0; c < kColumns; ++c)
+        before[c] = SpeedDialList->GetItemText(row, c);
+    CAddItemDlg dlg(this);
+    dlg.Owner = this;
+    dlg.ModifyMode = 1;
+    dlg.EntryIndexText = before[0];
+    dlg.EntryName = before[1];
+    dlg.EntryFaxNumber = before[2];
+    dlg.EntryGroupText = before[3];
+    if (dlg.DoModal() == ui::IDCANCEL)
+        return;
+    const QString after[kColumns] = {dlg.EntryIndexText, dlg.EntryName, dlg.EntryFaxNumber, dlg.EntryGroupText};
+    bool changed = false;
+    for (int c = 0; c < kColumns; ++c) {
+        SpeedDialList->SetItemText(row, c, after[c]);
+        changed = changed || after[c] != before[c];
+    }
+    if (changed) {
+        PhoneBookModified = 1;
+        UpdateControlState(17);
+    }
+}
+
+void CDalvenaDlg::OnSaveManual()
+{
+    if (!PhoneBookLoaded) {
+        if (!Expanded)
+            ToggleExpanded(); // show the phonebook controls, with the read button
+        ShowMessageById(kMessageNotRead, kCaptionAdd, false);
+        return;
+    }
+    const QString name = WithoutLeadingSpace(ManualName->text());
+    const QString number = ManualNumber->text();
+    const int index = m_store.FindFreeSpeedDialIndex();
+    if (index < 0 || m_store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
+        ShowMessageById(kMessageNoNumber, kCaptionAdd, false);
+        return;
+    }
+    m_store.AddSpeedDial(index, name, number, resources::String(kTextNoGroup));
+    RefreshSpeedDialList();
+    PhoneBookModified = 1;
+    for (int code : {17, 13, 18})
+        UpdateControlState(code);
+}
+
+void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint& globalPos)
+{
+    if (SpeedDialList->GetSelectedCount() == 0)
+        return;
+    QMenu menu(this);
+    QAction* action = menu.addAction(resources::String(kTextAddToGroup));
+    action->setObjectName(QString::number(ID_ADD_TO_GROUP));
+    connect(action, &QAction::triggered, this, [this] { OnCommand(ID_ADD_TO_GROUP); });
+    menu.exec(globalPos);
+}
+
+void CDalvenaDlg::OnAddToGroup()
+{
+    CModifyGroupDlg dlg(this);
+    dlg.SpeedDialList = SpeedDialList;
+    dlg.DoModal();
+    // Marked whichever way the dialog closed.
+    PhoneBookModified = 1;
+    UpdateControlState(17);
+}
+
+void CDalvenaDlg::OnGroupSettings()
+{
+    CGroupSetDlg dlg(this);
+    dlg.Owner = this;
+    dlg.DoModal();
+}

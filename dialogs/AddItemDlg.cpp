@@ -1,0 +1,181 @@
+#include "dialogs/AddItemDlg.h"
+#include "app/Help.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "controls/CharFilter.h"
+#include "controls/VxEdit.h"
+#include "dialogs/GroupChecks.h"
+#include "mainwindow/DalvenaDlg.h"
+#include "phonebook/PhoneBookStore.h"
+#include "platform/CodePage.h"
+#include "platform/ui/ListView.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr int IDC_ENTRY_NAME = 1005;
+constexpr int IDC_ENTRY_FAX = 1006;
+constexpr int IDC_ENTRY_GROUP = 1011;
+constexpr int IDC_ENTRY_NEW_GROUP = 1012;
+constexpr int IDC_ENTRY_NEW_GROUP_LABEL = 1014;
+constexpr int IDC_ENTRY_INDEX = 1023;
+constexpr int IDC_ENTRY_GROUP_LIST = 1033;
+
+constexpr int kTextNoGroup = 110;
+constexpr int kTextNewGroup = 111;
+constexpr int kNewGroupItem = 1;
+constexpr int kCaptionAdd = 171;
+constexpr int kCaptionModify = 118;
+constexpr int kMessageNoNumber = 124;
+constexpr int kMessageNoName = 112;
+constexpr int kMessageNoFax = 113;
+constexpr int kMessageNoGroupName = 114;
+constexpr int kTextLimit = 32;
+} // namespace
+
+CAddItemDlg::CAddItemDlg(QWidget* parent) : ui::TemplateDialog(129, "CAddItemDlg", parent)
+{
+    for (int id : {IDC_ENTRY_NAME, IDC_ENTRY_FAX, IDC_ENTRY_NEW_GROUP})
+        SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
+}
+
+int CAddItemDlg::MessageCaption() const { return ModifyMode ? kCaptionModify : kCaptionAdd; }
+
+bool CAddItemDlg::OnInitDialog()
+{
+    const PhoneBookStore& store = TheStore();
+    auto* index = ItemAs<QComboBox>(IDC_ENTRY_INDEX);
+    auto* group = ItemAs<QComboBox>(IDC_ENTRY_GROUP);
+    auto* groupList = ItemAs<ui::ListView>(IDC_ENTRY_GROUP_LIST);
+    if (!index || !group || !groupList)
+        return false;
+
+    SetItemText(IDC_ENTRY_NAME, EntryName);
+    SetItemText(IDC_ENTRY_FAX, EntryFaxNumber);
+
+    if (ModifyMode) {
+        index->addItem(EntryIndexText);
+        EnableItem(IDC_ENTRY_INDEX, false);
+    }
+    bool used[kMaxSpeedDials + 1] = {};
+    for (const SpeedDialEntry& e : store.SpeedDials)
+        if (e.Index >= 1 && e.Index <= kMaxSpeedDials)
+            used[e.Index] = true;
+    for (int n = 1; n <= kMaxSpeedDials; ++n)
+        if (!used[n])
+            index->addItem(QString::number(n));
+    index->setCurrentIndex(index->count() > 0 ? 0 : -1);
+
+    group->addItem(resources::String(kTextNoGroup));
+    group->addItem(resources::String(kTextNewGroup));
+    for (const GroupEntry& g : store.Groups)
+        group->addItem(PhoneBookStore::Text(g.Name));
+    group->setCurrentIndex(0);
+    connect(group, &QComboBox::currentIndexChanged, this, [this] { OnGroupSelChange(); });
+    OnGroupSelChange();
+
+    ShowItem(IDC_ENTRY_GROUP_LIST, ModifyMode != 0);
+    if (ModifyMode) {
+        setWindowTitle(resources::String(kCaptionModify));
+        ShowItem(IDC_ENTRY_GROUP, false);
+        SetUpGroupCheckList(groupList, 40, 110);
+        FillGroupCheckList(groupList, store, EntryNumberOf(EntryIndexText));
+        connect(groupList, &ui::ListView::HeaderItemClicked, this,
+                [groupList](int column, Qt::MouseButton button) { ToggleAllChecks(groupList, column, button); });
+        InitialIndexText = EntryIndexText;
+        InitialName = EntryName;
+        InitialFaxNumber = EntryFaxNumber;
+    }
+
+    const int tips[] = {147, 148, 147};
+    const int filters[] = {NameChars, FaxNumberChars, NameChars};
+    const int edits[] = {IDC_ENTRY_NAME, IDC_ENTRY_FAX, IDC_ENTRY_NEW_GROUP};
+    for (int i = 0; i < 3; ++i)
+        if (auto* edit = ItemAs<CVxEdit>(edits[i])) {
+            edit->SetTipText(resources::String(tips[i]));
+            edit->SetLimit(kTextLimit);
+            edit->CharFilter = filters[i];
+        }
+    return true;
+}
+
+void CAddItemDlg::OnGroupSelChange()
+{
+    const auto* group = ItemAs<QComboBox>(IDC_ENTRY_GROUP);
+    const bool newGroup = group && group->currentIndex() == kNewGroupItem;
+    ShowItem(IDC_ENTRY_NEW_GROUP, newGroup);
+    ShowItem(IDC_ENTRY_NEW_GROUP_LABEL, newGroup);
+}
+
+void CAddItemDlg::OnOK()
+{
+    PhoneBookStore& store = TheStore();
+    EntryName = WithoutLeadingSpace(GetItemText(IDC_ENTRY_NAME));
+    EntryFaxNumber = GetItemText(IDC_ENTRY_FAX);
+
+    const auto* index = ItemAs<QComboBox>(IDC_ENTRY_INDEX);
+    // A store already holding 200 entries (duplicate numbers from the device) has no room either.
+    const bool full = !ModifyMode && store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials);
+    if (!index || index->currentIndex() < 0 || full) {
+        ShowMessageById(kMessageNoNumber, MessageCaption(), false);
+        return;
+    }
+    EntryIndexText = index->currentText();
+    const int number = EntryNumberOf(EntryIndexText);
+    if (EntryName.isEmpty()) {
+        ShowMessageById(kMessageNoName, MessageCaption(), false);
+        return;
+    }
+    if (EntryFaxNumber.isEmpty()) {
+        ShowMessageById(kMessageNoFax, MessageCaption(), false);
+        return;
+    }
+
+    if (ModifyMode) {
+        ApplyChange();
+        EndDialog(ui::IDOK);
+        return;
+    }
+
+    auto* group = ItemAs<QComboBox>(IDC_ENTRY_GROUP);
+    QString groupName = group->currentText();
+    if (group->currentIndex() == kNewGroupItem) {
+        groupName = GetItemText(IDC_ENTRY_NEW_GROUP);
+        if (groupName.isEmpty()) {
+            ShowMessageById(kMessageNoGroupName, MessageCaption(), false);
+            return;
+        }
+        if (!store.GroupNameExists(groupName)) {
+            if (!store.CreateGroup(groupName))
+                return; // all ten group numbers in use; CreateGroup has said so
+            group->addItem(groupName);
+        }
+        ui::ComboSelectString(group, 0, groupName);
+        ShowItem(IDC_ENTRY_NEW_GROUP, false);
+        ShowItem(IDC_ENTRY_NEW_GROUP_LABEL, false);
+    }
+    store.AddSpeedDial(number, EntryName, EntryFaxNumber, groupName);
+    if (Owner)
+        Owner->RefreshSpeedDialList();
+    EndDialog(ui::IDOK);
+}
+
+void CAddItemDlg::ApplyChange()
+{
+    PhoneBookStore& store = TheStore();
+    const int number = EntryNumberOf(EntryIndexText);
+    const auto* groupList = ItemAs<ui::ListView>(IDC_ENTRY_GROUP_LIST);
+    EntryGroupText = ApplyGroupChecks(store, *groupList, number, nullptr);
+
+    const int initial = EntryNumberOf(InitialIndexText);
+    for (SpeedDialEntry& e : store.SpeedDials) {
+        if (e.Index != initial)
+            continue;
+        platform::CopyToField(e.Name, kTextField, EntryName);
+        platform::CopyToField(e.FaxNumber, kTextField, EntryFaxNumber);
+        e.Index = number;
+        break;
+    }
+}
+
+void CAddItemDlg::OnHelp(int) { ShowContextHelp(this, kHelpEntryDialog); }

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/ui/TemplateDialog.h"
+
+class CDalvenaDlg;
+
+/// The entry dialog (template 129): creates a speed-dial entry (add mode) or changes the name, the
+/// fax number and the group memberships of one (modify mode). It changes the store itself and
+/// hands the four texts of the list row back.
+class CAddItemDlg : public ui::TemplateDialog
+{
+    Q_OBJECT
+public:
+    explicit CAddItemDlg(QWidget* parent = nullptr);
+
+    QString EntryIndexText;
+    QString EntryName;
+    QString EntryFaxNumber;
+    QString EntryGroupText;
+    int ModifyMode = 0;
+    QString InitialIndexText;
+    QString InitialName;
+    QString InitialFaxNumber;
+    CDalvenaDlg* Owner = nullptr;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnHelp(int controlId) override;
+
+private:
+    void OnGroupSelChange();
+    void ApplyChange();
+    [[nodiscard]] int MessageCaption() const;
+};

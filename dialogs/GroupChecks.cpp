@@ -1,0 +1,92 @@
+#include "dialogs/GroupChecks.h"
+#include "app/JobParams.h"
+#include "app/ResourceBundle.h"
+#include "phonebook/PhoneBookStore.h"
+#include "platform/CodePage.h"
+#include "platform/ui/ListView.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kTextNoGroup = 110;
+constexpr int kTitleCheck = 156;
+constexpr int kTitleNumber = 105;
+constexpr int kTitleGroupName = 120;
+constexpr int kNameColumn = 2;
+} // namespace
+
+int EntryNumberOf(const QString& text)
+{
+    const long value = TextToLong(QString::fromLatin1(platform::ToCodePage(text)));
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+QString WithoutLeadingSpace(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+bool GroupHolds(const GroupEntry& group, int number)
+{
+    if (number <= 0)
+        return false; // 0 marks a free slot
+    for (std::uint8_t m : group.Members)
+        if (m == number)
+            return true;
+    return false;
+}
+
+QString FinishGroupText(QString joined)
+{
+    while (joined.endsWith(QLatin1Char('\\')))
+        joined.chop(1);
+    return joined.isEmpty() ? resources::String(kTextNoGroup) : joined;
+}
+
+void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth)
+{
+    list->SetExtendedStyle(ui::ListView::GridLines | ui::ListView::CheckBoxes | ui::ListView::FullRowSelect);
+    list->InsertColumn(0, resources::String(kTitleCheck), checkWidth);
+    list->InsertColumn(1, resources::String(kTitleNumber), 0);
+    list->InsertColumn(2, resources::String(kTitleGroupName), nameWidth);
+}
+
+void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number)
+{
+    for (const GroupEntry& g : store.Groups) {
+        const int row = list->AppendRow({QString(), QString::number(g.GroupId), PhoneBookStore::Text(g.Name)});
+        if (GroupHolds(g, number))
+            list->SetCheck(row, true);
+    }
+}
+
+void ToggleAllChecks(ui::ListView* list, int column, int button, int limit)
+{
+    const int rows = list->GetItemCount();
+    if (column != 0 || button != Qt::LeftButton || rows == 0)
+        return;
+    const bool checked = !list->GetCheck(0);
+    for (int row = 0; row < rows && row < limit; ++row)
+        list->SetCheck(row, checked);
+}
+
+QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int number, bool* sharedWarning)
+{
+    // A list row can outlive its entry (one entry shown twice, one row deleted): such a number
+    // joins no group, so that no group refers to a deleted entry.
+    const bool stored = std::any_of(store.SpeedDials.begin(), store.SpeedDials.end(),
+                                    [number](const SpeedDialEntry& e) { return e.Index == number; });
+    QString text;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        const bool checked = stored && list.GetCheck(row);
+        const QString name = list.GetItemText(row, kNameColumn);
+        bool ownWarning = true;
+        bool& warn = sharedWarning ? *sharedWarning : ownWarning;
+        if (store.SetGroupMembership(name, number, checked, warn) && checked)
+            text += name + QLatin1Char('\\');
+    }
+    return FinishGroupText(text);
+}

@@ -1,0 +1,279 @@
+#include "dialogs/GroupDlgs.h"
+#include "app/Help.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "controls/CharFilter.h"
+#include "controls/VxEdit.h"
+#include "dialogs/GroupChecks.h"
+#include "mainwindow/DalvenaDlg.h"
+#include "phonebook/PhoneBookStore.h"
+#include "platform/ui/ListView.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+constexpr int IDC_GROUP_ADD = 1000;
+constexpr int IDC_GROUP_DELETE = 1001;
+constexpr int IDC_GROUP_MODIFY = 1002;
+constexpr int IDC_GROUP_NAME = 1005;
+constexpr int IDC_GROUP_LIST = 1016;
+
+constexpr int kCaptionCreate = 171;
+constexpr int kCaptionModify = 118;
+constexpr int kCaptionDelete = 172;
+constexpr int kMessageNoSelection = 166;
+constexpr int kMessageConfirmDelete = 125;
+constexpr int kMessageNoGroupName = 114;
+constexpr int kMessageNameUsed = 122;
+constexpr int kMessageTooMany = 128;
+constexpr int kFirstGroupFilterItem = 2; // after the all-groups and no-group items
+
+ui::ListView* BoundList(const ui::TemplateDialog* dlg) { return dlg->ItemAs<ui::ListView>(IDC_GROUP_LIST); }
+} // namespace
+
+// ---- The group manager ------------------------------------------------------------------------
+
+CGroupSetDlg::CGroupSetDlg(QWidget* parent) : ui::TemplateDialog(130, "CGroupSetDlg", parent) {}
+
+bool CGroupSetDlg::OnInitDialog()
+{
+    GroupList = BoundList(this);
+    if (!GroupList)
+        return false;
+    GroupList->SetExtendedStyle(ui::ListView::GridLines | ui::ListView::FullRowSelect);
+    GroupList->InsertColumn(0, resources::String(105), 50);
+    GroupList->InsertColumn(1, resources::String(120), 100);
+    GroupList->InsertColumn(2, resources::String(119), 100);
+    connect(GroupList, &ui::ListView::ItemChanged, this, [this] { UpdateButtons(); });
+    connect(GroupList, &ui::ListView::DoubleClicked, this, [this](int) { OnModify(); });
+    FillList();
+    UpdateButtons();
+    return true;
+}
+
+void CGroupSetDlg::FillList()
+{
+    GroupList->DeleteAllItems();
+    for (const GroupEntry& g : TheStore().Groups)
+        GroupList->AppendRow({QString::number(g.GroupId), PhoneBookStore::Text(g.Name),
+                              QString::number(g.MemberCount)});
+}
+
+void CGroupSetDlg::UpdateButtons()
+{
+    EnableItem(IDC_GROUP_ADD, TheStore().Groups.size() < static_cast<std::size_t>(kMaxGroups));
+    const bool selected = GroupList->GetSelectedCount() > 0;
+    EnableItem(IDC_GROUP_DELETE, selected);
+    EnableItem(IDC_GROUP_MODIFY, selected);
+}
+
+void CGroupSetDlg::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_GROUP_ADD: OnAdd(); break;
+    case IDC_GROUP_DELETE: OnDelete(); break;
+    case IDC_GROUP_MODIFY: OnModify(); break;
+    default: ui::TemplateDialog::OnCommand(id); break;
+    }
+}
+
+void CGroupSetDlg::AfterChange()
+{
+    FillList();
+    if (Owner) {
+        Owner->RefreshSpeedDialList();
+        Owner->PhoneBookModified = 1;
+        Owner->UpdateControlState(17);
+    }
+    UpdateButtons();
+}
+
+void CGroupSetDlg::OnAdd()
+{
+    CGroupNameSetDlg dlg(this);
+    dlg.EditMode = 0;
+    dlg.Owner = Owner;
+    if (dlg.DoModal() == ui::IDCANCEL)
+        return;
+    AfterChange();
+}
+
+void CGroupSetDlg::OnDelete()
+{
+    const QList<int> rows = GroupList->SelectedRows();
+    if (rows.isEmpty()) {
+        ShowMessageById(kMessageNoSelection, kCaptionDelete, false);
+        return;
+    }
+    if (ShowMessageById(kMessageConfirmDelete, kCaptionDelete, true) == 2)
+        return;
+    QStringList names;
+    for (int row : rows)
+        names << GroupList->GetItemText(row, 1);
+    for (const QString& name : names)
+        TheStore().DeleteGroup(name);
+    AfterChange();
+}
+
+void CGroupSetDlg::OnModify()
+{
+    const int row = GroupList->FirstSelected();
+    if (row < 0) {
+        ShowMessageById(kMessageNoSelection, kCaptionModify, false);
+        return;
+    }
+    const QString oldName = GroupList->GetItemText(row, 1);
+    CGroupNameSetDlg dlg(this);
+    dlg.EditMode = 1;
+    dlg.Owner = Owner;
+    dlg.GroupName = oldName;
+    if (dlg.DoModal() == ui::IDCANCEL)
+        return;
+    if (Owner && Owner->GroupFilter) {
+        QComboBox* filter = Owner->GroupFilter;
+        const bool oldSelected = filter->currentIndex() >= 0 && filter->currentText() == oldName;
+        Owner->RefillGroupFilter();
+        // The box's own search goes by prefix; the renamed group is found by its exact name.
+        if (oldSelected)
+            for (int i = kFirstGroupFilterItem; i < filter->count(); ++i)
+                if (filter->itemText(i) == dlg.GroupName) {
+                    filter->setCurrentIndex(i);
+                    break;
+                }
+    }
+    AfterChange();
+}
+
+void CGroupSetDlg::OnHelp(int) { ShowContextHelp(this, kHelpGroupDialogs); }
+
+// ---- A group's name and members ---------------------------------------------------------------
+
+CGroupNameSetDlg::CGroupNameSetDlg(QWidget* parent) : ui::TemplateDialog(131, "CGroupNameSetDlg", parent)
+{
+    SetControlFactory(IDC_GROUP_NAME, [](QWidget* p) { return new CVxEdit(p); });
+}
+
+int CGroupNameSetDlg::MessageCaption() const { return EditMode ? kCaptionModify : kCaptionCreate; }
+
+bool CGroupNameSetDlg::OnInitDialog()
+{
+    NameEdit = ItemAs<CVxEdit>(IDC_GROUP_NAME);
+    EntryList = BoundList(this);
+    if (!NameEdit || !EntryList)
+        return false;
+    const PhoneBookStore& store = TheStore();
+    NameEdit->setText(GroupName);
+    NameEdit->SetTipText(resources::String(147));
+    NameEdit->CharFilter = NameChars;
+    NameEdit->SetLimit(32);
+
+    EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines | ui::ListView::FullRowSelect);
+    EntryList->InsertColumn(0, resources::String(156), 40);
+    EntryList->InsertColumn(1, resources::String(146), 80);
+    EntryList->InsertColumn(2, resources::String(106), 100);
+    EntryList->InsertColumn(3, resources::String(107), 100);
+    for (const SpeedDialEntry& e : store.SpeedDials)
+        EntryList->AppendRow({QString(), QString::number(e.Index), PhoneBookStore::Text(e.Name),
+                              PhoneBookStore::Text(e.FaxNumber)});
+    // More than 99 rows: the header click marks only as many as a group can hold.
+    connect(EntryList, &ui::ListView::HeaderItemClicked, this, [this](int column, Qt::MouseButton button) {
+        ToggleAllChecks(EntryList, column, button, kMaxMembers);
+    });
+
+    if (EditMode) {
+        setWindowTitle(resources::String(kCaptionModify));
+        OldName = GroupName;
+        const int pos = store.FindGroupPosition(GroupName);
+        if (pos >= 0) {
+            const GroupEntry& g = store.Groups[static_cast<std::size_t>(pos)];
+            for (int row = 0; row < EntryList->GetItemCount(); ++row)
+                if (GroupHolds(g, EntryNumberOf(EntryList->GetItemText(row, 1))))
+                    EntryList->SetCheck(row, true);
+        }
+    }
+    return true;
+}
+
+void CGroupNameSetDlg::OnOK()
+{
+    PhoneBookStore& store = TheStore();
+    const QString name = NameEdit->text();
+    if (name.isEmpty()) {
+        ShowMessageById(kMessageNoGroupName, MessageCaption(), false);
+        return;
+    }
+    GroupName = name;
+    if (EditMode) {
+        if (name != OldName && store.GroupNameExists(name)) {
+            ShowMessageById(kMessageNameUsed, kCaptionModify, false);
+            return;
+        }
+        store.RenameGroup(OldName, name);
+    } else {
+        if (store.GroupNameExists(name)) {
+            ShowMessageById(kMessageNameUsed, kCaptionCreate, false);
+            return;
+        }
+        if (!store.CreateGroup(name))
+            return; // no free group number; CreateGroup has said so
+    }
+    WriteMembers();
+    EndDialog(ui::IDOK);
+}
+
+void CGroupNameSetDlg::WriteMembers()
+{
+    PhoneBookStore& store = TheStore();
+    const int pos = store.FindGroupPosition(GroupName);
+    if (pos < 0)
+        return;
+    GroupEntry& g = store.Groups[static_cast<std::size_t>(pos)];
+    std::fill(std::begin(g.Members), std::end(g.Members), std::uint8_t{0});
+    g.MemberCount = 0;
+    for (int row = 0; row < EntryList->GetItemCount(); ++row) {
+        if (!EntryList->GetCheck(row))
+            continue;
+        const int number = EntryNumberOf(EntryList->GetItemText(row, 1));
+        // A slot holds one byte and 0 marks it free; a number shown twice is one member.
+        if (number < 1 || number > kMaxSpeedDials || GroupHolds(g, number))
+            continue;
+        if (g.MemberCount >= kMaxMembers) {
+            ShowMessageById(kMessageTooMany, MessageCaption(), false);
+            break;
+        }
+        g.Members[g.MemberCount++] = static_cast<std::uint8_t>(number);
+    }
+}
+
+void CGroupNameSetDlg::OnHelp(int) { ShowContextHelp(this, kHelpGroupDialogs); }
+
+// ---- The groups of the selected entries -------------------------------------------------------
+
+CModifyGroupDlg::CModifyGroupDlg(QWidget* parent) : ui::TemplateDialog(132, "CModifyGroupDlg", parent) {}
+
+bool CModifyGroupDlg::OnInitDialog()
+{
+    GroupList = BoundList(this);
+    if (!GroupList || !SpeedDialList)
+        return false;
+    SetUpGroupCheckList(GroupList, 50, 160);
+    const int first = SpeedDialList->FirstSelected();
+    FillGroupCheckList(GroupList, TheStore(), first >= 0 ? EntryNumberOf(SpeedDialList->GetItemText(first, 0)) : 0);
+    connect(GroupList, &ui::ListView::HeaderItemClicked, this,
+            [this](int column, Qt::MouseButton button) { ToggleAllChecks(GroupList, column, button); });
+    return true;
+}
+
+void CModifyGroupDlg::OnOK()
+{
+    bool warn = true;
+    for (int row : SpeedDialList->SelectedRows()) {
+        const int number = EntryNumberOf(SpeedDialList->GetItemText(row, 0));
+        SpeedDialList->SetItemText(row, 3, ApplyGroupChecks(TheStore(), *GroupList, number, &warn));
+    }
+    EndDialog(ui::IDOK);
+}
+
+void CModifyGroupDlg::OnHelp(int) { ShowContextHelp(this, kHelpGroupDialogs); }

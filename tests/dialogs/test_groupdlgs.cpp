@@ -1,0 +1,486 @@
+// The group dialogs: the group manager's buttons and commands, creating and editing a group with
+// its members, and setting the groups of selected speed-dial entries.
+#include "app/Help.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "controls/VxEdit.h"
+#include "dialogs/GroupDlgs.h"
+#include "mainwindow/ControlIds.h"
+#include "support/DialogActions.h"
+#include "support/MainWindowFixture.h"
+#include "support/PhoneBookFixture.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+
+namespace {
+constexpr int kAdd = 1000;
+constexpr int kDelete = 1001;
+constexpr int kModify = 1002;
+constexpr int kName = 1005;
+constexpr int kList = 1016;
+
+using Shown = QList<QPair<int, int>>;
+
+QStringList GroupNames()
+{
+    QStringList names;
+    for (const GroupEntry& g : TheStore().Groups)
+        names << PhoneBookStore::Text(g.Name);
+    return names;
+}
+
+QStringList FilterItems(const CDalvenaDlg& main)
+{
+    QStringList items;
+    for (int i = 0; i < main.GroupFilter->count(); ++i)
+        items << main.GroupFilter->itemText(i);
+    return items;
+}
+
+ui::ListView* ListOf(const ui::TemplateDialog& dlg) { return dlg.ItemAs<ui::ListView>(kList); }
+
+void DoubleClickRow(ui::ListView* list, int row)
+{
+    const QRect r = list->visualRect(list->model()->index(row, 2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+} // namespace
+
+class TestGroupDlgs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void managerListAndButtons();
+    void addDisabledAtTenGroups();
+    void deleteGroups_data();
+    void deleteGroups();
+    void renameGroup_data();
+    void renameGroup();
+    void createGroup_data();
+    void createGroup();
+    void hundredCheckedEntries();
+    void editWritesMembersCompact();
+    void setGroupsOfSelection_data();
+    void setGroupsOfSelection();
+    void setGroupsWarnsOncePerOk();
+    void helpContexts_data();
+    void helpContexts();
+
+private:
+    int Answer()
+    {
+        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
+    }
+    QTemporaryDir m_home;
+    Shown m_shown;
+    QList<int> m_answers;
+    QStringList m_urls;
+};
+
+void TestGroupDlgs::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    qputenv("DALVENA_DEBUG_CHANNEL", m_home.filePath(QStringLiteral("channel.log")).toLocal8Bit());
+}
+
+void TestGroupDlgs::init()
+{
+    ClearStore();
+    m_shown.clear();
+    m_answers.clear();
+    m_urls.clear();
+    SetMessageHandler([this](int text, int caption, bool) {
+        m_shown << qMakePair(text, caption);
+        return Answer();
+    });
+    SetUrlOpener([this](const QString& url) {
+        m_urls << url;
+        return true;
+    });
+}
+
+void TestGroupDlgs::cleanup()
+{
+    SetUrlOpener({});
+    ClearStore();
+}
+
+void TestGroupDlgs::managerListAndButtons()
+{
+    PutEntries(1, 4);
+    PutGroup(2, "Work", {1, 0, 3});
+    PutGroup(5, "Home", {4});
+    CGroupSetDlg dlg;
+    const int result = RunModal(dlg, [&] {
+        ui::ListView* list = ListOf(dlg);
+        QCOMPARE(list->horizontalHeaderItem(2)->text(), resources::String(119));
+        QCOMPARE(list->columnWidth(0), 50);
+        QCOMPARE(Column(list, 0), (QStringList{"2", "5"}));
+        QCOMPARE(Column(list, 1), (QStringList{"Work", "Home"}));
+        QCOMPARE(Column(list, 2), (QStringList{"2", "1"}));
+        QVERIFY(dlg.IsItemEnabled(kAdd));
+        QVERIFY(!dlg.IsItemEnabled(kDelete) && !dlg.IsItemEnabled(kModify));
+        dlg.OnCommand(kModify); // the disabled button's command
+        QCOMPARE(m_shown, (Shown{{166, 118}}));
+        list->SetSelected(1, true);
+        QVERIFY(dlg.IsItemEnabled(kDelete) && dlg.IsItemEnabled(kModify));
+        // A double click edits the group: its name, its members checked, the modify caption.
+        CGroupNameSetDlg* edit = nullptr;
+        WhenModal(
+            [&](QWidget* w) {
+                edit = qobject_cast<CGroupNameSetDlg*>(w);
+                QVERIFY(edit);
+                QCOMPARE(edit->windowTitle(), resources::String(118));
+                QCOMPARE(edit->NameEdit->text(), QStringLiteral("Home"));
+                QCOMPARE(Checks(edit->EntryList), (QList<bool>{false, false, false, true}));
+                QCOMPARE(edit->EntryList->columnWidth(1), 80);
+                Press(*edit, ui::IDCANCEL);
+            },
+            &dlg);
+        DoubleClickRow(list, 1);
+        QVERIFY(edit);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(result, ui::IDOK);
+    QCOMPARE(MembersOf("Home"), QList<int>{4});
+}
+
+void TestGroupDlgs::addDisabledAtTenGroups()
+{
+    PutEntries(1, 3);
+    for (int id = 1; id <= 10; ++id)
+        PutGroup(id, QByteArray("G" + QByteArray::number(id)).constData(), {1});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    QVERIFY(!main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    CGroupSetDlg dlg(&main);
+    dlg.Owner = &main;
+    RunModal(dlg, [&] {
+        QVERIFY(!dlg.IsItemEnabled(kAdd));
+        ListOf(dlg)->SetSelected(2, true);
+        Press(dlg, kDelete);
+        QCOMPARE(m_shown, (Shown{{125, 172}}));
+        QCOMPARE(ListOf(dlg)->GetItemCount(), 9);
+        QVERIFY(dlg.IsItemEnabled(kAdd));
+        QVERIFY(!dlg.IsItemEnabled(kDelete)); // the refilled list has no selection
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(TheStore().Groups.size(), std::size_t{9});
+    QVERIFY(!GroupNames().contains(QStringLiteral("G3")));
+    QCOMPARE(main.PhoneBookModified, 1);
+    QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+}
+
+void TestGroupDlgs::deleteGroups_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QStringList>("left");
+    const QStringList all{"Alpha", "Beta", "Gamma"};
+    QTest::newRow("nothing selected") << QList<int>{} << 1 << Shown{{166, 172}} << all;
+    QTest::newRow("cancelled") << QList<int>{0, 2} << 2 << Shown{{125, 172}} << all;
+    QTest::newRow("two groups") << QList<int>{0, 2} << 1 << Shown{{125, 172}} << QStringList{"Beta"};
+}
+
+void TestGroupDlgs::deleteGroups()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, answer);
+    QFETCH(Shown, shown);
+    QFETCH(QStringList, left);
+    PutEntries(1, 3);
+    PutGroup(1, "Alpha", {1});
+    PutGroup(2, "Beta", {2});
+    PutGroup(3, "Gamma", {1, 3});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    CGroupSetDlg dlg(&main);
+    dlg.Owner = &main;
+    m_answers << answer;
+    RunModal(dlg, [&] {
+        SelectRows(ListOf(dlg), rows);
+        dlg.OnCommand(kDelete); // also while the button is disabled
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(m_shown, shown);
+    QCOMPARE(GroupNames(), left);
+    QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + left));
+    QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3})); // the members stay in the phonebook
+    QCOMPARE(main.PhoneBookModified, left.size() < 3 ? 1 : 0);
+    if (left.size() < 3) // the speed-dial list shows what is left
+        QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{resources::String(110), "Beta", resources::String(110)}));
+}
+
+void TestGroupDlgs::renameGroup_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("own name") << "Work" << Shown{} << QStringList{"Work", "Home"};
+    QTest::newRow("another group's name") << "Home" << Shown{{122, 118}} << QStringList{"Work", "Home"};
+    QTest::newRow("new name") << "Office" << Shown{} << QStringList{"Office", "Home"};
+}
+
+void TestGroupDlgs::renameGroup()
+{
+    QFETCH(QString, newName);
+    QFETCH(Shown, shown);
+    QFETCH(QStringList, groups);
+    const bool accepted = shown.isEmpty();
+    PutEntries(1, 3);
+    PutGroup(1, "Work", {2, 3});
+    PutGroup(2, "Home", {1});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    // The group view with this group chosen in the filter box.
+    main.OnCommand(IDC_VIEW_BY_GROUP);
+    main.GroupFilter->setCurrentIndex(2);
+    main.RefreshSpeedDialList();
+    QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{"Work", "Work"}));
+
+    CGroupSetDlg dlg(&main);
+    dlg.Owner = &main;
+    RunModal(dlg, [&] {
+        ListOf(dlg)->SetSelected(0, true);
+        int editResult = 0;
+        WhenModal(
+            [&](QWidget* w) {
+                auto* edit = qobject_cast<CGroupNameSetDlg*>(w);
+                QVERIFY(edit);
+                edit->NameEdit->setText(newName);
+                Press(*edit, ui::IDOK);
+                QCOMPARE(edit->isVisible(), !accepted);
+                if (edit->isVisible())
+                    Press(*edit, ui::IDCANCEL);
+                editResult = edit->result();
+            },
+            &dlg);
+        Press(dlg, kModify);
+        QCOMPARE(editResult, accepted ? ui::IDOK : ui::IDCANCEL);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(m_shown, shown);
+    QCOMPARE(GroupNames(), groups);
+    QCOMPARE(MembersOf("Home"), QList<int>{1});
+    QCOMPARE(MembersOf(groups.first().toLatin1().constData()), (QList<int>{2, 3}));
+    QCOMPARE(main.PhoneBookModified, accepted ? 1 : 0);
+    QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + groups));
+    QCOMPARE(main.GroupFilter->currentText(), groups.first());
+    QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{groups.first(), groups.first()}));
+}
+
+void TestGroupDlgs::createGroup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("checkedRows");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QList<int>>("members");
+    QTest::newRow("empty name") << "" << QList<int>{0} << Shown{{114, 171}} << QList<int>{};
+    QTest::newRow("name in use") << "Work" << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
+    QTest::newRow("new group") << "Team" << QList<int>{0, 2} << Shown{} << QList<int>{9, 5};
+}
+
+void TestGroupDlgs::createGroup()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, checkedRows);
+    QFETCH(Shown, shown);
+    QFETCH(QList<int>, members);
+    PutEntry(9, "Nine", "9");
+    PutEntry(3, "Three", "3");
+    PutEntry(5, "Five", "5");
+    PutGroup(1, "Work", {3});
+    CGroupNameSetDlg dlg;
+    const int result = RunModal(dlg, [&] {
+        QCOMPARE(Column(dlg.EntryList, 1), (QStringList{"9", "3", "5"}));
+        QCOMPARE(Column(dlg.EntryList, 3), (QStringList{"9", "3", "5"}));
+        QCOMPARE(dlg.NameEdit->CharFilter, 22);
+        QCOMPARE(dlg.NameEdit->maxLength(), 32);
+        for (int row : checkedRows)
+            dlg.EntryList->SetCheck(row, true);
+        dlg.NameEdit->setText(name);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(m_shown, shown);
+    QCOMPARE(result, shown.isEmpty() ? ui::IDOK : -1); // a refusal keeps the dialog open
+    QCOMPARE(GroupNames(), shown.isEmpty() ? (QStringList{"Work", name}) : QStringList{"Work"});
+    if (shown.isEmpty()) {
+        QCOMPARE(MembersOf("Team"), members);
+        QCOMPARE(TheStore().Groups.back().GroupId, std::uint8_t{2});
+        QCOMPARE(TheStore().Groups.back().MemberCount, std::uint8_t(members.size()));
+    }
+}
+
+void TestGroupDlgs::hundredCheckedEntries()
+{
+    PutEntries(1, 120);
+    CGroupNameSetDlg dlg;
+    const int result = RunModal(dlg, [&] {
+        ClickHeader(dlg.EntryList, 0);
+        QList<bool> expected(120, false);
+        std::fill(expected.begin(), expected.begin() + 99, true);
+        QCOMPARE(Checks(dlg.EntryList), expected); // a group holds 99
+        dlg.EntryList->SetCheck(99, true);
+        dlg.EntryList->SetCheck(119, true);
+        dlg.NameEdit->setText(QStringLiteral("Big"));
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(m_shown, (Shown{{128, 171}}));
+    QCOMPARE(result, ui::IDOK);
+    QList<int> first99;
+    for (int i = 1; i <= 99; ++i)
+        first99 << i;
+    QCOMPARE(MembersOf("Big"), first99);
+    QCOMPARE(TheStore().Groups.front().MemberCount, std::uint8_t{99});
+}
+
+void TestGroupDlgs::editWritesMembersCompact()
+{
+    PutEntry(3, "Three", "3");
+    PutEntry(5, "Five", "5");
+    PutEntry(7, "Seven", "7");
+    PutGroup(1, "A", {5, 0, 3});
+    CGroupNameSetDlg dlg;
+    dlg.EditMode = 1;
+    dlg.GroupName = QStringLiteral("A");
+    const int result = RunModal(dlg, [&] {
+        QCOMPARE(Checks(dlg.EntryList), (QList<bool>{true, true, false}));
+        dlg.EntryList->SetCheck(2, true);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(result, ui::IDOK);
+    QVERIFY(m_shown.isEmpty());
+    const GroupEntry& g = TheStore().Groups.front();
+    QCOMPARE(g.MemberCount, std::uint8_t{3});
+    QCOMPARE((QList<int>{g.Members[0], g.Members[1], g.Members[2], g.Members[3]}), (QList<int>{3, 5, 7, 0}));
+    QCOMPARE(dlg.OldName, QStringLiteral("A"));
+}
+
+namespace {
+// A stand-in for the main window's speed-dial list: number, name, fax number, group text.
+void FillSpeedDialRows(ui::ListView& list)
+{
+    list.SetExtendedStyle(ui::ListView::FullRowSelect);
+    for (int c = 0; c < 4; ++c)
+        list.InsertColumn(c, QString(), 50);
+    for (const SpeedDialEntry& e : TheStore().SpeedDials)
+        list.AppendRow({QString::number(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber),
+                        QStringLiteral("old")});
+}
+} // namespace
+
+void TestGroupDlgs::setGroupsOfSelection_data()
+{
+    QTest::addColumn<QList<bool>>("checks");
+    QTest::addColumn<QString>("groupText");
+    QTest::addColumn<QList<int>>("inA");
+    QTest::addColumn<QList<int>>("inB");
+    QTest::addColumn<QList<int>>("inC");
+    QTest::newRow("marks as shown") << QList<bool>{true, true, false} << "A\\B" << QList<int>{1, 3}
+                                    << QList<int>{1, 2, 3} << QList<int>{};
+    QTest::newRow("changed marks") << QList<bool>{false, true, true} << "B\\C" << QList<int>{}
+                                   << QList<int>{1, 2, 3} << QList<int>{1, 3};
+    QTest::newRow("no group") << QList<bool>{false, false, false} << resources::String(110) << QList<int>{}
+                              << QList<int>{2} << QList<int>{};
+}
+
+void TestGroupDlgs::setGroupsOfSelection()
+{
+    QFETCH(QList<bool>, checks);
+    QFETCH(QString, groupText);
+    QFETCH(QList<int>, inA);
+    QFETCH(QList<int>, inB);
+    QFETCH(QList<int>, inC);
+    PutEntries(1, 4);
+    PutGroup(1, "A", {1});
+    PutGroup(2, "B", {1, 2});
+    PutGroup(3, "C");
+    ui::ListView speedDials;
+    FillSpeedDialRows(speedDials);
+    SelectRows(&speedDials, {0, 2}); // entries 1 and 3
+    CModifyGroupDlg dlg;
+    dlg.SpeedDialList = &speedDials;
+    const int result = RunModal(dlg, [&] {
+        ui::ListView* list = dlg.GroupList;
+        QCOMPARE(list->columnWidth(0), 50);
+        QCOMPARE(list->columnWidth(1), 0);
+        QCOMPARE(list->columnWidth(2), 160);
+        QCOMPARE(Column(list, 2), (QStringList{"A", "B", "C"}));
+        QCOMPARE(Checks(list), (QList<bool>{true, true, false})); // those of entry 1
+        ClickHeader(list, 0);
+        QCOMPARE(Checks(list), (QList<bool>{false, false, false}));
+        ClickHeader(list, 0);
+        QCOMPARE(Checks(list), (QList<bool>{true, true, true}));
+        for (int row = 0; row < 3; ++row)
+            list->SetCheck(row, checks[row]);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(result, ui::IDOK);
+    QVERIFY(m_shown.isEmpty());
+    QCOMPARE(Column(&speedDials, 3), (QStringList{groupText, "old", groupText, "old"}));
+    QCOMPARE(MembersOf("A"), inA);
+    QCOMPARE(MembersOf("B"), inB);
+    QCOMPARE(MembersOf("C"), inC);
+}
+
+void TestGroupDlgs::setGroupsWarnsOncePerOk()
+{
+    PutEntries(1, 4);
+    PutGroup(1, "A");
+    PutGroup(2, "Full");
+    GroupEntry& full = TheStore().Groups[1];
+    for (int i = 0; i < kMaxMembers; ++i)
+        full.Members[i] = static_cast<std::uint8_t>(100 + i);
+    full.MemberCount = kMaxMembers;
+    ui::ListView speedDials;
+    FillSpeedDialRows(speedDials);
+    SelectRows(&speedDials, {1, 3});
+    CModifyGroupDlg dlg;
+    dlg.SpeedDialList = &speedDials;
+    RunModal(dlg, [&] {
+        dlg.GroupList->SetCheck(0, true);
+        dlg.GroupList->SetCheck(1, true);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(m_shown, (Shown{{128, 154}}));
+    QCOMPARE(Column(&speedDials, 3), (QStringList{"old", "A", "old", "A"}));
+    QCOMPARE(MembersOf("A"), (QList<int>{2, 4}));
+}
+
+void TestGroupDlgs::helpContexts_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("group manager") << 0;
+    QTest::newRow("group name and members") << 1;
+    QTest::newRow("groups of the selection") << 2;
+}
+
+void TestGroupDlgs::helpContexts()
+{
+    QFETCH(int, which);
+    ui::ListView speedDials;
+    FillSpeedDialRows(speedDials);
+    CGroupSetDlg manager;
+    CGroupNameSetDlg nameSet;
+    CModifyGroupDlg modify;
+    modify.SpeedDialList = &speedDials;
+    ui::TemplateDialog* dialogs[] = {&manager, &nameSet, &modify};
+    ui::TemplateDialog& dlg = *dialogs[which];
+    RunModal(dlg, [&] {
+        QTest::keyClick(dlg.Item(kList), Qt::Key_F1);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(m_urls.size(), 1);
+    QVERIFY2(m_urls.first().endsWith(QStringLiteral("#context-6012")), qPrintable(m_urls.first()));
+}
+
+QTEST_MAIN(TestGroupDlgs)
+#include "test_groupdlgs.moc"

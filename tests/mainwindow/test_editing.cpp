@@ -1,0 +1,419 @@
+// The main window's editing commands: add, delete, modify (also by double click), save the typed
+// entry, the right-click menu with the group membership dialog, and the group settings command.
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "controls/VxEdit.h"
+#include "dialogs/AddItemDlg.h"
+#include "dialogs/GroupDlgs.h"
+#include "mainwindow/ControlIds.h"
+#include "support/DialogActions.h"
+#include "support/MainWindowFixture.h"
+#include "support/PhoneBookFixture.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+
+namespace {
+using Shown = QList<QPair<int, int>>;
+
+/// Runs `action` on the next modal dialog, which must be a D; a dialog left open ends with -1.
+template <class D> void OnNextDialog(std::function<void(D&)> action)
+{
+    WhenModal([action](QWidget* w) {
+        auto* d = qobject_cast<D*>(w);
+        QVERIFY(d);
+        action(*d);
+        if (d->isVisible())
+            d->done(-1);
+    });
+}
+
+QStringList Row(const ui::ListView* list, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < 4; ++c)
+        texts << list->GetItemText(row, c);
+    return texts;
+}
+} // namespace
+
+class TestEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void addEntry_data();
+    void addEntry();
+    void deleteEntries_data();
+    void deleteEntries();
+    void deleteEntryShownTwice();
+    void staleRowJoinsNoGroup();
+    void modifyWithoutRow();
+    void modifyEntry_data();
+    void modifyEntry();
+    void saveTypedEntry_data();
+    void saveTypedEntry();
+    void saveTypedEntryBeforeRead();
+    void rightClickMenu();
+    void groupSettingsCommand();
+
+private:
+    QTemporaryDir m_home;
+    Shown m_shown;
+    QList<int> m_answers;
+};
+
+void TestEditing::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    qputenv("DALVENA_DEBUG_CHANNEL", m_home.filePath(QStringLiteral("channel.log")).toLocal8Bit());
+}
+
+void TestEditing::init()
+{
+    ClearStore();
+    m_shown.clear();
+    m_answers.clear();
+    SetMessageHandler([this](int text, int caption, bool) {
+        m_shown << qMakePair(text, caption);
+        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
+    });
+}
+
+void TestEditing::cleanup() { ClearStore(); }
+
+void TestEditing::addEntry_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("modified");
+    QTest::addColumn<bool>("roomLeft");
+    QTest::newRow("confirmed") << 3 << true << 1 << true;
+    QTest::newRow("cancelled") << 3 << false << 0 << true;
+    QTest::newRow("last free number") << 199 << true << 1 << false;
+}
+
+void TestEditing::addEntry()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, confirm);
+    QFETCH(int, modified);
+    QFETCH(bool, roomLeft);
+    PutEntries(1, stored);
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    QVERIFY(main.IsItemEnabled(IDC_ADD_ENTRY));
+    OnNextDialog<CAddItemDlg>([&](CAddItemDlg& dlg) {
+        QCOMPARE(dlg.Owner, &main);
+        QCOMPARE(dlg.ModifyMode, 0);
+        dlg.SetItemText(1005, QStringLiteral("Ann"));
+        dlg.SetItemText(1006, QStringLiteral("0123"));
+        Press(dlg, confirm ? ui::IDOK : ui::IDCANCEL);
+    });
+    main.OnCommand(IDC_ADD_ENTRY);
+    const int count = stored + (confirm ? 1 : 0);
+    QCOMPARE(int(TheStore().SpeedDials.size()), count);
+    QCOMPARE(main.SpeedDialList->GetItemCount(), count); // refreshed by the dialog
+    QCOMPARE(main.PhoneBookModified, modified);
+    QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
+    QCOMPARE(main.IsItemEnabled(IDC_ADD_ENTRY), roomLeft);
+    QCOMPARE(main.IsItemEnabled(IDC_IMPORT), roomLeft);
+}
+
+void TestEditing::deleteEntries_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QList<int>>("left");
+    QTest::newRow("nothing selected") << QList<int>{} << 1 << Shown{{127, 172}} << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << Shown{{102, 172}} << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("three rows") << QList<int>{1, 2, 4} << 1 << Shown{{102, 172}} << QList<int>{1, 4, 6};
+}
+
+void TestEditing::deleteEntries()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, answer);
+    QFETCH(Shown, shown);
+    QFETCH(QList<int>, left);
+    PutEntries(1, 6);
+    PutGroup(1, "A", {2, 4});
+    PutGroup(2, "B", {3, 5, 6});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    SelectRows(main.SpeedDialList, rows);
+    m_answers << answer;
+    main.OnCommand(IDC_DELETE_ENTRY);
+    QCOMPARE(m_shown, shown);
+    QCOMPARE(StoredNumbers(), left);
+    // Every remaining group member is a remaining entry.
+    for (const char* group : {"A", "B"})
+        for (int m : MembersOf(group))
+            QVERIFY2(left.contains(m), group);
+    const bool deleted = left.size() < 6;
+    QCOMPARE(MembersOf("B"), deleted ? QList<int>{6} : (QList<int>{3, 5, 6}));
+    QCOMPARE(main.PhoneBookModified, deleted ? 1 : 0);
+    QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), main.PhoneBookModified == 1);
+    QCOMPARE(Column(main.SpeedDialList, 0).size(), left.size());
+    if (deleted) {
+        // Not refilled: the rows left keep their texts, the group text of entry 4 included.
+        QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"1", "4", "6"}));
+        QCOMPARE(main.SpeedDialList->GetItemText(1, 3), QStringLiteral("A"));
+        QVERIFY(!main.IsItemEnabled(IDC_DELETE_ENTRY));
+    }
+}
+
+void TestEditing::deleteEntryShownTwice()
+{
+    PutEntries(4, 6);
+    PutGroup(1, "A", {5});
+    PutGroup(2, "B", {5, 4});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    main.OnCommand(IDC_VIEW_BY_GROUP); // all groups: members of A, of B, then the ungrouped
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "5", "4", "6"}));
+    SelectRows(main.SpeedDialList, {0, 1});
+    main.OnCommand(IDC_DELETE_ENTRY);
+    QCOMPARE(StoredNumbers(), (QList<int>{4, 6}));
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"4", "6"}));
+    QCOMPARE(MembersOf("B"), QList<int>{4});
+    QCOMPARE(MembersOf("A"), QList<int>{});
+}
+
+void TestEditing::staleRowJoinsNoGroup()
+{
+    PutEntries(4, 6);
+    PutGroup(1, "A", {5});
+    PutGroup(2, "B", {5});
+    PutGroup(3, "C");
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    main.OnCommand(IDC_VIEW_BY_GROUP);
+    SelectRows(main.SpeedDialList, {0}); // entry 5 under A; its row under B stays
+    main.OnCommand(IDC_DELETE_ENTRY);
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "4", "6"}));
+    SelectRows(main.SpeedDialList, {0});
+    // Putting the gone entry into groups, through the membership dialog and the entry dialog.
+    OnNextDialog<CModifyGroupDlg>([](CModifyGroupDlg& dlg) {
+        for (int row = 0; row < 3; ++row)
+            dlg.GroupList->SetCheck(row, true);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(ID_ADD_TO_GROUP);
+    QCOMPARE(main.SpeedDialList->GetItemText(0, 3), resources::String(110));
+    OnNextDialog<CAddItemDlg>([](CAddItemDlg& dlg) {
+        QCOMPARE(dlg.EntryIndexText, QStringLiteral("5"));
+        dlg.ItemAs<ui::ListView>(1033)->SetCheck(2, true);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(IDC_MODIFY_ENTRY);
+    for (const char* group : {"A", "B", "C"})
+        QVERIFY2(MembersOf(group).isEmpty(), group);
+    QCOMPARE(StoredNumbers(), (QList<int>{4, 6}));
+}
+
+void TestEditing::modifyWithoutRow()
+{
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    main.OnCommand(IDC_MODIFY_ENTRY); // an empty list: nothing at all
+    QVERIFY(m_shown.isEmpty());
+    PutEntries(1, 2);
+    main.RefreshSpeedDialList();
+    main.OnCommand(IDC_MODIFY_ENTRY);
+    QCOMPARE(m_shown, (Shown{{127, 118}}));
+    QCOMPARE(main.PhoneBookModified, 0);
+}
+
+void TestEditing::modifyEntry_data()
+{
+    QTest::addColumn<bool>("groupView");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QStringList>("rowAfter");
+    QTest::addColumn<int>("modified");
+    QTest::newRow("unchanged") << false << false << "" << true << QStringList{"5", "E5", "50", "A\\B"} << 0;
+    QTest::newRow("new name") << false << false << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"} << 1;
+    QTest::newRow("double click") << false << true << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"}
+                                  << 1;
+    QTest::newRow("cancelled") << false << false << "Eve" << false << QStringList{"5", "E5", "50", "A\\B"} << 0;
+    QTest::newRow("group view: joined group text") << true << false << "" << true
+                                                   << QStringList{"5", "E5", "50", "A\\B"} << 1;
+}
+
+void TestEditing::modifyEntry()
+{
+    QFETCH(bool, groupView);
+    QFETCH(bool, doubleClick);
+    QFETCH(QString, newName);
+    QFETCH(bool, confirm);
+    QFETCH(QStringList, rowAfter);
+    QFETCH(int, modified);
+    PutEntries(4, 6);
+    PutGroup(1, "A", {5});
+    PutGroup(2, "B", {5});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    if (groupView) {
+        main.OnCommand(IDC_VIEW_BY_GROUP);
+        main.GroupFilter->setCurrentIndex(2); // A
+        main.RefreshSpeedDialList();
+    }
+    const int row = groupView ? 0 : 1;
+    QCOMPARE(main.SpeedDialList->GetItemText(row, 0), QStringLiteral("5"));
+    OnNextDialog<CAddItemDlg>([&](CAddItemDlg& dlg) {
+        QCOMPARE(dlg.ModifyMode, 1);
+        QCOMPARE(dlg.EntryIndexText, QStringLiteral("5"));
+        QCOMPARE(dlg.EntryGroupText, groupView ? QStringLiteral("A") : QStringLiteral("A\\B"));
+        if (!newName.isEmpty())
+            dlg.SetItemText(1005, newName);
+        Press(dlg, confirm ? ui::IDOK : ui::IDCANCEL);
+    });
+    if (doubleClick) {
+        const QRect r = main.SpeedDialList->visualRect(main.SpeedDialList->model()->index(row, 1));
+        QTest::mouseDClick(main.SpeedDialList->viewport(), Qt::LeftButton, {}, r.center());
+    } else {
+        main.SpeedDialList->SetSelected(row, true);
+        main.OnCommand(IDC_MODIFY_ENTRY);
+    }
+    QCOMPARE(Row(main.SpeedDialList, row), rowAfter);
+    QVERIFY(main.SpeedDialList->IsSelected(row));
+    QCOMPARE(main.PhoneBookModified, modified);
+    QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
+    QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), rowAfter[1]);
+}
+
+void TestEditing::saveTypedEntry_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<int>("added");
+    QTest::newRow("fills the gap") << QList<int>{1, 2, 4} << Shown{} << 3;
+    QList<int> all;
+    for (int i = 1; i <= 200; ++i)
+        all << i;
+    QTest::newRow("all numbers used") << all << Shown{{124, 171}} << 0;
+}
+
+void TestEditing::saveTypedEntry()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(Shown, shown);
+    QFETCH(int, added);
+    for (int n : stored)
+        PutEntry(n, "x", "1");
+    PutGroup(1, "A", {1});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    main.ManualName->setText(QStringLiteral("  Ann"));
+    main.ManualNumber->setText(QStringLiteral("0123"));
+    QVERIFY(main.IsItemEnabled(IDC_SAVE_MANUAL));
+    main.OnCommand(IDC_SAVE_MANUAL);
+    QCOMPARE(m_shown, shown);
+    QCOMPARE(main.ManualName->text(), QStringLiteral("  Ann"));
+    QCOMPARE(main.ManualNumber->text(), QStringLiteral("0123"));
+    QCOMPARE(main.PhoneBookModified, added ? 1 : 0);
+    QCOMPARE(int(TheStore().SpeedDials.size()), stored.size() + (added ? 1 : 0));
+    if (!added)
+        return;
+    const SpeedDialEntry& e = TheStore().SpeedDials.back();
+    QCOMPARE(e.Index, added);
+    QCOMPARE(PhoneBookStore::Text(e.Name), QStringLiteral("Ann"));
+    QCOMPARE(PhoneBookStore::Text(e.FaxNumber), QStringLiteral("0123"));
+    QCOMPARE(MembersOf("A"), QList<int>{1});
+    const int last = main.SpeedDialList->GetItemCount() - 1;
+    QCOMPARE(Row(main.SpeedDialList, last), (QStringList{"3", "Ann", "0123", resources::String(110)}));
+    QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+}
+
+void TestEditing::saveTypedEntryBeforeRead()
+{
+    CDalvenaDlg main;
+    main.Create();
+    QCOMPARE(main.Expanded, 0);
+    main.ManualName->setText(QStringLiteral("Ann"));
+    main.ManualNumber->setText(QStringLiteral("0123"));
+    main.OnCommand(IDC_SAVE_MANUAL);
+    QCOMPARE(main.Expanded, 1);
+    QCOMPARE(m_shown, (Shown{{179, 171}}));
+    QVERIFY(TheStore().SpeedDials.empty());
+    QCOMPARE(main.PhoneBookModified, 0);
+}
+
+void TestEditing::rightClickMenu()
+{
+    PutEntries(1, 3);
+    PutGroup(1, "A", {2});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    const QPoint at = main.SpeedDialList->viewport()->mapToGlobal(QPoint(5, 5));
+
+    // No row selected: no menu. A menu shown would still be up when the timer fires.
+    bool popupSeen = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popupSeen = true;
+            popup->close();
+        }
+    });
+    main.OnSpeedDialContextMenu(at);
+    QTest::qWait(20);
+    QVERIFY(!popupSeen);
+
+    int menusSeen = 0;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())), 2000);
+        ++menusSeen;
+        QCOMPARE(menu->actions().size(), 1);
+        QAction* item = menu->actions().first();
+        QCOMPARE(item->objectName(), QStringLiteral("5000"));
+        QCOMPARE(item->text(), resources::String(154));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    });
+    main.SpeedDialList->SetSelected(1, true);
+    OnNextDialog<CModifyGroupDlg>([&](CModifyGroupDlg& dlg) {
+        QCOMPARE(dlg.SpeedDialList, main.SpeedDialList);
+        QCOMPARE(Checks(dlg.GroupList), QList<bool>{true});
+        Press(dlg, ui::IDCANCEL);
+    });
+    main.OnSpeedDialContextMenu(at);
+    QCOMPARE(menusSeen, 1);
+    QCOMPARE(MembersOf("A"), QList<int>{2});
+    QCOMPARE(main.PhoneBookModified, 1); // also after Cancel
+    QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+}
+
+void TestEditing::groupSettingsCommand()
+{
+    PutEntries(1, 3);
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    OnNextDialog<CGroupSetDlg>([&](CGroupSetDlg& dlg) {
+        QCOMPARE(dlg.Owner, &main);
+        OnNextDialog<CGroupNameSetDlg>([](CGroupNameSetDlg& nameSet) {
+            nameSet.NameEdit->setText(QStringLiteral("Team"));
+            nameSet.EntryList->SetCheck(2, true);
+            Press(nameSet, ui::IDOK);
+        });
+        Press(dlg, 1000);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(IDC_GROUP_SETTINGS);
+    QCOMPARE(MembersOf("Team"), QList<int>{3});
+    QCOMPARE(main.GroupFilter->itemText(main.GroupFilter->count() - 1), QStringLiteral("Team"));
+    QCOMPARE(main.SpeedDialList->GetItemText(2, 3), QStringLiteral("Team"));
+    QCOMPARE(main.PhoneBookModified, 1);
+    QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+}
+
+QTEST_MAIN(TestEditing)
+#include "test_editing.moc"

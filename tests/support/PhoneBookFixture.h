@@ -1,0 +1,79 @@
+#pragma once
+// Small phonebooks for tests: entries and groups put straight into the process's store.
+#include "phonebook/PhoneBookStore.h"
+
+#include <QList>
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+namespace testsupport {
+
+inline void CopyText(char (&field)[kTextField], const char* text)
+{
+    std::memcpy(field, text, std::min<std::size_t>(std::strlen(text), kTextField - 1));
+}
+
+inline void ClearStore()
+{
+    TheStore().ClearSpeedDials();
+    TheStore().ClearGroups();
+}
+
+inline void PutEntry(int index, const char* name, const char* fax)
+{
+    SpeedDialEntry e;
+    e.Index = index;
+    CopyText(e.Name, name);
+    CopyText(e.FaxNumber, fax);
+    TheStore().AppendSpeedDial(e);
+}
+
+/// Entries first..last named "E<n>" with fax number "<n>0".
+inline void PutEntries(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        PutEntry(i, QByteArray("E" + QByteArray::number(i)).constData(), QByteArray::number(i * 10).constData());
+}
+
+/// A group whose member slots hold the numbers in the given order (0 leaves a slot free).
+inline void PutGroup(int id, const char* name, std::initializer_list<int> members = {})
+{
+    GroupEntry g;
+    g.GroupId = static_cast<std::uint8_t>(id);
+    CopyText(g.Name, name);
+    int i = 0;
+    for (int m : members) {
+        g.Members[i++] = static_cast<std::uint8_t>(m);
+        if (m != 0)
+            ++g.MemberCount;
+    }
+    TheStore().AppendGroup(g);
+}
+
+inline const GroupEntry* FindGroup(const char* name)
+{
+    const int pos = TheStore().FindGroupPosition(QString::fromLatin1(name));
+    return pos < 0 ? nullptr : &TheStore().Groups[static_cast<std::size_t>(pos)];
+}
+
+/// The occupied member slots of a group in slot order; empty when there is no such group.
+inline QList<int> MembersOf(const char* name)
+{
+    QList<int> members;
+    if (const GroupEntry* g = FindGroup(name))
+        for (std::uint8_t m : g->Members)
+            if (m != 0)
+                members << m;
+    return members;
+}
+
+inline QList<int> StoredNumbers()
+{
+    QList<int> numbers;
+    for (const SpeedDialEntry& e : TheStore().SpeedDials)
+        numbers << e.Index;
+    return numbers;
+}
+
+} // namespace testsupport
