@@ -157,15 +157,14 @@ void CDalvenaDlg::RefillGroupFilter()
     GroupFilter->addItem(resources::String(kTextNoGroup));
     for (const GroupEntry& g : m_store.Groups)
         GroupFilter->addItem(PhoneBookStore::Text(g.Name));
-    GroupFilter->setCurrentIndex(-1);
-    ui::ComboSelectString(GroupFilter, 0, remembered);
+    GroupFilter->setCurrentIndex(ui::ComboFindExactOrPrefix(GroupFilter, 0, remembered));
 }
 
 void CDalvenaDlg::AppendGroupFilterItem(const QString& name) { GroupFilter->addItem(name); }
 
 void CDalvenaDlg::DeleteGroupFilterItem(const QString& name)
 {
-    const int i = ui::ComboFindStringPrefix(GroupFilter, 0, name);
+    const int i = ui::ComboFindExactOrPrefix(GroupFilter, 0, name);
     if (i >= 0)
         GroupFilter->removeItem(i);
 }

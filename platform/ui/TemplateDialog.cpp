@@ -385,6 +385,17 @@ int ComboFindStringPrefix(const QComboBox* box, int after, const QString& text)
     return -1;
 }
 
+int ComboFindExactOrPrefix(const QComboBox* box, int after, const QString& text)
+{
+    const int n = box->count();
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((after < 0 ? -1 : after) + k) % n;
+        if (box->itemText(i) == text)
+            return i;
+    }
+    return ComboFindStringPrefix(box, after, text);
+}
+
 int ComboSelectString(QComboBox* box, int after, const QString& text)
 {
     const int i = ComboFindStringPrefix(box, after, text);

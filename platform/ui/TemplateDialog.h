@@ -105,6 +105,9 @@ private:
 /// The combo box's select-string search: the first item after `after` (wrapping round) whose
 /// text begins with the text, ignoring case; -1 when none.
 [[nodiscard]] int ComboFindStringPrefix(const QComboBox* box, int after, const QString& text);
+/// The first item (after `after`, wrapping round) whose text equals the text exactly, else the one
+/// ComboFindStringPrefix finds: a group "Al" must not be taken for "Alpha" listed before it.
+[[nodiscard]] int ComboFindExactOrPrefix(const QComboBox* box, int after, const QString& text);
 /// Selects the item found by ComboFindStringPrefix; returns it.
 int ComboSelectString(QComboBox* box, int after, const QString& text);
 

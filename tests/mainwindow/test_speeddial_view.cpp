@@ -207,6 +207,15 @@ void TestSpeedDialView::filterBoxKeepsSelection()
         QVERIFY(TheStore().DeleteGroup(QStringLiteral("Sales")));
         QCOMPARE(dlg.GroupFilter->count(), 4);
         QCOMPARE(dlg.GroupFilter->itemText(2), QStringLiteral("Support Desk"));
+        // A name that is the prefix of a group listed before it: the exact item goes.
+        QVERIFY(TheStore().CreateGroup(QStringLiteral("Sup")));
+        QVERIFY(TheStore().DeleteGroup(QStringLiteral("Sup")));
+        QCOMPARE(dlg.GroupFilter->itemText(2), QStringLiteral("Support Desk"));
+        QCOMPARE(dlg.GroupFilter->count(), 4);
+        QVERIFY(TheStore().CreateGroup(QStringLiteral("Sup")));
+        dlg.GroupFilter->setCurrentIndex(4);
+        dlg.RefillGroupFilter();
+        QCOMPARE(dlg.GroupFilter->currentText(), QStringLiteral("Sup"));
     });
 }
 
