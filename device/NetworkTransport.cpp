@@ -65,7 +65,10 @@ int NetworkTransport::Send(const char* bytes, int length)
     return static_cast<int>(platform::SocketSend(m_socket.load(), bytes, length));
 }
 
-void NetworkTransport::Close() { Release(m_socket.exchange(-1)); }
+void NetworkTransport::Close()
+{
+    Release(m_socket.exchange(-1));
+}
 
 // The peer sees the end at once; the descriptor itself is closed in the notifier's thread, after
 // the notifier is gone, so that the notifier never watches a closed or reused descriptor.
@@ -91,7 +94,10 @@ void NetworkTransport::Watch(int fd)
     });
 }
 
-bool NetworkTransport::Watching() const { return m_notifier && m_notifier->isEnabled(); }
+bool NetworkTransport::Watching() const
+{
+    return m_notifier && m_notifier->isEnabled();
+}
 
 void NetworkTransport::OnReadable(int fd)
 {

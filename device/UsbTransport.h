@@ -33,7 +33,8 @@ struct UsbTiming
 class UsbTransport final : public DeviceTransport
 {
 public:
-    UsbTransport(platform::UsbSystem& system, QString printerName, ReceiveQueue& queue, UsbTiming timing = {});
+    UsbTransport(platform::UsbSystem& system, QString printerName, ReceiveQueue& queue,
+                 UsbTiming timing = {});
     ~UsbTransport() override;
     UsbTransport(const UsbTransport&) = delete;
     UsbTransport& operator=(const UsbTransport&) = delete;

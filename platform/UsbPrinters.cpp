@@ -14,7 +14,10 @@ namespace platform {
 
 namespace {
 
-QString UsbPortName(int portNumber) { return QString::asprintf("USB%03d", portNumber); }
+QString UsbPortName(int portNumber)
+{
+    return QString::asprintf("USB%03d", portNumber);
+}
 
 // "MFG:Maker;MDL:Model;SN:123;" -> the value of the first of the keys present.
 QString DeviceIdField(const QByteArray& deviceId, std::initializer_list<const char*> keys)
@@ -73,7 +76,8 @@ std::vector<UsbLpDevice> UsbLpDevices()
     std::vector<UsbLpDevice> devices;
     const QDir dir(QStringLiteral("/dev/usb"));
     static const QRegularExpression name(QStringLiteral("^lp(\\d+)$"));
-    const QStringList entries = dir.entryList({QStringLiteral("lp*")}, QDir::System | QDir::Files, QDir::Name);
+    const QStringList entries =
+        dir.entryList({QStringLiteral("lp*")}, QDir::System | QDir::Files, QDir::Name);
     for (const QString& entry : entries) {
         const auto m = name.match(entry);
         if (!m.hasMatch())

@@ -24,7 +24,9 @@ public:
     /// network link at its port through DALVENA_DEVICE_PORT.
     bool Start(const QString& address, QStringList args)
     {
-        args << QStringLiteral("--listen") << address + QStringLiteral(":0");
+        // --watch-stdin: a test killed by its runner leaves no emulator behind.
+        args << QStringLiteral("--watch-stdin") << QStringLiteral("--listen")
+             << address + QStringLiteral(":0");
         m_process.setProgram(QStringLiteral(MFP_EMULATOR_PATH));
         m_process.setArguments(args);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -79,11 +81,15 @@ inline QByteArray Le32(std::uint32_t v)
 inline QByteArray Header(std::uint32_t command, std::uint32_t dataType, std::uint32_t status,
                          std::uint32_t dataLen, const QByteArray& magic = "1PFM")
 {
-    return magic + Le32(command) + Le32(dataType) + Le32(0) + Le32(status) + Le32(dataLen) + QByteArray(8, '\0');
+    return magic + Le32(command) + Le32(dataType) + Le32(0) + Le32(status) + Le32(dataLen) +
+           QByteArray(8, '\0');
 }
 
 /// A fixed 32-byte text field, NUL-padded.
-inline QByteArray Field(const QByteArray& text) { return text.left(32) + QByteArray(32 - qMin(32, int(text.size())), '\0'); }
+inline QByteArray Field(const QByteArray& text)
+{
+    return text.left(32) + QByteArray(32 - qMin(32, int(text.size())), '\0');
+}
 
 inline const QByteArray kReadRequest = QByteArray("@FAX") + Header(15, 1, 0, 0);
 

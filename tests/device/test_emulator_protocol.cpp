@@ -75,8 +75,7 @@ using Heads = QList<Head>;
 Q_DECLARE_METATYPE(Heads)
 
 namespace QTest {
-template <>
-char* toString(const Head& h)
+template <> char* toString(const Head& h)
 {
     return qstrdup(QByteArray(h.magic + " cmd " + QByteArray::number(h.command) + " type " +
                               QByteArray::number(h.dataType) + " status " + QByteArray::number(h.status) +
@@ -138,8 +137,9 @@ void TestEmulatorProtocol::writeIsLoggedAndSaved()
     link.Send(gr);
     QCOMPARE(link.Receive(32), Header(16, 2, status, 0));
 
-    const QByteArray expectedLog = "RECV cmd=16 type=1 len=132 preamble=1 bytes=" + ("@FAX" + sdHead + sd).toHex() +
-                                   "\nRECV cmd=16 type=2 len=135 preamble=0 bytes=" + (grHead + gr).toHex() + "\n";
+    const QByteArray expectedLog =
+        "RECV cmd=16 type=1 len=132 preamble=1 bytes=" + ("@FAX" + sdHead + sd).toHex() +
+        "\nRECV cmd=16 type=2 len=135 preamble=0 bytes=" + (grHead + gr).toHex() + "\n";
     QCOMPARE(ReadFile(log), expectedLog);
     const QByteArray file = ReadFile(book);
     if (saved) {
@@ -153,7 +153,8 @@ void TestEmulatorProtocol::writeIsLoggedAndSaved()
 
     // Reading back gives what was written, unless the device refused it.
     link.Send(kReadRequest);
-    const QByteArray reply = link.Receive(status == 0 ? 32 + sd.size() + 32 + gr.size() : FixtureReadReply().size());
+    const QByteArray reply =
+        link.Receive(status == 0 ? 32 + sd.size() + 32 + gr.size() : FixtureReadReply().size());
     if (status == 0)
         QCOMPARE(reply, Header(15, 1, 0, sd.size()) + sd + Header(15, 2, 0, gr.size()) + gr);
     else
@@ -169,12 +170,14 @@ void TestEmulatorProtocol::faultyReplies_data()
     QTest::addColumn<Heads>("heads");
     const int sd = FixtureSpeedDials().size();
     const int gr = FixtureGroups().size();
-    QTest::newRow("speed-dial error") << QStringList{"--status-speeddial", "3"}
-                                      << Heads{{"1PFM", 15, 1, 3, 0}, {"1PFM", 15, 2, 0, gr}};
+    QTest::newRow("speed-dial error")
+        << QStringList{"--status-speeddial", "3"} << Heads{{"1PFM", 15, 1, 3, 0}, {"1PFM", 15, 2, 0, gr}};
     QTest::newRow("group error") << QStringList{"--status-group", "7"}
                                  << Heads{{"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 7, 0}};
     QTest::newRow("status first") << QStringList{"--status-first"}
-                                  << Heads{{"1PFM", 17, 1, 0, 0}, {"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 0, gr}};
+                                  << Heads{{"1PFM", 17, 1, 0, 0},
+                                           {"1PFM", 15, 1, 0, sd},
+                                           {"1PFM", 15, 2, 0, gr}};
     QTest::newRow("wrong command") << QStringList{"--wrong-command", "--one-transfer"}
                                    << Heads{{"1PFM", 16, 1, 0, sd}, {"1PFM", 16, 2, 0, gr}};
     QTest::newRow("bad magic") << QStringList{"--bad-magic", "--delay-ms", "10"}

@@ -47,15 +47,21 @@ void TestTransportUsb::findDevicePath_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("expected");
     const Interfaces two = {{"/dev/usb/lp0", 1}, {"/dev/usb/lp1", 2}};
-    QTest::newRow("USB002 is port number 2") << two << "USB002" << "/dev/usb/lp1";
-    QTest::newRow("USB012 is port number 12") << Interfaces{{"/dev/a", 2}, {"/dev/b", 12}} << "USB012" << "/dev/b";
-    QTest::newRow("no match") << two << "USB003" << "";
-    QTest::newRow("no port number") << Interfaces{{"/dev/a", -1}} << "USB000" << "";
+    QTest::newRow("USB002 is port number 2") << two << "USB002"
+                                             << "/dev/usb/lp1";
+    QTest::newRow("USB012 is port number 12") << Interfaces{{"/dev/a", 2}, {"/dev/b", 12}} << "USB012"
+                                              << "/dev/b";
+    QTest::newRow("no match") << two << "USB003"
+                              << "";
+    QTest::newRow("no port number") << Interfaces{{"/dev/a", -1}} << "USB000"
+                                    << "";
     QTest::newRow("dot4 skipped after mangling")
         << Interfaces{{"\\\\?\\usb#vid_04f9&pid_0042\\dot4\\{guid}", 2}, {"/dev/usb/lp1", 2}} << "USB002"
         << "/dev/usb/lp1";
-    QTest::newRow("dot4 only") << Interfaces{{"/x#dot4#y", 2}} << "USB002" << "";
-    QTest::newRow("dot4 is case-sensitive") << Interfaces{{"/x#DOT4#y", 2}} << "USB002" << "/x#DOT4#y";
+    QTest::newRow("dot4 only") << Interfaces{{"/x#dot4#y", 2}} << "USB002"
+                               << "";
+    QTest::newRow("dot4 is case-sensitive") << Interfaces{{"/x#DOT4#y", 2}} << "USB002"
+                                            << "/x#DOT4#y";
 }
 
 void TestTransportUsb::findDevicePath()
@@ -70,12 +76,18 @@ void TestTransportUsb::portForDeviceUri_data()
 {
     QTest::addColumn<QString>("uri");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("usblp path") << "usb:/dev/usb/lp1" << "USB002";
-    QTest::newRow("maker model serial") << "usb://Orvane/KX210%20Series?serial=A1B2&interface=1" << "USB004";
-    QTest::newRow("no serial given") << "usb://Orvane/KX210%20Series" << "USB004";
-    QTest::newRow("other serial") << "usb://Orvane/KX210%20Series?serial=ZZZ" << "USB000";
-    QTest::newRow("socket") << "socket://192.168.1.20:9100" << "192.168.1.20";
-    QTest::newRow("ipp") << "ipp://printer.example.com/ipp/print" << "printer.example.com";
+    QTest::newRow("usblp path") << "usb:/dev/usb/lp1"
+                                << "USB002";
+    QTest::newRow("maker model serial") << "usb://Orvane/KX210%20Series?serial=A1B2&interface=1"
+                                        << "USB004";
+    QTest::newRow("no serial given") << "usb://Orvane/KX210%20Series"
+                                     << "USB004";
+    QTest::newRow("other serial") << "usb://Orvane/KX210%20Series?serial=ZZZ"
+                                  << "USB000";
+    QTest::newRow("socket") << "socket://192.168.1.20:9100"
+                            << "192.168.1.20";
+    QTest::newRow("ipp") << "ipp://printer.example.com/ipp/print"
+                         << "printer.example.com";
 }
 
 void TestTransportUsb::portForDeviceUri()
@@ -94,11 +106,21 @@ void TestTransportUsb::openFails_data()
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("devicePath");
-    QTest::newRow("no such printer") << "Other" << "USB002" << "/dev/null";
-    QTest::newRow("network port") << "Fax" << "192.168.1.20" << "/dev/null";
-    QTest::newRow("lower-case usb") << "Fax" << "usb002" << "/dev/null";
-    QTest::newRow("no interface") << "Fax" << "USB003" << "/dev/null";
-    QTest::newRow("device missing") << "Fax" << "USB002" << "/nonexistent/lp1";
+    QTest::newRow("no such printer") << "Other"
+                                     << "USB002"
+                                     << "/dev/null";
+    QTest::newRow("network port") << "Fax"
+                                  << "192.168.1.20"
+                                  << "/dev/null";
+    QTest::newRow("lower-case usb") << "Fax"
+                                    << "usb002"
+                                    << "/dev/null";
+    QTest::newRow("no interface") << "Fax"
+                                  << "USB003"
+                                  << "/dev/null";
+    QTest::newRow("device missing") << "Fax"
+                                    << "USB002"
+                                    << "/nonexistent/lp1";
 }
 
 void TestTransportUsb::openFails()
@@ -128,7 +150,8 @@ void TestTransportUsb::readOverPty()
     QFETCH(QStringList, options);
     QTemporaryDir dir;
     Emulator emulator;
-    QVERIFY(emulator.Start("127.0.0.4", QStringList{"--pty", "--phonebook", WriteFixture(dir.path())} + options));
+    QVERIFY(
+        emulator.Start("127.0.0.4", QStringList{"--pty", "--phonebook", WriteFixture(dir.path())} + options));
     QVERIFY(!emulator.PtyPath.isEmpty());
 
     FakeUsbSystem system;
@@ -152,7 +175,8 @@ void TestTransportUsb::readerRetriesAfterEmptyRead()
     const QString channel = dir.filePath("debug.log");
     qputenv("DALVENA_DEBUG_CHANNEL", channel.toLocal8Bit());
     Emulator emulator;
-    QVERIFY(emulator.Start("127.0.0.4", {"--pty", "--one-transfer", "--phonebook", WriteFixture(dir.path())}));
+    QVERIFY(
+        emulator.Start("127.0.0.4", {"--pty", "--one-transfer", "--phonebook", WriteFixture(dir.path())}));
 
     FakeUsbSystem system;
     system.printers = {{"Fax", "USB002"}};

@@ -48,6 +48,7 @@ struct Options
     bool wrongCommand = false;
     bool statusFirst = false;
     bool closeAtOnce = false;
+    bool watchStdin = false;
 };
 
 void PrintHelp()
@@ -76,6 +77,8 @@ void PrintHelp()
         "  --wrong-command          replies carry the other command (15 <-> 16)\n"
         "  --status-first           send a status report (command 17) before each reply\n"
         "  --close-at-once          close each TCP connection right after accepting it\n"
+        "  --watch-stdin            stop when standard input ends (a test runner that dies\n"
+        "                           closes it, so no emulator is left behind)\n"
         "  --help                   this text\n"
         "\n"
         "Prints \"LISTENING <addr>:<port>\" when ready. SIGINT or SIGTERM stop it.");
@@ -107,7 +110,8 @@ std::optional<Options> ParseOptions(int argc, char** argv)
                           {"--bad-magic", &o.badMagic},
                           {"--wrong-command", &o.wrongCommand},
                           {"--status-first", &o.statusFirst},
-                          {"--close-at-once", &o.closeAtOnce}};
+                          {"--close-at-once", &o.closeAtOnce},
+                          {"--watch-stdin", &o.watchStdin}};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -167,8 +171,9 @@ std::optional<Options> ParseOptions(int argc, char** argv)
         } else if (arg == "--chunk" || arg == "--chunk-gap-ms" || arg == "--delay-ms") {
             if (!number(0, 600000, n))
                 return std::nullopt;
-            (arg == "--chunk" ? o.chunk : arg == "--chunk-gap-ms" ? o.chunkGapMs : o.delayMs) =
-                static_cast<int>(n);
+            (arg == "--chunk"          ? o.chunk
+             : arg == "--chunk-gap-ms" ? o.chunkGapMs
+                                       : o.delayMs) = static_cast<int>(n);
         } else {
             std::fprintf(stderr, "mfp-emulator: unknown option %s (see --help)\n", arg.c_str());
             return std::nullopt;
@@ -328,10 +333,11 @@ bool Emulator::Listen()
     socklen_t boundLen = sizeof bound;
     char name[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
     ok = ok && getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&bound), &boundLen) == 0 &&
-         getnameinfo(reinterpret_cast<sockaddr*>(&bound), boundLen, name, sizeof name, service, sizeof service,
-                     NI_NUMERICHOST | NI_NUMERICSERV) == 0;
+         getnameinfo(reinterpret_cast<sockaddr*>(&bound), boundLen, name, sizeof name, service,
+                     sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0;
     if (!ok) {
-        std::fprintf(stderr, "mfp-emulator: cannot listen on %s: %s\n", m_o.listen.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "mfp-emulator: cannot listen on %s: %s\n", m_o.listen.c_str(),
+                     std::strerror(errno));
         return false;
     }
     std::printf("LISTENING %s:%s\n", name, service);
@@ -395,8 +401,8 @@ void Emulator::CloseLink(Link& link)
 void Emulator::ReadFrom(Link& link)
 {
     char buf[65536];
-    const ssize_t n = link.socket ? ::recv(link.fd, buf, sizeof buf, MSG_DONTWAIT)
-                                  : ::read(link.fd, buf, sizeof buf);
+    const ssize_t n =
+        link.socket ? ::recv(link.fd, buf, sizeof buf, MSG_DONTWAIT) : ::read(link.fd, buf, sizeof buf);
     if (n < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (n <= 0) {
@@ -414,7 +420,8 @@ void Emulator::Parse(Link& link)
     while (!m_stop && link.fd >= 0) {
         std::size_t at = 0;
         if (b.size() < 4) {
-            if (std::memcmp(b.data(), kPreamble, b.size()) == 0 || std::memcmp(b.data(), kMagic, b.size()) == 0)
+            if (std::memcmp(b.data(), kPreamble, b.size()) == 0 ||
+                std::memcmp(b.data(), kMagic, b.size()) == 0)
                 return;
         } else if (b.compare(0, 4, kPreamble) == 0) {
             at = 4;
@@ -423,7 +430,8 @@ void Emulator::Parse(Link& link)
             return;
         if (b.compare(at, 4, kMagic) != 0) {
             // Not a message start: skip a byte and look again.
-            std::fprintf(stderr, "mfp-emulator: skipping a stray byte 0x%02x\n", static_cast<unsigned char>(b[0]));
+            std::fprintf(stderr, "mfp-emulator: skipping a stray byte 0x%02x\n",
+                         static_cast<unsigned char>(b[0]));
             b.erase(0, 1);
             continue;
         }
@@ -450,8 +458,8 @@ void Emulator::Parse(Link& link)
 
 void Emulator::LogMessage(const Message& m)
 {
-    std::fprintf(stderr, "mfp-emulator: received command %d, data type %d, DataLen %u\n", m.command, m.dataType,
-                 m.dataLen);
+    std::fprintf(stderr, "mfp-emulator: received command %d, data type %d, DataLen %u\n", m.command,
+                 m.dataType, m.dataLen);
     if (!m_log)
         return;
     std::fprintf(m_log, "RECV cmd=%d type=%d len=%u preamble=%d bytes=%s\n", m.command, m.dataType, m.dataLen,
@@ -503,7 +511,8 @@ void Emulator::Handle(Link& link, const Message& m)
                 m_book.entries = emu::DecodeSpeedDials(*link.pendingSpeedDials, m_cp);
             m_book.groups = emu::DecodeGroups(m.payload, m_cp);
             std::string error;
-            if (!m_o.memoryOnly && !m_o.phonebook.empty() && !emu::SavePhonebook(m_o.phonebook, m_book, error))
+            if (!m_o.memoryOnly && !m_o.phonebook.empty() &&
+                !emu::SavePhonebook(m_o.phonebook, m_book, error))
                 std::fprintf(stderr, "mfp-emulator: %s\n", error.c_str());
             std::fprintf(stderr, "mfp-emulator: phonebook now has %zu entries and %zu groups\n",
                          m_book.entries.size(), m_book.groups.size());
@@ -515,7 +524,8 @@ void Emulator::Handle(Link& link, const Message& m)
     std::fprintf(stderr, "mfp-emulator: command %d, data type %d not served\n", m.command, m.dataType);
 }
 
-void Emulator::Reply(Link& link, std::int32_t command, std::int32_t dataType, std::vector<std::string> transfers)
+void Emulator::Reply(Link& link, std::int32_t command, std::int32_t dataType,
+                     std::vector<std::string> transfers)
 {
     if (m_o.noReply)
         return;
@@ -564,9 +574,9 @@ bool Emulator::WriteAll(Link& link, const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size() && link.fd >= 0) {
-        const ssize_t n = link.socket
-                              ? ::send(link.fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT)
-                              : ::write(link.fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = link.socket ? ::send(link.fd, bytes.data() + done, bytes.size() - done,
+                                               MSG_NOSIGNAL | MSG_DONTWAIT)
+                                      : ::write(link.fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             continue;
@@ -598,6 +608,9 @@ int Emulator::Run()
         const int ptyAt = m_pty.fd >= 0 ? static_cast<int>(fds.size()) : -1;
         if (ptyAt >= 0)
             fds.push_back({m_pty.fd, POLLIN, 0});
+        const int stdinAt = m_o.watchStdin ? static_cast<int>(fds.size()) : -1;
+        if (stdinAt >= 0)
+            fds.push_back({STDIN_FILENO, POLLIN, 0});
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -611,6 +624,11 @@ int Emulator::Run()
             ReadFrom(m_client);
         if (ptyAt >= 0 && (fds[ptyAt].revents & POLLIN))
             ReadFrom(m_pty);
+        if (stdinAt >= 0 && fds[stdinAt].revents) {
+            char c[256];
+            if (::read(STDIN_FILENO, c, sizeof c) <= 0)
+                break;
+        }
     }
     CloseLink(m_client);
     if (m_pty.fd >= 0)
