@@ -5,6 +5,8 @@
 #include "platform/CodePage.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -383,6 +385,12 @@ void TestExchange::readImportFileRefuses()
     QVERIFY(!ReadImportFile(dir.filePath(QStringLiteral("missing.vcf")), text));
     QVERIFY(!ReadImportFile(dir.path(), text));
     QVERIFY(!ReadImportFile(QString(), text));
+    // Not regular files: reading would block (a pipe with no writer) or never end.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.vcf"));
+    if (QProcess::execute(QStringLiteral("mkfifo"), {fifo}) == 0)
+        QVERIFY(!ReadImportFile(fifo, text));
+    if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QVERIFY(!ReadImportFile(QStringLiteral("/dev/zero"), text));
     // Larger than any phonebook file (sparse, so no disk space is used).
     QFile big(dir.filePath(QStringLiteral("big.vcf")));
     QVERIFY(big.open(QIODevice::WriteOnly));
