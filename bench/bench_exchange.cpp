@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -30,33 +31,39 @@ QByteArray Record(ExchangeFormat format, int i, bool valid)
            "\r\nTEL;HOME:" + number + "\r\nEND:VCARD\r\n\r\n";
 }
 
-QByteArray Content(ExchangeFormat format, qint64 bytes)
+struct BenchFile
 {
-    const qint64 records = bytes / Record(format, 0, false).size();
-    const qint64 every = records / kValidEntries;
-    QByteArray out;
-    out.reserve(bytes + 1024);
-    for (qint64 i = 0; out.size() < bytes; ++i)
-        out += Record(format, static_cast<int>(i), every > 0 && i % every == every / 2);
-    return out;
-}
+    QString path;
+    int validEntries = 0;
+};
 
-// One file per format and size, written once.
-QString FilePath(ExchangeFormat format, qint64 bytes)
+// One file per format and size, written once, with about kValidEntries usable records spread
+// evenly over it.
+const BenchFile& File(ExchangeFormat format, qint64 bytes)
 {
     static QTemporaryDir dir;
-    static std::map<std::pair<int, qint64>, QString> files;
-    QString& path = files[{static_cast<int>(format), bytes}];
-    if (path.isEmpty()) {
-        path = dir.filePath(
+    static std::map<std::pair<int, qint64>, BenchFile> files;
+    BenchFile& file = files[{static_cast<int>(format), bytes}];
+    if (file.path.isEmpty()) {
+        const qint64 average =
+            (Record(format, 1000, false).size() * 2 + Record(format, 999, false).size()) / 3;
+        const qint64 every = std::max<qint64>(1, bytes / average / kValidEntries);
+        QByteArray content;
+        content.reserve(bytes + 1024);
+        for (qint64 i = 0; content.size() < bytes; ++i) {
+            const bool valid = i % every == every / 2;
+            file.validEntries += valid ? 1 : 0;
+            content += Record(format, static_cast<int>(i), valid);
+        }
+        file.path = dir.filePath(
             QStringLiteral("book%1.%2")
                 .arg(bytes)
                 .arg(format == ExchangeFormat::VCard ? QStringLiteral("vcf") : QStringLiteral("csv")));
-        QFile f(path);
+        QFile f(file.path);
         if (f.open(QIODevice::WriteOnly))
-            f.write(Content(format, bytes));
+            f.write(content);
     }
-    return path;
+    return file;
 }
 
 ExchangeFormat FormatArg(const benchmark::State& state)
@@ -78,7 +85,7 @@ void Setup()
 void BM_ReadBytes(benchmark::State& state)
 {
     Setup();
-    const QString path = FilePath(FormatArg(state), SizeArg(state));
+    const QString path = File(FormatArg(state), SizeArg(state)).path;
     for (auto _ : state) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
@@ -91,7 +98,7 @@ void BM_ReadBytes(benchmark::State& state)
 void BM_ReadAndConvert(benchmark::State& state)
 {
     Setup();
-    const QString path = FilePath(FormatArg(state), SizeArg(state));
+    const QString path = File(FormatArg(state), SizeArg(state)).path;
     for (auto _ : state) {
         QString text;
         if (!ReadImportFile(path, text))
@@ -105,12 +112,15 @@ void BM_Parse(benchmark::State& state)
 {
     Setup();
     const ExchangeFormat format = FormatArg(state);
+    const BenchFile& file = File(format, SizeArg(state));
+    if (file.validEntries >= kMaxSpeedDials)
+        state.SkipWithError("the store would fill before the end of the file");
     QString text;
-    ReadImportFile(FilePath(format, SizeArg(state)), text);
+    ReadImportFile(file.path, text);
     for (auto _ : state) {
         PhoneBookStore store;
         const ImportResult result = ImportText(store, text, format);
-        if (result.Added != kValidEntries)
+        if (result.Added != file.validEntries)
             state.SkipWithError("unexpected number of entries");
     }
     state.SetBytesProcessed(state.iterations() * SizeArg(state));
@@ -120,7 +130,7 @@ void BM_Import(benchmark::State& state)
 {
     Setup();
     const ExchangeFormat format = FormatArg(state);
-    const QString path = FilePath(format, SizeArg(state));
+    const QString path = File(format, SizeArg(state)).path;
     for (auto _ : state) {
         QString text;
         ReadImportFile(path, text);

@@ -61,6 +61,27 @@ QString CardValue(QStringView card, QStringView key)
     return UpToLineEnd(card, at + key.size()).toString();
 }
 
+// The text of an import file up to its first NUL byte, converted a piece of about 1 MB at a
+// time so that the converter's working memory stays small for large files. Pieces end after a LF
+// byte, which is never part of a multibyte character in any of the code pages.
+QString ConvertImportText(const char* bytes, std::size_t length)
+{
+    if (const void* nul = std::memchr(bytes, 0, length))
+        length = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+    constexpr std::size_t kPiece = 1024 * 1024;
+    QString text;
+    std::size_t pos = 0;
+    while (pos < length) {
+        std::size_t end = length;
+        if (length - pos > kPiece)
+            if (const void* lf = std::memchr(bytes + pos + kPiece, '\n', length - pos - kPiece))
+                end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
+        text += platform::FromCodePage(bytes + pos, end - pos);
+        pos = end;
+    }
+    return text;
+}
+
 } // namespace
 
 ExchangeFormat ExchangeFormatOfPath(const QString& path)
@@ -200,6 +221,6 @@ bool ReadImportFile(const QString& path, QString& text)
             break; // the file shrank: the rest stays zero
         got += n;
     }
-    text = platform::FromCodePage(buffer.constData(), static_cast<std::size_t>(got));
+    text = ConvertImportText(buffer.constData(), static_cast<std::size_t>(got));
     return true;
 }

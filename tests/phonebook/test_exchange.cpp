@@ -375,6 +375,19 @@ void TestExchange::readImportFile()
     f.close();
     QVERIFY(ReadImportFile(path, text));
     QVERIFY(text.startsWith(QStringLiteral("Ab,1\r\n")));
+
+    // Large files are converted in pieces: double-byte characters around the piece borders, a
+    // line far longer than a piece, and a lead byte at the very end.
+    QByteArray large;
+    for (int i = 0; large.size() < 3 * 1024 * 1024; ++i)
+        large += QByteArray("\x93\x60", 2).repeated(i % 977) + (i % 2 ? "\r\n" : "x\n");
+    large += QByteArray("\x82\xa0").repeated(1024 * 1024) + "\n\x82";
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(large);
+    f.close();
+    QVERIFY(ReadImportFile(path, text));
+    QCOMPARE(text.size(), platform::FromCodePage(large).size());
+    QVERIFY(text == platform::FromCodePage(large));
 }
 
 void TestExchange::readImportFileRefuses()
