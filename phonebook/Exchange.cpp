@@ -61,15 +61,16 @@ QString CardValue(QStringView card, QStringView key)
     return UpToLineEnd(card, at + key.size()).toString();
 }
 
-// The text of an import file up to its first NUL byte, converted a piece of about 1 MB at a
+// The text of an import file up to its first NUL byte, converted a piece of about 256 KB at a
 // time so that the converter's working memory stays small for large files. Pieces end after a LF
 // byte, which is never part of a multibyte character in any of the code pages.
 QString ConvertImportText(const char* bytes, std::size_t length)
 {
     if (const void* nul = std::memchr(bytes, 0, length))
         length = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
-    constexpr std::size_t kPiece = 1024 * 1024;
+    constexpr std::size_t kPiece = 256 * 1024;
     QString text;
+    text.reserve(static_cast<qsizetype>(length)); // no code page gives more characters than bytes
     std::size_t pos = 0;
     while (pos < length) {
         std::size_t end = length;
@@ -211,16 +212,18 @@ bool ReadImportFile(const QString& path, QString& text)
     if (size > kMaxImportFileBytes)
         return false;
     // Four zero bytes past the end: the text always ends, even in a double-byte code page.
-    QByteArray buffer(static_cast<qsizetype>(size) + 4, '\0');
+    QByteArray buffer(static_cast<qsizetype>(size) + 4, Qt::Uninitialized);
+    std::memset(buffer.data() + size, 0, 4);
     qint64 got = 0;
     while (got < size) {
         const qint64 n = file.read(buffer.data() + got, size - got);
         if (n < 0)
             return false;
         if (n == 0)
-            break; // the file shrank: the rest stays zero
+            break; // the file shrank
         got += n;
     }
+    std::memset(buffer.data() + got, 0, static_cast<std::size_t>(size - got));
     text = ConvertImportText(buffer.constData(), static_cast<std::size_t>(got));
     return true;
 }
