@@ -1,0 +1,94 @@
+// Arbitrary bytes as an import file, in one of three code pages, through the vCard and the CSV
+// parser into a store that may already be nearly full; the store must keep its limits and hold
+// only non-empty, filtered text.
+#include "app/Messages.h"
+#include "phonebook/Exchange.h"
+#include "phonebook/PhoneBookStore.h"
+#include "platform/CodePage.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+namespace {
+
+#define FUZZ_CHECK(cond)                                                                                     \
+    do {                                                                                                     \
+        if (!(cond)) {                                                                                       \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                   \
+            std::abort();                                                                                    \
+        }                                                                                                    \
+    } while (false)
+
+bool NameByte(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::strchr(" #&'*+,-./@\x03\x08", c) != nullptr;
+}
+
+bool NumberByte(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || c == '#' || c == '*' || c == '+' || c == '-';
+}
+
+void CheckText(const char (&field)[kTextField], bool (*allowed)(unsigned char))
+{
+    FUZZ_CHECK(field[kTextField - 1] == '\0');
+    FUZZ_CHECK(field[0] != '\0');
+    for (const char* p = field; *p; ++p)
+        FUZZ_CHECK(allowed(static_cast<unsigned char>(*p)));
+}
+
+void CheckStore(const PhoneBookStore& store, std::size_t before, const ImportResult& result)
+{
+    FUZZ_CHECK(store.SpeedDials.size() <= static_cast<std::size_t>(kMaxSpeedDials));
+    FUZZ_CHECK(store.SpeedDials.size() == before + static_cast<std::size_t>(result.Added));
+    std::set<int> used;
+    for (std::size_t i = 0; i < store.SpeedDials.size(); ++i) {
+        const SpeedDialEntry& e = store.SpeedDials[i];
+        FUZZ_CHECK(e.Index >= 1 && e.Index <= kMaxSpeedDials);
+        FUZZ_CHECK(used.insert(e.Index).second);
+        if (i >= before) {
+            CheckText(e.Name, NameByte);
+            CheckText(e.FaxNumber, NumberByte);
+        }
+    }
+    FUZZ_CHECK(store.Groups.empty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetMessageHandler([](int, int, bool) { return 1; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    // Byte 0: the code page; byte 1: an empty store or one that holds 150 to 200 entries already.
+    static const int kCodePages[] = {1252, 932, 65001, 1251};
+    const int codePage = kCodePages[data[0] % 4];
+    const int prefill = data[1] % 2 == 0 ? 0 : 150 + data[1] % 51;
+    const QString text = platform::FromCodePage(reinterpret_cast<const char*>(data + 2), size - 2, codePage);
+    for (ExchangeFormat format : {ExchangeFormat::VCard, ExchangeFormat::Csv}) {
+        PhoneBookStore store;
+        for (int i = 1; i <= prefill; ++i) {
+            SpeedDialEntry e;
+            e.Index = i;
+            e.Name[0] = 'x';
+            e.FaxNumber[0] = '1';
+            store.AppendSpeedDial(e);
+        }
+        const std::size_t before = store.SpeedDials.size();
+        const ImportResult result = ImportText(store, text, format);
+        CheckStore(store, before, result);
+        if (result.StoreFull)
+            FUZZ_CHECK(store.SpeedDials.size() == static_cast<std::size_t>(kMaxSpeedDials));
+    }
+    return 0;
+}

@@ -1,0 +1,276 @@
+// The import and export commands of the main window: dialogs, files, messages and enable rules.
+#include "app/JobParams.h"
+#include "app/Messages.h"
+#include "mainwindow/ControlIds.h"
+#include "mainwindow/DalvenaDlg.h"
+#include "phonebook/Exchange.h"
+#include "platform/CodePage.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ListView.h"
+#include "support/ModalDriver.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+using testsupport::ReadAll;
+using testsupport::WhenModal;
+using Shown = QList<QPair<int, int>>;
+
+namespace {
+
+void Add(int index, const char* name, const char* number)
+{
+    SpeedDialEntry e;
+    e.Index = index;
+    std::strncpy(e.Name, name, kTextField - 1);
+    std::strncpy(e.FaxNumber, number, kTextField - 1);
+    TheStore().AppendSpeedDial(e);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestExchangeCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exportThenImport_data();
+    void exportThenImport();
+    void importStopsAtTheLimit();
+    void otherExtension();
+    void cannotOpenOrCreate_data();
+    void cannotOpenOrCreate();
+    void cancelledDialogs();
+    void realSaveDialog();
+
+private:
+    // Runs `body` while the main window is up with a loaded phonebook.
+    void WithWindow(const std::function<void(CDalvenaDlg&)>& body);
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_files; // one folder per test function
+    Shown m_shown;
+};
+
+void TestExchangeCommands::init()
+{
+    m_files = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home.isValid() && m_files->isValid());
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    qputenv("DALVENA_DEBUG_CHANNEL", m_home.filePath(QStringLiteral("channel.log")).toLocal8Bit());
+    m_shown.clear();
+    SetMessageHandler([this](int text, int caption, bool) {
+        m_shown << qMakePair(text, caption);
+        return 1;
+    });
+    Job() = JobParams();
+    Job().JobId = QStringLiteral("42");
+    platform::SetThreadCodePageOverride(1252);
+    TheStore().ClearSpeedDials();
+    TheStore().ClearGroups();
+}
+
+void TestExchangeCommands::cleanup()
+{
+    platform::SetThreadCodePageOverride(0);
+    TheStore().ClearSpeedDials();
+}
+
+void TestExchangeCommands::WithWindow(const std::function<void(CDalvenaDlg&)>& body)
+{
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        dlg.PhoneBookLoaded = 1;
+        dlg.RefreshSpeedDialList();
+        dlg.ApplyEnableRules();
+        body(dlg);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+void TestExchangeCommands::exportThenImport_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("command");
+    QTest::newRow("vcf button") << "book.vcf" << IDC_EXPORT;
+    QTest::newRow("csv menu command") << "Book.CSV" << ID_EXPORT_COMMAND;
+}
+
+void TestExchangeCommands::exportThenImport()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, command);
+    const QString path = m_files->filePath(fileName);
+    WriteFile(path, QByteArray(5000, 'x')); // an existing file is replaced
+    Add(9, "Ann Lee", "+49-30-1234");
+    Add(4, "Bob", "0#77*1");
+    Add(150, "Cy", "5");
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(path);
+        dlg.OnCommand(command);
+        const ui::FileDialogRequest request = ui::LastFileDialogRequest();
+        QVERIFY(request.Save);
+        QCOMPARE(request.DefaultName, QStringLiteral("FaxPhoneBook"));
+        QCOMPARE(request.NameFilters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
+        QCOMPARE(m_shown, (Shown{{135, 174}}));
+        QCOMPARE(ReadAll(path), ExportBytes(TheStore(), ExchangeFormatOfPath(path)));
+        QCOMPARE(dlg.PhoneBookModified, 0);
+
+        // Into an emptied store: numbered from 1 in file order, the heading not imported.
+        TheStore().ClearSpeedDials();
+        dlg.RefreshSpeedDialList();
+        ui::SetNextFileName(path);
+        dlg.OnCommand(IDC_IMPORT);
+        QVERIFY(!ui::LastFileDialogRequest().Save);
+        QCOMPARE(ui::LastFileDialogRequest().NameFilters, request.NameFilters);
+        QCOMPARE(m_shown, (Shown{{135, 174}, {134, 173}}));
+        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{3});
+        const char* names[] = {"Ann Lee", "Bob", "Cy"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(TheStore().SpeedDials[i].Index, i + 1);
+            QCOMPARE(TheStore().SpeedDials[i].Name, names[i]);
+        }
+        QCOMPARE(TheStore().SpeedDials[1].FaxNumber, "0#77*1");
+        QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);
+        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+        QVERIFY(dlg.IsItemEnabled(IDC_ADD_ENTRY));
+        QVERIFY(dlg.IsItemEnabled(IDC_IMPORT));
+    });
+}
+
+void TestExchangeCommands::importStopsAtTheLimit()
+{
+    const QString path = m_files->filePath(QStringLiteral("five.csv"));
+    WriteFile(path, "A,1\r\nB,2\r\nC,3\r\nD,4\r\nE,5\r\n");
+    for (int i = 1; i <= 198; ++i)
+        Add(i, "x", "1");
+    WithWindow([&](CDalvenaDlg& dlg) {
+        QVERIFY(dlg.IsItemEnabled(IDC_IMPORT));
+        ui::SetNextFileName(path);
+        dlg.OnCommand(IDC_IMPORT);
+        QCOMPARE(m_shown, (Shown{{123, 173}, {134, 173}}));
+        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{200});
+        QCOMPARE(TheStore().SpeedDials[199].Name, "B");
+        QCOMPARE(dlg.SpeedDialList->GetItemCount(), 200);
+        QVERIFY(!dlg.IsItemEnabled(IDC_IMPORT));
+        QVERIFY(!dlg.IsItemEnabled(IDC_ADD_ENTRY));
+        QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    });
+}
+
+void TestExchangeCommands::otherExtension()
+{
+    const QString txt = m_files->filePath(QStringLiteral("book.txt"));
+    WriteFile(txt, "A,1\r\nBEGIN:VCARD\r\nFN:A\r\nTEL;WORK;FAX:1\r\nEND:VCARD\r\n");
+    const QString plain = m_files->filePath(QStringLiteral("FaxPhoneBook"));
+    Add(1, "Ann", "1");
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(txt);
+        dlg.OnCommand(IDC_IMPORT);
+        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
+        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+
+        ui::SetNextFileName(plain);
+        dlg.OnCommand(IDC_EXPORT);
+        QCOMPARE(m_shown, (Shown{{135, 174}}));
+        QVERIFY(QFile::exists(plain));
+        QCOMPARE(QFileInfo(plain).size(), 0);
+    });
+}
+
+void TestExchangeCommands::cannotOpenOrCreate_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("caption");
+    QTest::newRow("import missing") << IDC_IMPORT << "missing.vcf" << 173;
+    QTest::newRow("import folder") << IDC_IMPORT << "folder.vcf" << 173;
+    QTest::newRow("import too large") << IDC_IMPORT << "big.csv" << 173;
+    QTest::newRow("export into missing folder") << IDC_EXPORT << "missing/book.vcf" << 174;
+    QTest::newRow("export onto a folder") << IDC_EXPORT << "folder.vcf" << 174;
+    QTest::newRow("export to a full disk") << IDC_EXPORT << "full.csv" << 174;
+}
+
+void TestExchangeCommands::cannotOpenOrCreate()
+{
+    QFETCH(int, command);
+    QFETCH(QString, fileName);
+    QFETCH(int, caption);
+    QVERIFY(QDir(m_files->path()).mkpath(QStringLiteral("folder.vcf")));
+    QFile big(m_files->filePath(QStringLiteral("big.csv")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write("A,1\r\n");
+    QVERIFY(big.resize(kMaxImportFileBytes + 1));
+    big.close();
+    if (QFileInfo::exists(QStringLiteral("/dev/full")))
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), m_files->filePath(QStringLiteral("full.csv"))));
+    else if (fileName == u"full.csv")
+        QSKIP("no /dev/full");
+    Add(1, "Ann", "1");
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(m_files->filePath(fileName));
+        dlg.OnCommand(command);
+        QCOMPARE(m_shown, (Shown{{133, caption}}));
+        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
+        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    });
+}
+
+void TestExchangeCommands::cancelledDialogs()
+{
+    Add(1, "Ann", "1");
+    WithWindow([&](CDalvenaDlg& dlg) {
+        for (int command : {IDC_IMPORT, IDC_EXPORT}) {
+            ui::SetNextFileName(QString());
+            dlg.OnCommand(command);
+        }
+        QVERIFY(m_shown.isEmpty());
+        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(QDir(m_files->path()).isEmpty());
+    });
+}
+
+void TestExchangeCommands::realSaveDialog()
+{
+    // The real dialog, owned by the main window, with the filters and the proposed name.
+    WithWindow([&](CDalvenaDlg& dlg) {
+        QStringList filters;
+        QString proposed;
+        bool owned = false;
+        WhenModal(
+            [&](QWidget* w) {
+                auto* fd = qobject_cast<QFileDialog*>(w);
+                QVERIFY(fd);
+                owned = fd->parentWidget() == &dlg;
+                filters = fd->nameFilters();
+                QVERIFY(fd->acceptMode() == QFileDialog::AcceptSave);
+                QVERIFY(!fd->testOption(QFileDialog::DontConfirmOverwrite));
+                proposed = QFileInfo(fd->selectedFiles().value(0)).fileName();
+                fd->reject();
+            },
+            &dlg);
+        dlg.OnCommand(IDC_EXPORT);
+        QVERIFY(owned);
+        QCOMPARE(filters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
+        QCOMPARE(proposed, QStringLiteral("FaxPhoneBook"));
+        QVERIFY(m_shown.isEmpty());
+    });
+}
+
+QTEST_MAIN(TestExchangeCommands)
+#include "test_exchange_commands.moc"
