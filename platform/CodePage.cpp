@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
-#include <vector>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -29,6 +31,32 @@ const char* IconvName(int codePage)
     case 65001: return "UTF-8";
     default: return "CP1252";
     }
+}
+
+// iconv converters are costly to open; each thread keeps the ones it used (iconv_t is not
+// shareable between threads while converting).
+struct Converters
+{
+    std::map<std::pair<int, bool>, iconv_t> open;
+    ~Converters()
+    {
+        for (auto& [key, cd] : open)
+            iconv_close(cd);
+    }
+};
+
+iconv_t Converter(int codePage, bool toUnicode)
+{
+    thread_local Converters cache;
+    const auto key = std::make_pair(codePage, toUnicode);
+    auto it = cache.open.find(key);
+    if (it != cache.open.end())
+        return it->second;
+    iconv_t cd = toUnicode ? iconv_open("UTF-8", IconvName(codePage)) : iconv_open(IconvName(codePage), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return cd;
+    cache.open.emplace(key, cd);
+    return cd;
 }
 
 // One character of UTF-16 (a surrogate pair counts as one) converted alone.
@@ -53,7 +81,16 @@ QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
     QByteArray result;
     if (text.isEmpty())
         return result;
-    iconv_t cd = iconv_open(IconvName(codePage), "UTF-8");
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        result = text.toLatin1();
+        if (static_cast<std::size_t>(result.size()) > maxBytes)
+            result.truncate(static_cast<qsizetype>(maxBytes));
+        return result;
+    }
+    iconv_t cd = Converter(codePage, false);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         result = text.toLatin1();
         if (static_cast<std::size_t>(result.size()) > maxBytes)
@@ -74,7 +111,6 @@ QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
         result += c;
         i += len;
     }
-    iconv_close(cd);
     return result;
 }
 
@@ -133,14 +169,18 @@ QString FromCodePage(const char* bytes, std::size_t length, int codePage)
         ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
     if (ascii)
         return QString::fromLatin1(bytes, static_cast<qsizetype>(length));
-    iconv_t cd = iconv_open("UTF-8", IconvName(codePage));
+    iconv_t cd = Converter(codePage, true);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return QString::fromLatin1(bytes, static_cast<qsizetype>(length));
-    std::vector<char> out(length * 4 + 8);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // Four UTF-8 bytes per input byte always suffice; the buffer needs no zeroing.
+    std::unique_ptr<char[]> buffer(new char[length * 4 + 8]);
+    char* const start = buffer.get();
+    const std::size_t capacity = length * 4 + 8;
     char* in = const_cast<char*>(bytes);
     size_t inLeft = length;
-    char* o = out.data();
-    size_t outLeft = out.size();
+    char* o = start;
+    size_t outLeft = capacity;
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1))
             break;
@@ -158,8 +198,7 @@ QString FromCodePage(const char* bytes, std::size_t length, int codePage)
     }
     // Flush: some code pages (1255) hold back a base character in case a combining mark follows.
     iconv(cd, nullptr, nullptr, &o, &outLeft);
-    iconv_close(cd);
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size() - outLeft));
+    return QString::fromUtf8(start, static_cast<qsizetype>(capacity - outLeft));
 }
 
 void CopyToField(char* field, std::size_t fieldSize, const QString& text, int codePage)
