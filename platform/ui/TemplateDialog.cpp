@@ -70,6 +70,7 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& c)
     if (k == QLatin1String("date")) {
         auto* d = new QDateEdit(this);
         d->setCalendarPopup(true);
+        d->setLayoutDirection(Qt::LeftToRight); // digits and separators read left to right everywhere
         return d;
     }
     if (k == QLatin1String("progress")) {

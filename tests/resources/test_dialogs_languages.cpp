@@ -1,0 +1,160 @@
+// Every dialog, built from every language bundle: the controls the code reaches exist, the
+// Hebrew bundle mirrors the main window, and (with DALVENA_DOCS_OUT set) screenshots for the docs.
+#include "app/Language.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "cover/CoverSetDlg.h"
+#include "dialogs/AddItemDlg.h"
+#include "dialogs/GroupDlgs.h"
+#include "dialogs/MsgTipDlg.h"
+#include "mainwindow/ControlIds.h"
+#include "mainwindow/DalvenaDlg.h"
+#include "platform/ui/ListView.h"
+
+#include <QDir>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The controls each dialog's code addresses by id.
+const QList<int> kMainControls = {1000, 1001, 1002, 1004, 1007, 1009, 1016, 1018, 1020, 1021, 1022, 1023, 1025, 1027,
+                                  1029, 1031, 1035, 1036, 1038, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
+                                  1065};
+const QList<int> kCoverControls = {1, 2, 1005, 1006, 1008, 1010, 1011, 1013, 1014, 1030, 1050, 1051, 1052, 1053, 1054,
+                                   1055, 1056, 1057, 1058, 1059};
+const QList<int> kEntryControls = {1, 2, 1005, 1006, 1011, 1012, 1014, 1023, 1033};
+const QList<int> kGroupSetControls = {1, 1000, 1001, 1002, 1016};
+const QList<int> kGroupNameControls = {1, 2, 1005, 1016};
+const QList<int> kModifyGroupControls = {1, 2, 1016};
+const QList<int> kMsgTipControls = {1017, 1060, 1061, 1062};
+
+QString Missing(const ui::TemplateDialog& dlg, const QList<int>& ids)
+{
+    QStringList missing;
+    for (int id : ids)
+        if (!dlg.Item(id))
+            missing << QString::number(id);
+    return missing.join(QLatin1Char(','));
+}
+
+void Populate()
+{
+    PhoneBookStore& s = TheStore();
+    s.ClearSpeedDials();
+    s.ClearGroups();
+    s.AddSpeedDial(1, QStringLiteral("Anna Berger"), QStringLiteral("+43 1 512 3456"), QString());
+    s.AddSpeedDial(2, QStringLiteral("Bruno Costa"), QStringLiteral("+351 21 555 0199"), QString());
+    s.AddSpeedDial(7, QStringLiteral("Chen Li"), QStringLiteral("+86 10 6552 8899"), QString());
+    s.CreateGroup(QStringLiteral("Sales"));
+    bool warn = false;
+    s.SetGroupMembership(QStringLiteral("Sales"), 1, true, warn);
+    s.SetGroupMembership(QStringLiteral("Sales"), 7, true, warn);
+}
+
+} // namespace
+
+class TestDialogsLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { resources::UseBuiltin(); }
+    void everyDialog_data();
+    void everyDialog();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestDialogsLanguages::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    qputenv("DALVENA_DEBUG_CHANNEL", m_home.filePath(QStringLiteral("log")).toLocal8Bit());
+    SetMessageHandler([](int, int, bool) { return 1; });
+}
+
+void TestDialogsLanguages::everyDialog_data()
+{
+    QTest::addColumn<QString>("bundle");
+    const QDir dir(qEnvironmentVariable("DALVENA_DRIVER_DIR") + QStringLiteral("/3"));
+    const QStringList files = dir.entryList({QStringLiteral("kvx3300dalvena*.rcc")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 12);
+    for (const QString& f : files)
+        QTest::newRow(qPrintable(f)) << dir.filePath(f);
+}
+
+void TestDialogsLanguages::everyDialog()
+{
+    QFETCH(QString, bundle);
+    QVERIFY(resources::LoadBundle(bundle));
+    const bool hebrew = bundle.endsWith(QLatin1String("he.rcc"));
+    QCOMPARE(resources::RightToLeft(), hebrew);
+    Populate();
+    const QString docs = qEnvironmentVariable("DALVENA_DOCS_OUT");
+    const QString lang = QFileInfo(bundle).completeBaseName().mid(QStringLiteral("kvx3300dalvena").size());
+    // The language name the start-up would have chosen (the cover page language follows it).
+    const QHash<QString, QString> names = {{"zhcn", "Simplified_Chinese"}, {"zhtw", "Traditional_Chinese"},
+                                           {"enus", "English"}, {"ru", "Russian"}, {"ja", "Japanese"},
+                                           {"fr", "French"}, {"it", "Italian"}, {"esmx", "Spanish"},
+                                           {"de", "German"}, {"tr", "Turkish"}, {"pl", "Polish"},
+                                           {"he", "Hebrew"}};
+    LanguageName() = names.value(lang);
+    QVERIFY(!LanguageName().isEmpty());
+
+    CDalvenaDlg main;
+    QVERIFY(main.Create());
+    QCOMPARE(Missing(main, kMainControls), QString());
+    main.PhoneBookLoaded = 1;
+    main.RefillGroupFilter();
+    main.RefreshSpeedDialList();
+    main.ApplyEnableRules();
+    main.OnCommand(IDC_EXPAND);
+    QCOMPARE(main.size(), resources::Template(102)->size);
+    // The recipient half sits on the reading side: left, or right in Hebrew.
+    const QRect recipients = main.Item(IDC_COMPACT_EDGE)->geometry();
+    QCOMPARE(recipients.center().x() < main.width() / 2, !hebrew);
+    bool dup = true, full = true;
+    main.AddRecipient(QStringLiteral("Anna Berger"), QStringLiteral("+43 1 512 3456"), dup, full);
+    if (!docs.isEmpty())
+        QVERIFY(main.grab().save(docs + QStringLiteral("/main-window-%1.png").arg(lang)));
+
+    CCoverSetDlg cover(&main);
+    QVERIFY(cover.Create());
+    QCOMPARE(Missing(cover, kCoverControls), QString());
+    if (!docs.isEmpty()) {
+        cover.resize(1000, 640);
+        QVERIFY(cover.grab().save(docs + QStringLiteral("/cover-dialog-%1.png").arg(lang)));
+    }
+
+    CAddItemDlg entry(&main);
+    entry.Owner = &main;
+    QVERIFY(entry.Create());
+    QCOMPARE(Missing(entry, kEntryControls), QString());
+    CGroupSetDlg groups(&main);
+    groups.Owner = &main;
+    QVERIFY(groups.Create());
+    QCOMPARE(Missing(groups, kGroupSetControls), QString());
+    CGroupNameSetDlg name(&main);
+    name.Owner = &main;
+    QVERIFY(name.Create());
+    QCOMPARE(Missing(name, kGroupNameControls), QString());
+    main.SpeedDialList->SetSelected(0, true);
+    CModifyGroupDlg modify(&main);
+    modify.SpeedDialList = main.SpeedDialList;
+    QVERIFY(modify.Create());
+    QCOMPARE(Missing(modify, kModifyGroupControls), QString());
+    CMsgTipDlg tip(&main);
+    tip.MessageMode = true;
+    tip.MessageText = resources::String(126);
+    QVERIFY(tip.Create());
+    QCOMPARE(Missing(tip, kMsgTipControls), QString());
+    QVERIFY(!tip.MessageText.isEmpty());
+
+    for (ui::TemplateDialog* d : std::initializer_list<ui::TemplateDialog*>{&tip, &modify, &name, &groups, &entry, &cover, &main})
+        d->Destroy();
+}
+
+QTEST_MAIN(TestDialogsLanguages)
+#include "test_dialogs_languages.moc"
