@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The hardening runs of CI: every test under the address and undefined-behaviour sanitizers, the
+# device link's thread tests under ThreadSanitizer, and each fuzz target for a fixed time on its
+# corpus. Expects scripts/setup.sh to have run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+fuzz_seconds=${DALVENA_FUZZ_SECONDS:-60}
+
+echo "== address and undefined-behaviour sanitizers"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs" -LE e2e
+
+echo "== thread sanitizer (device link threads)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs" --target mfp-emulator test_sync test_transport_network test_transport_usb \
+  test_transport_receivequeue
+ctest --preset tsan
+
+echo "== fuzzing, ${fuzz_seconds}s per target"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs" --target fuzz_device_stream fuzz_exchange
+for target in device_stream exchange; do
+  corpus=$(mktemp -d)
+  build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -max_len=32768 -print_final_stats=1 \
+    "$corpus" "fuzz/corpus/$target" 2>&1 | tail -n 12
+  rm -rf "$corpus"
+done
