@@ -1,8 +1,11 @@
 // The main window as the fax driver sees it: start-up, the job information file on send, the
 // empty answer on cancel, and the recipient rules.
 #include "app/DalvenaApp.h"
+#include "app/Help.h"
+#include "app/Language.h"
 #include "app/JobParams.h"
 #include "app/Messages.h"
+#include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
 #include "cover/CoverSettings.h"
 #include "mainwindow/ControlIds.h"
@@ -11,7 +14,9 @@
 #include "support/ModalDriver.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +53,8 @@ private slots:
     void sendWithCoverPage();
     void coverPageThatCannotBeWritten();
     void coverSettingsSurviveARestart();
+    void helpOpensTheFileAndContexts();
+    void socketStartupFailure();
 
 private:
     QString JobFile(const QString& name) const { return m_home.path() + QStringLiteral("/ORVANE/Fax/") + name; }
@@ -382,6 +389,59 @@ void TestMainWindowJob::coverSettingsSurviveARestart()
     }
     const QByteArray file = ReadAll(JobFile(QStringLiteral("phonebook.dat")));
     QCOMPARE(file, QByteArray("000000-PHONEBOOK-0010") + QByteArray(2288, '\0'));
+}
+
+void TestMainWindowJob::helpOpensTheFileAndContexts()
+{
+    QStringList opened;
+    SetUrlOpener([&opened](const QString& url) {
+        opened << url;
+        return true;
+    });
+    CDalvenaDlg dlg;
+    WhenModal([&](QWidget*) {
+        dlg.OnCommand(IDC_OPEN_HELP);
+        dlg.ManualNumber->setFocus();
+        QTest::keyClick(dlg.ManualNumber, Qt::Key_F1); // in the table: 402
+        dlg.Item(IDC_EXIT)->setFocus();
+        QTest::keyClick(dlg.Item(IDC_EXIT), Qt::Key_F1); // 410
+        dlg.Item(IDC_COMPACT_EDGE)->setFocus();
+        QTest::keyClick(&dlg, Qt::Key_F1); // the frame takes no focus: the window's own 400
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    SetUrlOpener({});
+    const QString help = QUrl::fromLocalFile(HelpFilePath()).toString();
+    QVERIFY(HelpFilePath().endsWith(QStringLiteral("/3/kvx3300faxenus.html")));
+    QCOMPARE(opened.size(), 4);
+    QCOMPARE(opened[0], help);
+    QCOMPARE(opened[1], help + QStringLiteral("#context-402"));
+    QCOMPARE(opened[2], help + QStringLiteral("#context-410"));
+    QVERIFY(opened[3].endsWith(QStringLiteral("#context-400")));
+}
+
+void TestMainWindowJob::socketStartupFailure()
+{
+    // Without sockets: message 169 under caption 165 from the built-in texts, exit code -1,
+    // no language chosen, no window, no answer file.
+    qputenv("DALVENA_FAIL_SOCKET_STARTUP", "1");
+    LanguageName() = QStringLiteral("unchanged");
+    QString text, caption;
+    WhenModal([&](QWidget* w) {
+        text = w->findChild<QLabel*>(QStringLiteral("1060"))->text();
+        caption = w->windowTitle();
+        w->findChild<QPushButton*>(QStringLiteral("1062"))->click();
+    });
+    CDalvenaApp app;
+    const int code = app.Run(QStringLiteral("dalvena -Fax -1 -0 -9 -host"));
+    qunsetenv("DALVENA_FAIL_SOCKET_STARTUP");
+    QCOMPARE(code, -1);
+    QCOMPARE(text, resources::BuiltinString(169));
+    QCOMPARE(caption, resources::BuiltinString(165));
+    QCOMPARE(LanguageName(), QStringLiteral("unchanged"));
+    QCOMPARE(Job().JobId, QStringLiteral("42")); // the command line was never read
+    QVERIFY(!QFile::exists(JobFile(QStringLiteral("9INFO"))));
+    QVERIFY(!ReadAll(m_logPath).contains("CommandLine"));
 }
 
 QTEST_MAIN(TestMainWindowJob)
