@@ -92,7 +92,7 @@ bool InspectCover(const QString& path, int paper, int mode, const QString& pngPa
     Out(QStringLiteral("cover page: %1 x %2 pixels, %3 black").arg(page.width).arg(page.height).arg(black));
     bool ok = true;
     if (grey > 0) {
-        Fail(QStringLiteral("cover file %1: %2 pixels are neither 0 nor 255").arg(path).arg(grey));
+        Fail(QStringLiteral("cover file %1: bytes neither 0 nor 255: %2").arg(path).arg(grey));
         ok = false;
     }
     if (!pngPath.isEmpty()) {
