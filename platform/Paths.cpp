@@ -13,15 +13,17 @@ QString PrinterDriverDirectory()
 {
     QString base = qEnvironmentVariable("DALVENA_DRIVER_DIR");
     if (base.isEmpty()) {
-#ifdef DALVENA_DATADIR
-        base = QStringLiteral(DALVENA_DATADIR "/driver");
-#endif
-        // A relocated install: <prefix>/bin/dalvena next to <prefix>/share/dalvena/driver.
+        // The installation the executable belongs to comes first: <prefix>/bin/dalvena next to
+        // <prefix>/share/dalvena/driver, wherever the prefix was moved. Then the configured one.
         if (QCoreApplication::instance()) {
             const QString rel = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dalvena/driver");
-            if (!QFileInfo(base).isDir() && QFileInfo(rel).isDir())
+            if (QFileInfo(rel).isDir())
                 base = QDir::cleanPath(rel);
         }
+#ifdef DALVENA_DATADIR
+        if (base.isEmpty())
+            base = QStringLiteral(DALVENA_DATADIR "/driver");
+#endif
         if (!QFileInfo(base).isDir())
             return QString();
     }

@@ -3,8 +3,9 @@
 
 namespace platform {
 
-/// The printer driver's files folder followed by "/3/": $DALVENA_DRIVER_DIR, else the installed
-/// data folder; empty text when neither exists.
+/// The printer driver's files folder followed by "/3/": $DALVENA_DRIVER_DIR, else
+/// share/dalvena/driver of the installation the executable lies in, else that of the configured
+/// install prefix; empty text when none exists.
 [[nodiscard]] QString PrinterDriverDirectory();
 
 /// The per-user roaming data folder ($XDG_DATA_HOME or ~/.local/share), as 8-bit local text;

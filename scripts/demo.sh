@@ -31,5 +31,8 @@ folder="${XDG_DATA_HOME:-$HOME/.local/share}/ORVANE/Fax"
 echo "exit code: $code (0 sent, 2 cancelled)"
 ls -l "$folder"/42INFO "$folder"/42Cover 2>/dev/null || true
 if [ -x "$build/tools/job-inspect/job-inspect" ]; then
-  "$build/tools/job-inspect/job-inspect" "$folder" 42
+  # Read the answer back as the fax driver would (A4, fine: the fields -1 -0 above).
+  inspect=("$build/tools/job-inspect/job-inspect" --paper 0 --resolution 1)
+  [ -f "$folder/42Cover" ] && inspect+=(--png "$work/42Cover.png")
+  "${inspect[@]}" "$folder" 42 || echo "job-inspect found a fault (exit code $?)"
 fi

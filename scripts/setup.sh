@@ -8,6 +8,7 @@ packages=(
   libcups2-dev
   fontconfig libfontconfig-dev fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
+  dpkg-dev strace
   libbenchmark-dev
   clang-14 libclang-rt-14-dev
 )
