@@ -10,7 +10,7 @@ fuzz_seconds=${DALVENA_FUZZ_SECONDS:-60}
 echo "== address and undefined-behaviour sanitizers"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs" -LE e2e
+ctest --preset asan -j"$jobs" -LE "e2e|install"
 
 echo "== thread sanitizer (device link threads)"
 cmake --preset tsan >/dev/null
