@@ -8,6 +8,7 @@ packages=(
   libcups2-dev
   fontconfig libfontconfig-dev fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
+  python3-pyatspi at-spi2-core dbus dbus-x11
   libbenchmark-dev
   clang-14 libclang-rt-14-dev
 )
