@@ -273,8 +273,9 @@ class EndToEnd(unittest.TestCase):
     def expand(self):
         toggle = wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Phonebook >>")
         press(toggle)
-        wait_for("the expanded window", lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON,
-                                                     "Read from device"), WINDOW_TIMEOUT)
+        # The expanded window shows the two arrow buttons between the lists.
+        wait_for("the expanded window", lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"),
+                 WINDOW_TIMEOUT)
         return toggle
 
     def read_phonebook(self):
