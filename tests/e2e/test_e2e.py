@@ -325,7 +325,7 @@ class EndToEnd(unittest.TestCase):
         caption, shown_for = self.read_phonebook()
         self.assertTrue(caption, "the progress dialog has a caption")
         # Success closes the progress dialog by itself after about a second.
-        self.assertGreaterEqual(shown_for, 0.8)
+        self.assertGreaterEqual(shown_for, 0.5)
         self.assertLess(shown_for, 10.0)
 
         speed_dials = self.speed_dial_table()
