@@ -22,7 +22,10 @@ if [ -z "$program" ]; then
   done
 fi
 if [ -z "$emulator" ] && [ -n "$program" ]; then
-  emulator="$(dirname "$program")/tools/mfp-emulator/mfp-emulator"
+  # Beside the program in a build tree, or in the same bin folder of an install prefix.
+  for e in "$(dirname "$program")/tools/mfp-emulator/mfp-emulator" "$(dirname "$program")/mfp-emulator"; do
+    [ -x "$e" ] && { emulator=$e; break; }
+  done
 fi
 if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "e2e: no dalvena program found (set DALVENA_E2E_PROGRAM or pass its path)" >&2
@@ -33,7 +36,6 @@ if [ ! -x "$emulator" ]; then
   echo "e2e: no mfp-emulator at '$emulator' (set DALVENA_E2E_EMULATOR or pass its path)" >&2
   exit 1
 fi
-
 emulator=$(realpath "$emulator")
 
 # The distribution's Python, which is where python3-pyatspi lives.
@@ -99,7 +101,7 @@ start=$SECONDS
 cd "$here"
 set +e
 # The session bus activates the accessibility bus (org.a11y.Bus) on the first request.
-timeout -k 10 600 dbus-run-session -- "$python" -m unittest -v "${@:-test_e2e}"
+dbus-run-session -- timeout -k 10 540 "$python" -W ignore::DeprecationWarning -m unittest -v "${@:-test_e2e}"
 code=$?
 set -e
 echo "e2e: finished in $((SECONDS - start)) s (exit code $code)"

@@ -6,10 +6,12 @@ action and editable-text interfaces. Run through run.sh, which provides the X di
 session bus and the paths below.
 """
 
+import ctypes
 import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -41,6 +43,11 @@ KIND_ROLES = {
     "frame": {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_FILLER},
 }
 LABELLED_KINDS = {"static", "button", "checkbox", "radio", "frame"}
+
+
+def die_with_parent():
+    """Runs in a child before exec: a killed test run takes its children with it."""
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
 def wait_for(what, predicate, timeout, interval=0.1):
@@ -142,7 +149,8 @@ class Run:
         self.emulator = subprocess.Popen(
             [EMULATOR, "--listen", f"{HOST}:0", "--phonebook", self.phonebook,
              "--log", self.emulator_log],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+            preexec_fn=die_with_parent)
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             ready, _, _ = select.select([self.emulator.stdout], [], [], 0.2)
@@ -168,7 +176,8 @@ class Run:
         })
         with open(os.path.join(self.dir, "program.err"), "wb") as err:
             self.program = subprocess.Popen([PROGRAM] + self.command_line(), env=env,
-                                            stdout=subprocess.DEVNULL, stderr=err, cwd=self.dir)
+                                            stdout=subprocess.DEVNULL, stderr=err, cwd=self.dir,
+                                            preexec_fn=die_with_parent)
 
     def application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -223,11 +232,6 @@ def find(root, role, name, prune=(pyatspi.ROLE_TABLE,)):
 
 def wait_control(root, role, name, timeout=WINDOW_TIMEOUT):
     return wait_for(f"the control '{name}'", lambda: find(root, role, name), timeout)
-
-
-def showing_tables(window):
-    return [a for a in walk(window, (pyatspi.ROLE_TABLE,))
-            if a.getRole() == pyatspi.ROLE_TABLE and is_showing(a)]
 
 
 def table_rows(table):
@@ -291,14 +295,10 @@ class EndToEnd(unittest.TestCase):
         return progress_caption, time.monotonic() - shown_at
 
     def speed_dial_table(self):
-        # In the expanded window the speed-dial list is the table right of the recipient list.
-        tables = sorted(showing_tables(self.main), key=lambda t: extents(t)[0])
-        self.assertEqual(len(tables), 2, "expected the recipient and the speed-dial list")
-        return tables[1]
+        return find(self.main, pyatspi.ROLE_TABLE, "Fax phonebook in the device")
 
     def recipient_table(self):
-        tables = sorted(showing_tables(self.main), key=lambda t: extents(t)[0])
-        return tables[0]
+        return find(self.main, pyatspi.ROLE_TABLE, "Fax recipients:")
 
     def edit(self, label):
         """The edit whose accessible name is the label beside it."""
