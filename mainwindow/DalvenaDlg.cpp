@@ -144,9 +144,16 @@ void CDalvenaDlg::SetUpLists()
         UpdateControlState(8);
         UpdateControlState(10);
     });
-    for (int id : {IDC_VIEW_ALL, IDC_VIEW_BY_GROUP, IDC_COVER_PAGE})
+    // The check box and the radio buttons follow their state, however it changes: a click, the
+    // keyboard, or an assistive technology's toggle action.
+    if (auto* b = ItemAs<QAbstractButton>(IDC_COVER_PAGE))
+        connect(b, &QAbstractButton::toggled, this, [this] { OnCommand(IDC_COVER_PAGE); });
+    for (int id : {IDC_VIEW_ALL, IDC_VIEW_BY_GROUP})
         if (auto* b = ItemAs<QAbstractButton>(id))
-            connect(b, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
+            connect(b, &QAbstractButton::toggled, this, [this, id](bool on) {
+                if (on)
+                    OnCommand(id);
+            });
 }
 
 void CDalvenaDlg::SetUpCustomControls()

@@ -9,6 +9,7 @@ packages=(
   fontconfig libfontconfig-dev fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
   dpkg-dev strace
+  python3-pyatspi at-spi2-core dbus dbus-x11
   libbenchmark-dev
   clang-14 libclang-rt-14-dev
 )

@@ -120,37 +120,96 @@ void TemplateDialog::BuildFromTemplate()
     AssignAccessibleNames();
 }
 
+namespace {
+
+// Text a control lends to the field beside it: a label's, or an option's that ends in a colon
+// ("By group:" before its combo box).
+QString LabelText(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+        const QString t = static_cast<const QAbstractButton*>(w)->text().trimmed();
+        if (t.endsWith(QLatin1Char(':')) || t.endsWith(QChar(0xFF1A)))
+            return t;
+    }
+    return {};
+}
+
+bool SameLine(const QRect& a, const QRect& b)
+{
+    return qAbs(a.center().y() - b.center().y()) <= 12;
+}
+
+// The nearest control (frames aside) on the line of rectangle r, to its left or right; 0 if none.
+int NearestOnLine(const QList<int>& order, const QHash<int, QWidget*>& controls,
+                  const QHash<int, QRect>& rects, int id, bool toTheLeft)
+{
+    const QRect r = rects.value(id);
+    int nearest = 0;
+    int best = INT_MAX;
+    for (int other : order) {
+        if (other == id || qobject_cast<QGroupBox*>(controls.value(other)))
+            continue;
+        const QRect o = rects.value(other);
+        const int gap = toTheLeft ? r.left() - o.right() : o.left() - r.right();
+        if (gap > 0 && gap < best && SameLine(o, r)) {
+            best = gap;
+            nearest = other;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
 void TemplateDialog::AssignAccessibleNames()
 {
-    // Controls without a label of their own take the label to their left, else the one above.
+    // Labels, frames and buttons with a text are named by that text, which code may change later
+    // ("Phonebook >>"), so they get no fixed name. Any other control takes, in this order: the
+    // label right before it on its line, the label just above it, for an edit the button ending
+    // its line ("Search"), the title of the frame around it, the dialog's caption.
     for (int id : m_order) {
         QWidget* w = m_controls.value(id);
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+            continue;
+        const QRect r = m_logical.value(id);
         QString name;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            name = b->text();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            name = l->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            name = g->title();
+        if (const int left = NearestOnLine(m_order, m_controls, m_logical, id, true))
+            name = LabelText(m_controls.value(left));
         if (name.isEmpty()) {
-            const QRect r = m_logical.value(id);
             int best = INT_MAX;
             for (int other : m_order) {
                 auto* l = qobject_cast<QLabel*>(m_controls.value(other));
-                if (!l || l->text().isEmpty())
-                    continue;
                 const QRect lr = m_logical.value(other);
-                int score = INT_MAX;
-                if (lr.right() <= r.left() && qAbs(lr.center().y() - r.center().y()) <= 12)
-                    score = r.left() - lr.right();
-                else if (lr.bottom() <= r.top() && r.top() - lr.bottom() <= 30 && lr.left() < r.right() &&
-                         lr.right() > r.left())
-                    score = 1000 + r.top() - lr.bottom();
-                if (score < best) {
-                    best = score;
+                if (!l || l->text().isEmpty() || lr.bottom() > r.top() || r.top() - lr.bottom() > 30 ||
+                    lr.left() >= r.right() || lr.right() <= r.left())
+                    continue;
+                if (r.top() - lr.bottom() < best) {
+                    best = r.top() - lr.bottom();
                     name = l->text();
                 }
             }
+        }
+        if (name.isEmpty() && qobject_cast<QLineEdit*>(w)) {
+            const int right = NearestOnLine(m_order, m_controls, m_logical, id, false);
+            if (auto* b = qobject_cast<QPushButton*>(m_controls.value(right)))
+                name = b->text();
+        }
+        if (name.isEmpty()) {
+            int smallest = INT_MAX;
+            for (int other : m_order) {
+                auto* g = qobject_cast<QGroupBox*>(m_controls.value(other));
+                const QRect gr = m_logical.value(other);
+                if (g && !g->title().isEmpty() && gr.contains(r) && gr.width() * gr.height() < smallest) {
+                    smallest = gr.width() * gr.height();
+                    name = g->title();
+                }
+            }
+            if (name.isEmpty())
+                name = windowTitle();
         }
         name.remove(QLatin1Char('&'));
         if (!name.isEmpty())
