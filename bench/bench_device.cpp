@@ -1,6 +1,6 @@
 // A read and a write of a full phonebook (200 entries, 10 groups of 99 members) against the device
 // emulator on loopback: from the command to the final reply handled, against a bare TCP round trip
-// of the same bytes with the same emulator.
+// of the same bytes on the same machine.
 #include "BenchMain.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
@@ -14,7 +14,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -124,15 +126,67 @@ BENCHMARK(BM_ProgramRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ProgramWrite(benchmark::State& state) { RunJob(state, JobKind::Write); }
 BENCHMARK(BM_ProgramWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same request bytes on a plain socket, reading until the same number of reply bytes arrived.
+// The floor: the same bytes over a plain TCP connection on loopback, to a responder that reads the
+// request and answers with as many bytes as the device's reply holds, nothing else.
+class BareResponder
+{
+public:
+    BareResponder(qsizetype requestBytes, qsizetype replyBytes) : m_request(requestBytes), m_reply(replyBytes, 'x')
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_listen, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~BareResponder()
+    {
+        ::shutdown(m_listen, SHUT_RDWR);
+        ::close(m_listen);
+        m_thread.join();
+    }
+    int Port() const { return m_port; }
+
+private:
+    void Serve()
+    {
+        std::vector<char> buffer(65536);
+        for (;;) {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            qsizetype got = 0;
+            while (got < m_request) {
+                const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            ::send(fd, m_reply.constData(), static_cast<size_t>(m_reply.size()), MSG_NOSIGNAL);
+            ::close(fd);
+        }
+    }
+    qsizetype m_request;
+    QByteArray m_reply;
+    int m_listen = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
 void BareRoundTrip(benchmark::State& state, const QByteArray& request, qsizetype replyBytes)
 {
+    BareResponder responder(request.size(), replyBytes);
     std::vector<char> buffer(65536);
     for (auto _ : state) {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
-        addr.sin_port = htons(static_cast<uint16_t>(D().port));
+        addr.sin_port = htons(static_cast<uint16_t>(responder.Port()));
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL);
@@ -155,21 +209,12 @@ QByteArray Join(const QList<QByteArray>& pieces)
     return all;
 }
 
-void BM_BareReadRoundTrip(benchmark::State& state)
+PhoneBookStore FullStore()
 {
-    D();
-    // 32 + 2 + 200 * 65 speed-dial bytes, 32 + 2 + 10 * 133 group bytes.
-    BareRoundTrip(state, Join(ReadRequestPieces()), (32 + 2 + 200 * 65) + (32 + 2 + 10 * 133));
-}
-BENCHMARK(BM_BareReadRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BareWriteRoundTrip(benchmark::State& state)
-{
-    D();
     PhoneBookStore store;
     for (int i = 1; i <= 200; ++i)
         store.AddSpeedDial(i, QStringLiteral("Contact %1 Example Name").arg(i), QStringLiteral("+49 30 %1").arg(i * 7919),
-                           QStringLiteral("No group"));
+                           QString());
     for (int g = 1; g <= 10; ++g) {
         GroupEntry e;
         e.GroupId = static_cast<std::uint8_t>(g);
@@ -178,6 +223,19 @@ void BM_BareWriteRoundTrip(benchmark::State& state)
             e.Members[m] = static_cast<std::uint8_t>(1 + (g * 13 + m) % 200);
         store.Groups.push_back(e);
     }
+    return store;
+}
+
+void BM_BareReadRoundTrip(benchmark::State& state)
+{
+    // Both list messages of a full phonebook: 32 + 2 + 200 * 65 and 32 + 2 + 10 * 133 bytes.
+    BareRoundTrip(state, Join(ReadRequestPieces()), (32 + 2 + 200 * 65) + (32 + 2 + 10 * 133));
+}
+BENCHMARK(BM_BareReadRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareWriteRoundTrip(benchmark::State& state)
+{
+    const PhoneBookStore store = FullStore();
     BareRoundTrip(state, Join(SpeedDialWritePieces(store) + GroupWritePieces(store)), 32);
 }
 BENCHMARK(BM_BareWriteRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();

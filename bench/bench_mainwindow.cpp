@@ -106,7 +106,7 @@ void BM_BareInsert(benchmark::State& state)
         dlg.SpeedDialList->setUpdatesEnabled(true);
     }
 }
-BENCHMARK(BM_BareInsert)->Arg(200)->Arg(1190)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareInsert)->Arg(111)->Arg(200)->Arg(990)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
