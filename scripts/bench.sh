@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs every benchmark once, one after the other, writing the
+# figures to build/release/bench-results.txt. Run it on an otherwise idle machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
+out=build/release/bench-results.txt
+{
+  echo "# $(date -u +%FT%TZ) $(uname -srm), $(nproc) cores, load: $(cut -d' ' -f1-3 /proc/loadavg)"
+  for b in bench_framer bench_device bench_mainwindow bench_startup bench_cover bench_exchange; do
+    echo "## $b"
+    QT_QPA_PLATFORM=offscreen "build/release/bench/$b" --benchmark_min_time=1 2>&1 | grep -v '^\*\*\*WARNING'
+  done
+} | tee "$out"
