@@ -7,8 +7,9 @@
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
-        int qtArgc = 1;                                                                                      \
-        QApplication app(qtArgc, argv);                                                                      \
+        /* Static, so that windows the benchmarks keep in statics go before it does. */                  \
+        static int qtArgc = 1;                                                                               \
+        static QApplication app(qtArgc, argv);                                                               \
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \
