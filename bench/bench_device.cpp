@@ -78,12 +78,6 @@ void RunJob(benchmark::State& state, JobKind kind)
     std::int32_t finalCommand = kind == JobKind::Read ? MSG_CMD_READ : MSG_CMD_WRITE;
     qsizetype bytes = 0;
     TheAssembler().Start();
-    TheAssembler().SetTarget(&context, [&](const QByteArray& m) {
-        bytes += m.size();
-        const MsgHead h = MsgHead::Decode(m.constData());
-        if (h.Command == finalCommand && (finalCommand == MSG_CMD_WRITE || h.DataType == MSG_DATA_GROUP))
-            loop.quit();
-    });
     DeviceLink link(&context, TheAssembler(), {});
     link.Start();
     // The store the write sends: what a read of this device gives.

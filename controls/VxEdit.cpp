@@ -49,6 +49,24 @@ QString ClipboardText(bool* hasText)
     return *hasText ? data->text() : QString();
 }
 
+void ApplyTipText(QWidget* w, const QString& text)
+{
+    if (text.isNull())
+        return;
+    w->setToolTip(text);
+    w->setAccessibleDescription(text);
+}
+
+// The typed characters the filter lets through; a leading space counts against an empty edit.
+QString AcceptedTyped(const QString& typed, int filter, bool editEmpty)
+{
+    QString accepted;
+    for (QChar c : typed)
+        if (AcceptTypedChar(c, filter, editEmpty && accepted.isEmpty()))
+            accepted += c;
+    return accepted;
+}
+
 void ShowLengthWarning(int& flag)
 {
     if (flag != 1)
@@ -62,23 +80,11 @@ void ShowLengthWarning(int& flag)
 
 CVxButton::CVxButton(QWidget* parent) : QPushButton(parent) {}
 
-void CVxButton::SetTipText(const QString& text)
-{
-    if (text.isNull())
-        return;
-    setToolTip(text);
-    setAccessibleDescription(text);
-}
+void CVxButton::SetTipText(const QString& text) { ApplyTipText(this, text); }
 
 CVxEdit::CVxEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void CVxEdit::SetTipText(const QString& text)
-{
-    if (text.isNull())
-        return;
-    setToolTip(text);
-    setAccessibleDescription(text);
-}
+void CVxEdit::SetTipText(const QString& text) { ApplyTipText(this, text); }
 
 void CVxEdit::SetLimit(int characters)
 {
@@ -122,10 +128,7 @@ void CVxEdit::keyPressEvent(QKeyEvent* e)
     }
     if (m == KeyMeaning::Text) {
         e->accept();
-        QString accepted;
-        for (QChar c : e->text())
-            if (AcceptTypedChar(c, CharFilter, text().isEmpty() && accepted.isEmpty()))
-                accepted += c;
+        const QString accepted = AcceptedTyped(e->text(), CharFilter, text().isEmpty());
         if (!accepted.isEmpty() || e->text().isEmpty())
             insertFromText(accepted);
         return;
@@ -152,13 +155,7 @@ CVxTextEdit::CVxTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::textChanged, this, &CVxTextEdit::Enforce);
 }
 
-void CVxTextEdit::SetTipText(const QString& text)
-{
-    if (text.isNull())
-        return;
-    setToolTip(text);
-    setAccessibleDescription(text);
-}
+void CVxTextEdit::SetTipText(const QString& text) { ApplyTipText(this, text); }
 
 void CVxTextEdit::SetLimit(int characters)
 {
@@ -197,10 +194,7 @@ void CVxTextEdit::keyPressEvent(QKeyEvent* e)
     }
     if (m == KeyMeaning::Text && (Filtered(CharFilter) || TextLimit > 0)) {
         e->accept();
-        QString accepted;
-        for (QChar c : e->text())
-            if (AcceptTypedChar(c, CharFilter, toPlainText().isEmpty() && accepted.isEmpty()))
-                accepted += c;
+        const QString accepted = AcceptedTyped(e->text(), CharFilter, toPlainText().isEmpty());
         const QTextCursor cur = textCursor();
         const int room = TextLimit > 0 ? TextLimit - (static_cast<int>(toPlainText().size()) -
                                                       (cur.selectionEnd() - cur.selectionStart()))

@@ -7,20 +7,14 @@
 #include "platform/CodePage.h"
 
 #include <cstdint>
+#include "FuzzCheck.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
 namespace {
-
-#define FUZZ_CHECK(cond)                                                                                     \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                   \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (false)
 
 bool NameByte(unsigned char c)
 {

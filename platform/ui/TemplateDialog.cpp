@@ -432,28 +432,29 @@ void TemplateDialog::closeEvent(QCloseEvent* e)
     OnCancel();
 }
 
-int ComboFindStringPrefix(const QComboBox* box, int after, const QString& text)
+namespace {
+// The first item after `after`, wrapping round to item 0 and `after` itself, that matches.
+template <class Match> int ComboFindAfter(const QComboBox* box, int after, Match match)
 {
     const int n = box->count();
-    if (n == 0)
-        return -1;
     for (int k = 1; k <= n; ++k) {
         const int i = ((after < 0 ? -1 : after) + k) % n;
-        if (box->itemText(i).startsWith(text, Qt::CaseInsensitive))
+        if (match(box->itemText(i)))
             return i;
     }
     return -1;
 }
+} // namespace
+
+int ComboFindStringPrefix(const QComboBox* box, int after, const QString& text)
+{
+    return ComboFindAfter(box, after, [&](const QString& item) { return item.startsWith(text, Qt::CaseInsensitive); });
+}
 
 int ComboFindExactOrPrefix(const QComboBox* box, int after, const QString& text)
 {
-    const int n = box->count();
-    for (int k = 1; k <= n; ++k) {
-        const int i = ((after < 0 ? -1 : after) + k) % n;
-        if (box->itemText(i) == text)
-            return i;
-    }
-    return ComboFindStringPrefix(box, after, text);
+    const int exact = ComboFindAfter(box, after, [&](const QString& item) { return item == text; });
+    return exact >= 0 ? exact : ComboFindStringPrefix(box, after, text);
 }
 
 int ComboSelectString(QComboBox* box, int after, const QString& text)
