@@ -12,6 +12,74 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMutex>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+/// A Qt message held back while the application object starts.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+QMutex g_heldLock;
+QList<HeldMessage>* g_held = nullptr;
+
+void SayNoDesktop()
+{
+    std::fputs(kNoDesktopLine, stderr);
+    std::fflush(stderr);
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // No platform plugin could start (no display reachable): Qt would abort. The driver
+        // expects 0, 2 or -1, and its job files are untouched at this point.
+        SayNoDesktop();
+        std::_Exit(-1);
+    }
+    const QMutexLocker lock(&g_heldLock);
+    if (g_held)
+        g_held->append({type, context.file, context.line, context.function, context.category, text});
+}
+
+bool DisplayNamed()
+{
+    // A platform named in the environment (offscreen, vnc, ...) is Qt's to judge.
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+} // namespace
+
+std::unique_ptr<QApplication> CreateGuiApplication(int& argc, char** argv)
+{
+    if (!DisplayNamed()) {
+        SayNoDesktop();
+        return nullptr;
+    }
+    QList<HeldMessage> held;
+    g_held = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    {
+        const QMutexLocker lock(&g_heldLock);
+        g_held = nullptr;
+    }
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                         m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
 
 int CDalvenaApp::Run(const QString& commandLine)
 {

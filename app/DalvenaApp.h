@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <memory>
+
+class QApplication;
 
 /// The application: start-up in its fixed order, the modal main window and the exit code.
 class CDalvenaApp
@@ -11,3 +14,13 @@ public:
     /// Runs the whole program for a command line; returns the exit code.
     int Run(const QString& commandLine);
 };
+
+/// The line on standard error when no window can be shown.
+inline constexpr char kNoDesktopLine[] =
+    "dalvena: no window can be shown here: a desktop session (X11 or Wayland) is needed\n";
+
+/// Creates the application object. Where no window can be shown (no display named in the
+/// environment, or one that Qt cannot reach) it prints kNoDesktopLine and either returns null or,
+/// when Qt finds that out itself, ends the process with -1; no job file is written or removed.
+/// Qt's messages while it starts are held back and passed on once it has started.
+std::unique_ptr<QApplication> CreateGuiApplication(int& argc, char** argv);

@@ -12,9 +12,12 @@ int main(int argc, char** argv)
     // "display" must not be read as a Qt option). Qt options still come from the environment.
     const QString commandLine = BuildCommandLine(argc, argv);
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    CDalvenaApp theApp;
-    const int code = theApp.Run(commandLine);
+    const std::unique_ptr<QApplication> app = CreateGuiApplication(qtArgc, argv);
+    int code = -1; // no desktop session: a failed start
+    if (app) {
+        CDalvenaApp theApp;
+        code = theApp.Run(commandLine);
+    }
     TheAssembler().Stop();
     return code;
 }

@@ -62,7 +62,7 @@ void BM_FillAllGroups(benchmark::State& state)
 {
     CDalvenaDlg& dlg = *W().dlg;
     for (auto _ : state)
-        dlg.FillGroup(resources::String(109));
+        dlg.FillGroup(0);
     state.counters["rows"] = dlg.SpeedDialList->GetItemCount();
 }
 BENCHMARK(BM_FillAllGroups)->Unit(benchmark::kMillisecond);
@@ -81,7 +81,7 @@ BENCHMARK(BM_SearchRefill)->Unit(benchmark::kMillisecond);
 void BM_SortColumn(benchmark::State& state)
 {
     CDalvenaDlg& dlg = *W().dlg;
-    dlg.FillGroup(resources::String(109)); // the largest view: 1190 rows
+    dlg.FillGroup(0); // the largest view: 1190 rows
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state)
         emit dlg.SpeedDialList->HeaderItemClicked(column, Qt::LeftButton);

@@ -30,6 +30,8 @@ constexpr int kMessageNoNumber = 124;
 constexpr int kMessageNoName = 112;
 constexpr int kMessageNoFax = 113;
 constexpr int kMessageNoGroupName = 114;
+constexpr int kMessageNameUsed = 122;
+constexpr int kFirstGroupItem = 2; // after the no-group and new-group items
 constexpr int kTextLimit = 32;
 } // namespace
 
@@ -138,23 +140,33 @@ void CAddItemDlg::OnOK()
     }
 
     auto* group = ItemAs<QComboBox>(IDC_ENTRY_GROUP);
-    QString groupName = group->currentText();
+    // The items after the first two stand for the groups in store order; new ones are appended.
+    int position = group->currentIndex() - kFirstGroupItem;
     if (group->currentIndex() == kNewGroupItem) {
-        groupName = GetItemText(IDC_ENTRY_NEW_GROUP);
+        const QString groupName = GetItemText(IDC_ENTRY_NEW_GROUP);
         if (groupName.isEmpty()) {
             ShowMessageById(kMessageNoGroupName, MessageCaption(), false);
             return;
         }
-        if (!store.GroupNameExists(groupName)) {
+        if (IsViewItemName(groupName)) {
+            ShowMessageById(kMessageNameUsed, MessageCaption(), false);
+            return;
+        }
+        position = store.FindGroupPosition(groupName);
+        if (position < 0) {
             if (!store.CreateGroup(groupName))
                 return; // all ten group numbers in use; CreateGroup has said so
             group->addItem(groupName);
+            position = static_cast<int>(store.Groups.size()) - 1;
         }
         ui::ComboSelectString(group, 0, groupName);
         ShowItem(IDC_ENTRY_NEW_GROUP, false);
         ShowItem(IDC_ENTRY_NEW_GROUP_LABEL, false);
     }
-    store.AddSpeedDial(number, EntryName, EntryFaxNumber, groupName);
+    store.AddSpeedDial(number, EntryName, EntryFaxNumber, resources::String(kTextNoGroup));
+    bool warn = true;
+    if (position >= 0)
+        store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, true, warn);
     if (Owner)
         Owner->RefreshSpeedDialList();
     EndDialog(ui::IDOK);

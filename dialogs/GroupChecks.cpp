@@ -8,11 +8,24 @@
 #include <algorithm>
 
 namespace {
+constexpr int kTextAllGroups = 109;
 constexpr int kTextNoGroup = 110;
 constexpr int kTitleCheck = 156;
 constexpr int kTitleNumber = 105;
 constexpr int kTitleGroupName = 120;
+constexpr int kIdColumn = 1;
 constexpr int kNameColumn = 2;
+
+/// The position in `Groups` of the group a check-list row stands for, by its GroupId; -1 if gone.
+int GroupPositionOfRow(const PhoneBookStore& store, const ui::ListView& list, int row)
+{
+    bool ok = false;
+    const int id = list.GetItemText(row, kIdColumn).toInt(&ok);
+    for (std::size_t i = 0; ok && i < store.Groups.size(); ++i)
+        if (store.Groups[i].GroupId == id)
+            return static_cast<int>(i);
+    return -1;
+}
 } // namespace
 
 int EntryNumberOf(const QString& text)
@@ -37,6 +50,14 @@ bool GroupHolds(const GroupEntry& group, int number)
         if (m == number)
             return true;
     return false;
+}
+
+bool IsViewItemName(const QString& name)
+{
+    char field[kTextField];
+    platform::CopyToField(field, kTextField, name);
+    const QString stored = PhoneBookStore::Text(field);
+    return stored == resources::String(kTextAllGroups) || stored == resources::String(kTextNoGroup);
 }
 
 QString FinishGroupText(QString joined)
@@ -82,11 +103,13 @@ QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int nu
     QString text;
     for (int row = 0; row < list.GetItemCount(); ++row) {
         const bool checked = stored && list.GetCheck(row);
-        const QString name = list.GetItemText(row, kNameColumn);
+        const int position = GroupPositionOfRow(store, list, row);
         bool ownWarning = true;
         bool& warn = sharedWarning ? *sharedWarning : ownWarning;
-        if (store.SetGroupMembership(name, number, checked, warn) && checked)
-            text += name + QLatin1Char('\\');
+        // By GroupId: a group named like the no-group text is still a group.
+        if (position >= 0 &&
+            store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, checked, warn) && checked)
+            text += list.GetItemText(row, kNameColumn) + QLatin1Char('\\');
     }
     return FinishGroupText(text);
 }

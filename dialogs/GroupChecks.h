@@ -16,6 +16,9 @@ class ListView;
 [[nodiscard]] QString WithoutLeadingSpace(const QString& text);
 /// True when a member slot of the group holds the number.
 [[nodiscard]] bool GroupHolds(const GroupEntry& group, int number);
+/// True when the name, as the store would keep it, is the text of the group filter's own
+/// all-groups (109) or no-group (110) item; no new group may bear it.
+[[nodiscard]] bool IsViewItemName(const QString& name);
 /// Group names each followed by a backslash, without the trailing backslashes; the no-group text
 /// (110) when nothing is left.
 [[nodiscard]] QString FinishGroupText(QString joined);
@@ -27,7 +30,8 @@ void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth);
 void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number);
 /// A left click on the header of column 0 sets the first `limit` rows to the opposite of row 0.
 void ToggleAllChecks(ui::ListView* list, int column, int button, int limit = INT_MAX);
-/// Makes the entry a member of every checked group of the list and of no unchecked one. With
+/// Makes the entry a member of every checked group of the list and of no unchecked one (groups
+/// found by the GroupId of their rows). With
 /// `sharedWarning` the group-full message shows once for all calls sharing the flag, else once per
 /// row. A number no stored entry has leaves every group. Returns the entry's group text: the
 /// groups it joined, in list order.

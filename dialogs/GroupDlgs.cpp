@@ -83,7 +83,7 @@ void CGroupSetDlg::AfterChange()
 {
     FillList();
     if (Owner) {
-        Owner->RefreshSpeedDialList();
+        Owner->RefreshSpeedDialList(Owner->SelectedEntries());
         Owner->PhoneBookModified = 1;
         Owner->UpdateControlState(17);
     }
@@ -133,7 +133,8 @@ void CGroupSetDlg::OnModify()
         return;
     if (Owner && Owner->GroupFilter) {
         QComboBox* filter = Owner->GroupFilter;
-        const bool oldSelected = filter->currentIndex() >= 0 && filter->currentText() == oldName;
+        const bool oldSelected =
+            filter->currentIndex() >= kFirstGroupFilterItem && filter->currentText() == oldName;
         Owner->RefillGroupFilter();
         // The box's own search goes by prefix; the renamed group is found by its exact name.
         if (oldSelected)
@@ -205,14 +206,17 @@ void CGroupNameSetDlg::OnOK()
         return;
     }
     GroupName = name;
+    // The names of the group filter's own items are taken too; a group that came from the device
+    // with such a name keeps it.
+    const bool taken = store.GroupNameExists(name) || IsViewItemName(name);
     if (EditMode) {
-        if (name != OldName && store.GroupNameExists(name)) {
+        if (name != OldName && taken) {
             ShowMessageById(kMessageNameUsed, kCaptionModify, false);
             return;
         }
         store.RenameGroup(OldName, name);
     } else {
-        if (store.GroupNameExists(name)) {
+        if (taken) {
             ShowMessageById(kMessageNameUsed, kCaptionCreate, false);
             return;
         }

@@ -16,6 +16,14 @@ namespace platform {
 class UsbSystem;
 }
 
+/// What picks out a row of the speed-dial list again after a refill: the entry's number and the
+/// group text the row showed (one entry may stand once under each of its groups).
+struct SpeedDialRowKey
+{
+    QString Number;
+    QString GroupText;
+};
+
 /// The main window (template 102): recipients, typed numbers, the device's phonebook, the cover
 /// page switch, send and exit.
 class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink
@@ -63,10 +71,16 @@ public:
 
     // The speed-dial list.
     void RefreshSpeedDialList();
+    /// Refills the list and selects the rows of these entries again: the row under the same
+    /// group text if there is one, else the entry's first row.
+    void RefreshSpeedDialList(const QList<SpeedDialRowKey>& select);
+    [[nodiscard]] QList<SpeedDialRowKey> SelectedEntries() const;
     void RefillGroupFilter();
     [[nodiscard]] int FindGroupIdByName(const QString& name) const;
     void FillAllEntries();
-    void FillGroup(const QString& filterText);
+    /// The group view for an item of the group filter: 0 (or none) all groups, 1 the ungrouped
+    /// entries, any later item the group it names. The first two go by position, not by text.
+    void FillGroup(int filterItem);
 
     // GroupFilterSink
     void AppendGroupFilterItem(const QString& name) override;
@@ -130,7 +144,7 @@ private:
     [[nodiscard]] bool EntryPassesSearch(const SpeedDialEntry& e) const;
     [[nodiscard]] QString GroupTextOf(int index) const;
     [[nodiscard]] bool InAnyGroup(int index) const;
-    void AppendGroupMembers(const QString& name);
+    void AppendGroupMembers(const GroupEntry& group);
     void AppendUngrouped();
     void AfterFill();
 

@@ -78,10 +78,11 @@ void CDalvenaDlg::OnModifyEntry()
         return;
     const QString after[kColumns] = {dlg.EntryIndexText, dlg.EntryName, dlg.EntryFaxNumber, dlg.EntryGroupText};
     bool changed = false;
-    for (int c = 0; c < kColumns; ++c) {
-        SpeedDialList->SetItemText(row, c, after[c]);
+    for (int c = 0; c < kColumns; ++c)
         changed = changed || after[c] != before[c];
-    }
+    // Every row showing the entry follows the change, not only this one: a row left with the old
+    // texts would still send to, change or delete by the old number.
+    RefreshSpeedDialList({{after[0], before[3]}});
     if (changed) {
         PhoneBookModified = 1;
         UpdateControlState(17);
@@ -123,9 +124,11 @@ void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint& globalPos)
 
 void CDalvenaDlg::OnAddToGroup()
 {
+    const QList<SpeedDialRowKey> selected = SelectedEntries();
     CModifyGroupDlg dlg(this);
     dlg.SpeedDialList = SpeedDialList;
-    dlg.DoModal();
+    if (dlg.DoModal() == ui::IDOK)
+        RefreshSpeedDialList(selected); // the entries' other rows, and the group views, follow
     // Marked whichever way the dialog closed.
     PhoneBookModified = 1;
     UpdateControlState(17);

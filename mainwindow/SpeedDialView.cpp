@@ -8,10 +8,16 @@
 #include "platform/ui/ListView.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 constexpr int kTextAllGroups = 109;
 constexpr int kTextNoGroup = 110;
+// Items of the group filter box.
+constexpr int kAllGroupsItem = 0;
+constexpr int kNoGroupItem = 1;
+constexpr int kFirstGroupItem = 2;
 
 bool GroupHolds(const GroupEntry& g, int index)
 {
@@ -80,18 +86,10 @@ int CDalvenaDlg::FindGroupIdByName(const QString& name) const
     return -1;
 }
 
-void CDalvenaDlg::AppendGroupMembers(const QString& name)
+void CDalvenaDlg::AppendGroupMembers(const GroupEntry& group)
 {
-    const int id = FindGroupIdByName(name);
-    const GroupEntry* group = nullptr;
-    for (const GroupEntry& g : m_store.Groups)
-        if (g.GroupId == id) {
-            group = &g;
-            break;
-        }
-    if (!group)
-        return;
-    for (std::uint8_t m : group->Members) {
+    const QString name = PhoneBookStore::Text(group.Name);
+    for (std::uint8_t m : group.Members) {
         if (m == 0)
             continue;
         for (const SpeedDialEntry& e : m_store.SpeedDials) {
@@ -114,18 +112,23 @@ void CDalvenaDlg::AppendUngrouped()
     SpeedDialList->EnsureVisible(0);
 }
 
-void CDalvenaDlg::FillGroup(const QString& filterText)
+void CDalvenaDlg::FillGroup(int filterItem)
 {
     SpeedDialList->setUpdatesEnabled(false);
     SpeedDialList->DeleteAllItems();
-    if (filterText == resources::String(kTextAllGroups)) {
+    if (filterItem <= kAllGroupsItem) {
         for (const GroupEntry& g : m_store.Groups)
-            AppendGroupMembers(PhoneBookStore::Text(g.Name));
+            AppendGroupMembers(g);
         AppendUngrouped();
-    } else if (filterText == resources::String(kTextNoGroup)) {
+    } else if (filterItem == kNoGroupItem) {
         AppendUngrouped();
     } else {
-        AppendGroupMembers(filterText);
+        const int id = FindGroupIdByName(GroupFilter->itemText(filterItem));
+        for (const GroupEntry& g : m_store.Groups)
+            if (g.GroupId == id) {
+                AppendGroupMembers(g);
+                break;
+            }
     }
     SpeedDialList->setUpdatesEnabled(true);
     AfterFill();
@@ -137,36 +140,81 @@ void CDalvenaDlg::RefreshSpeedDialList()
         FillAllEntries();
         return;
     }
-    QString text;
-    if (GroupFilter->currentIndex() < 0) {
-        if (GroupFilter->count() > 0)
-            GroupFilter->setCurrentIndex(0);
-        text = resources::String(kTextAllGroups);
-    } else {
-        text = GroupFilter->currentText();
+    if (GroupFilter->currentIndex() < 0 && GroupFilter->count() > 0)
+        GroupFilter->setCurrentIndex(kAllGroupsItem);
+    FillGroup(GroupFilter->currentIndex());
+}
+
+QList<SpeedDialRowKey> CDalvenaDlg::SelectedEntries() const
+{
+    QList<SpeedDialRowKey> keys;
+    for (int row : SpeedDialList->SelectedRows())
+        keys.append({SpeedDialList->GetItemText(row, 0), SpeedDialList->GetItemText(row, 3)});
+    return keys;
+}
+
+void CDalvenaDlg::RefreshSpeedDialList(const QList<SpeedDialRowKey>& select)
+{
+    RefreshSpeedDialList();
+    const int rows = SpeedDialList->GetItemCount();
+    int first = -1;
+    for (const SpeedDialRowKey& key : select) {
+        int found = -1;
+        for (int row = 0; row < rows; ++row) {
+            if (SpeedDialList->GetItemText(row, 0) != key.Number)
+                continue;
+            if (found < 0)
+                found = row;
+            if (SpeedDialList->GetItemText(row, 3) == key.GroupText) {
+                found = row;
+                break;
+            }
+        }
+        if (found < 0)
+            continue;
+        SpeedDialList->SetSelected(found, true);
+        first = first < 0 ? found : std::min(first, found);
     }
-    FillGroup(text);
+    if (first >= 0)
+        SpeedDialList->EnsureVisible(first);
 }
 
 void CDalvenaDlg::RefillGroupFilter()
 {
-    const QString remembered =
-        GroupFilter->currentIndex() >= 0 ? GroupFilter->currentText() : resources::String(kTextAllGroups);
+    // The first two items are the view's own; a group may bear the same text.
+    const int selected = GroupFilter->currentIndex();
+    const QString remembered = GroupFilter->currentText();
     GroupFilter->clear();
     GroupFilter->addItem(resources::String(kTextAllGroups));
     GroupFilter->addItem(resources::String(kTextNoGroup));
     for (const GroupEntry& g : m_store.Groups)
         GroupFilter->addItem(PhoneBookStore::Text(g.Name));
-    GroupFilter->setCurrentIndex(ui::ComboFindExactOrPrefix(GroupFilter, 0, remembered));
+    if (selected < kFirstGroupItem) {
+        GroupFilter->setCurrentIndex(std::max(selected, kAllGroupsItem));
+        return;
+    }
+    const int found = ui::ComboFindExactOrPrefix(GroupFilter, kNoGroupItem, remembered);
+    GroupFilter->setCurrentIndex(found >= kFirstGroupItem ? found : -1);
 }
 
 void CDalvenaDlg::AppendGroupFilterItem(const QString& name) { GroupFilter->addItem(name); }
 
 void CDalvenaDlg::DeleteGroupFilterItem(const QString& name)
 {
-    const int i = ui::ComboFindExactOrPrefix(GroupFilter, 0, name);
-    if (i >= 0)
-        GroupFilter->removeItem(i);
+    // The box lists the groups in store order after its own two items, and the store drops the
+    // first group of that name.
+    int i = kFirstGroupItem;
+    while (i < GroupFilter->count() && GroupFilter->itemText(i) != name)
+        ++i;
+    if (i >= GroupFilter->count())
+        return;
+    // Qt would select a neighbour, and the view would show another group's members. Left with no
+    // selection, the next refill shows all groups.
+    const bool wasSelected = GroupFilter->currentIndex() == i;
+    const QSignalBlocker blocker(GroupFilter);
+    GroupFilter->removeItem(i);
+    if (wasSelected)
+        GroupFilter->setCurrentIndex(-1);
 }
 
 void CDalvenaDlg::OnViewByGroup()
@@ -175,7 +223,7 @@ void CDalvenaDlg::OnViewByGroup()
         return;
     GroupFilterMode = 1;
     EnableItem(IDC_GROUP_FILTER, true);
-    FillGroup(GroupFilter->currentIndex() >= 0 ? GroupFilter->currentText() : resources::String(kTextAllGroups));
+    FillGroup(GroupFilter->currentIndex());
 }
 
 void CDalvenaDlg::OnViewAll()
@@ -187,7 +235,10 @@ void CDalvenaDlg::OnViewAll()
     FillAllEntries();
 }
 
-void CDalvenaDlg::OnGroupFilterChanged() { FillGroup(GroupFilter->currentText()); }
+void CDalvenaDlg::OnGroupFilterChanged()
+{
+    FillGroup(GroupFilter->currentIndex());
+}
 
 void CDalvenaDlg::OnSearch()
 {

@@ -132,9 +132,14 @@ bool PhoneBookStore::SetGroupMembership(const QString& groupName, int index, boo
     if (groupName == resources::String(kStringNoGroup))
         return true;
     const int pos = FindGroupPosition(groupName);
-    if (pos < 0)
+    return pos >= 0 && SetGroupMembershipAt(static_cast<std::size_t>(pos), index, add, warn);
+}
+
+bool PhoneBookStore::SetGroupMembershipAt(std::size_t position, int index, bool add, bool& warn)
+{
+    if (position >= Groups.size())
         return false;
-    GroupEntry& g = Groups[static_cast<std::size_t>(pos)];
+    GroupEntry& g = Groups[position];
     std::uint8_t* const begin = std::begin(g.Members);
     std::uint8_t* const end = std::end(g.Members);
 

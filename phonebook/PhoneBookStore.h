@@ -31,7 +31,7 @@ public:
     virtual ~GroupFilterSink() = default;
     /// Appends a group name as the last item of the group filter box.
     virtual void AppendGroupFilterItem(const QString& name) = 0;
-    /// Deletes the first item found by the box's prefix search for the name (items 1..last, then 0).
+    /// Deletes the item of the first group of that name (the group the store has just deleted).
     virtual void DeleteGroupFilterItem(const QString& name) = 0;
 };
 
@@ -61,6 +61,9 @@ public:
     /// changes nothing (true). False for a name no group bears, for a full group (message 128/154
     /// when `warn` is set, which clears it) and for adding a number outside 1..200.
     bool SetGroupMembership(const QString& groupName, int index, bool add, bool& warn);
+    /// The same for the group at that position, whatever its name (a device may send a group
+    /// named like the no-group text). False for a position outside `Groups`.
+    bool SetGroupMembershipAt(std::size_t position, int index, bool add, bool& warn);
     void RemoveFromAllGroups(int index);
     bool DeleteGroup(const QString& name);
     void RenameGroup(const QString& oldName, const QString& newName);

@@ -142,11 +142,20 @@ void TestAddItem::rejectedInput_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fax");
     QTest::addColumn<int>("groupItem");
+    QTest::addColumn<QString>("newGroup");
     QTest::addColumn<int>("message");
-    QTest::newRow("name of spaces") << "   " << "123" << 0 << 112;
-    QTest::newRow("no fax number") << "Ann" << "" << 0 << 113;
-    QTest::newRow("name checked first") << "" << "" << 0 << 112;
-    QTest::newRow("new group without a name") << "Ann" << "123" << 1 << 114;
+    QTest::newRow("name of spaces") << "   "
+                                    << "123" << 0 << "" << 112;
+    QTest::newRow("no fax number") << "Ann"
+                                   << "" << 0 << "" << 113;
+    QTest::newRow("name checked first") << ""
+                                        << "" << 0 << "" << 112;
+    QTest::newRow("new group without a name") << "Ann"
+                                              << "123" << 1 << "" << 114;
+    QTest::newRow("new group named like all groups") << "Ann"
+                                                     << "123" << 1 << resources::String(109) << 122;
+    QTest::newRow("new group named like no group") << "Ann"
+                                                   << "123" << 1 << resources::String(110) << 122;
 }
 
 void TestAddItem::rejectedInput()
@@ -154,6 +163,7 @@ void TestAddItem::rejectedInput()
     QFETCH(QString, name);
     QFETCH(QString, fax);
     QFETCH(int, groupItem);
+    QFETCH(QString, newGroup);
     QFETCH(int, message);
     PutEntries(1, 3);
     CAddItemDlg dlg;
@@ -161,6 +171,7 @@ void TestAddItem::rejectedInput()
         dlg.SetItemText(kName, name);
         dlg.SetItemText(kFax, fax);
         dlg.ItemAs<QComboBox>(kGroup)->setCurrentIndex(groupItem);
+        dlg.SetItemText(kNewGroup, newGroup);
         Press(dlg, ui::IDOK);
         QCOMPARE(m_shown, (Shown{{message, 171}}));
         QVERIFY(dlg.isVisible());

@@ -60,6 +60,8 @@ private slots:
     void addDisabledAtTenGroups();
     void deleteGroups_data();
     void deleteGroups();
+    void deleteViewedGroup_data();
+    void deleteViewedGroup();
     void renameGroup_data();
     void renameGroup();
     void createGroup_data();
@@ -216,7 +218,48 @@ void TestGroupDlgs::deleteGroups()
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3})); // the members stay in the phonebook
     QCOMPARE(main.PhoneBookModified, left.size() < 3 ? 1 : 0);
     if (left.size() < 3) // the speed-dial list shows what is left
-        QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{resources::String(110), "Beta", resources::String(110)}));
+        QCOMPARE(Column(main.SpeedDialList, 3),
+                 (QStringList{resources::String(110), "Beta", resources::String(110)}));
+}
+
+void TestGroupDlgs::deleteViewedGroup_data()
+{
+    QTest::addColumn<QString>("secondGroup");
+    QTest::addColumn<int>("viewed");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("the viewed group") << "Beta" << 3 << 0 << QStringList{"1", "1", "3", "2"};
+    QTest::newRow("a group after it") << "Beta" << 4 << 3 << QStringList{"1", "3"};
+    QTest::newRow("a group named like the no-group item")
+        << resources::String(110) << 1 << 1 << QStringList{"2"};
+}
+
+void TestGroupDlgs::deleteViewedGroup()
+{
+    QFETCH(QString, secondGroup);
+    QFETCH(int, viewed);
+    QFETCH(int, selectedAfter);
+    QFETCH(QStringList, numbers);
+    PutEntries(1, 3);
+    PutGroup(1, "Alpha", {1});
+    PutGroup(2, secondGroup.toLatin1().constData(), {2});
+    PutGroup(3, "Gamma", {1, 3});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    main.OnCommand(IDC_VIEW_BY_GROUP);
+    main.GroupFilter->setCurrentIndex(viewed);
+    emit main.GroupFilter->activated(viewed);
+    CGroupSetDlg dlg(&main);
+    dlg.Owner = &main;
+    RunModal(dlg, [&] {
+        SelectRows(ListOf(dlg), {1});
+        Press(dlg, kDelete);
+        Press(dlg, ui::IDOK);
+    });
+    QCOMPARE(FilterItems(main),
+             (QStringList{resources::String(109), resources::String(110), "Alpha", "Gamma"}));
+    QCOMPARE(main.GroupFilter->currentIndex(), selectedAfter);
+    QCOMPARE(Column(main.SpeedDialList, 0), numbers);
 }
 
 void TestGroupDlgs::renameGroup_data()
@@ -227,6 +270,8 @@ void TestGroupDlgs::renameGroup_data()
     QTest::newRow("own name") << "Work" << Shown{} << QStringList{"Work", "Home"};
     QTest::newRow("another group's name") << "Home" << Shown{{122, 118}} << QStringList{"Work", "Home"};
     QTest::newRow("new name") << "Office" << Shown{} << QStringList{"Office", "Home"};
+    QTest::newRow("the no-group item's name")
+        << resources::String(110) << Shown{{122, 118}} << QStringList{"Work", "Home"};
 }
 
 void TestGroupDlgs::renameGroup()
@@ -285,6 +330,10 @@ void TestGroupDlgs::createGroup_data()
     QTest::addColumn<QList<int>>("members");
     QTest::newRow("empty name") << "" << QList<int>{0} << Shown{{114, 171}} << QList<int>{};
     QTest::newRow("name in use") << "Work" << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
+    QTest::newRow("the all-groups item's name")
+        << resources::String(109) << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
+    QTest::newRow("the no-group item's name")
+        << resources::String(110) << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
     QTest::newRow("new group") << "Team" << QList<int>{0, 2} << Shown{} << QList<int>{9, 5};
 }
 

@@ -38,6 +38,30 @@ QStringList Row(const ui::ListView* list, int row)
         texts << list->GetItemText(row, c);
     return texts;
 }
+
+/// Every row shows the name and fax number its entry has in the store.
+void CheckRowsFollowStore(const ui::ListView* list)
+{
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        const SpeedDialEntry* entry = nullptr;
+        for (const SpeedDialEntry& e : TheStore().SpeedDials)
+            if (QString::number(e.Index) == list->GetItemText(row, 0))
+                entry = &e;
+        QVERIFY2(entry, qPrintable(list->GetItemText(row, 0)));
+        QCOMPARE(list->GetItemText(row, 1), PhoneBookStore::Text(entry->Name));
+        QCOMPARE(list->GetItemText(row, 2), PhoneBookStore::Text(entry->FaxNumber));
+    }
+}
+
+/// Shows the view for an item of the group filter as a choice of the user does; -1: all entries.
+void ShowView(CDalvenaDlg& main, int filterItem)
+{
+    if (filterItem < 0)
+        return;
+    main.OnCommand(IDC_VIEW_BY_GROUP);
+    main.GroupFilter->setCurrentIndex(filterItem);
+    emit main.GroupFilter->activated(filterItem);
+}
 } // namespace
 
 class TestEditing : public QObject
@@ -52,10 +76,16 @@ private slots:
     void deleteEntries_data();
     void deleteEntries();
     void deleteEntryShownTwice();
+    void staleRowJoinsNoGroup_data();
     void staleRowJoinsNoGroup();
     void modifyWithoutRow();
     void modifyEntry_data();
     void modifyEntry();
+    void modifyUpdatesEveryRow_data();
+    void modifyUpdatesEveryRow();
+    void addToGroupUpdatesEveryRow_data();
+    void addToGroupUpdatesEveryRow();
+    void groupsNamedLikeViewItems();
     void saveTypedEntry_data();
     void saveTypedEntry();
     void saveTypedEntryBeforeRead();
@@ -187,8 +217,16 @@ void TestEditing::deleteEntryShownTwice()
     QCOMPARE(MembersOf("A"), QList<int>{});
 }
 
+void TestEditing::staleRowJoinsNoGroup_data()
+{
+    QTest::addColumn<bool>("entryDialog");
+    QTest::newRow("group membership dialog") << false;
+    QTest::newRow("entry dialog") << true;
+}
+
 void TestEditing::staleRowJoinsNoGroup()
 {
+    QFETCH(bool, entryDialog);
     PutEntries(4, 6);
     PutGroup(1, "A", {5});
     PutGroup(2, "B", {5});
@@ -200,23 +238,25 @@ void TestEditing::staleRowJoinsNoGroup()
     main.OnCommand(IDC_DELETE_ENTRY);
     QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "4", "6"}));
     SelectRows(main.SpeedDialList, {0});
-    // Putting the gone entry into groups, through the membership dialog and the entry dialog.
-    OnNextDialog<CModifyGroupDlg>([](CModifyGroupDlg& dlg) {
-        for (int row = 0; row < 3; ++row)
-            dlg.GroupList->SetCheck(row, true);
-        Press(dlg, ui::IDOK);
-    });
-    main.OnCommand(ID_ADD_TO_GROUP);
-    QCOMPARE(main.SpeedDialList->GetItemText(0, 3), resources::String(110));
-    OnNextDialog<CAddItemDlg>([](CAddItemDlg& dlg) {
-        QCOMPARE(dlg.EntryIndexText, QStringLiteral("5"));
-        dlg.ItemAs<ui::ListView>(1033)->SetCheck(2, true);
-        Press(dlg, ui::IDOK);
-    });
-    main.OnCommand(IDC_MODIFY_ENTRY);
+    // Putting the gone entry into every group.
+    if (entryDialog) {
+        OnNextDialog<CAddItemDlg>([](CAddItemDlg& dlg) {
+            QCOMPARE(dlg.EntryIndexText, QStringLiteral("5"));
+            ClickHeader(dlg.ItemAs<ui::ListView>(1033), 0);
+            Press(dlg, ui::IDOK);
+        });
+        main.OnCommand(IDC_MODIFY_ENTRY);
+    } else {
+        OnNextDialog<CModifyGroupDlg>([](CModifyGroupDlg& dlg) {
+            ClickHeader(dlg.GroupList, 0);
+            Press(dlg, ui::IDOK);
+        });
+        main.OnCommand(ID_ADD_TO_GROUP);
+    }
     for (const char* group : {"A", "B", "C"})
         QVERIFY2(MembersOf(group).isEmpty(), group);
     QCOMPARE(StoredNumbers(), (QList<int>{4, 6}));
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"4", "6"})); // the stale row went with the refill
 }
 
 void TestEditing::modifyWithoutRow()
@@ -244,9 +284,12 @@ void TestEditing::modifyEntry_data()
     QTest::newRow("new name") << false << false << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"} << 1;
     QTest::newRow("double click") << false << true << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"}
                                   << 1;
-    QTest::newRow("cancelled") << false << false << "Eve" << false << QStringList{"5", "E5", "50", "A\\B"} << 0;
-    QTest::newRow("group view: joined group text") << true << false << "" << true
-                                                   << QStringList{"5", "E5", "50", "A\\B"} << 1;
+    QTest::newRow("cancelled") << false << false << "Eve" << false << QStringList{"5", "E5", "50", "A\\B"}
+                               << 0;
+    // The dialog hands back the joined group text, which differs from the row's: marked modified.
+    // The refilled row shows the viewed group again.
+    QTest::newRow("group view: joined group text")
+        << true << false << "" << true << QStringList{"5", "E5", "50", "A"} << 1;
 }
 
 void TestEditing::modifyEntry()
@@ -289,6 +332,149 @@ void TestEditing::modifyEntry()
     QCOMPARE(main.PhoneBookModified, modified);
     QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
     QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), rowAfter[1]);
+}
+
+void TestEditing::modifyUpdatesEveryRow_data()
+{
+    QTest::addColumn<int>("filterItem");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<bool>>("checks"); // A, B
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("groupTexts");
+    QTest::addColumn<QList<int>>("selected");
+    const QString none = resources::String(110);
+    QTest::newRow("all groups, row under B")
+        << 0 << 1 << QList<bool>{true, true} << QStringList{"5", "5", "4", "6"}
+        << QStringList{"A", "B", "B", none} << QList<int>{1};
+    QTest::newRow("all groups, leaves A") << 0 << 1 << QList<bool>{false, true} << QStringList{"5", "4", "6"}
+                                          << QStringList{"B", "B", none} << QList<int>{0};
+    QTest::newRow("all groups, leaves both")
+        << 0 << 0 << QList<bool>{false, false} << QStringList{"4", "5", "6"} << QStringList{"B", none, none}
+        << QList<int>{1};
+    QTest::newRow("group A, leaves A")
+        << 2 << 0 << QList<bool>{false, true} << QStringList{} << QStringList{} << QList<int>{};
+    QTest::newRow("all entries, leaves B")
+        << -1 << 1 << QList<bool>{true, false} << QStringList{"4", "5", "6"} << QStringList{"B", "A", none}
+        << QList<int>{1};
+}
+
+void TestEditing::modifyUpdatesEveryRow()
+{
+    QFETCH(int, filterItem);
+    QFETCH(int, row);
+    QFETCH(QList<bool>, checks);
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, groupTexts);
+    QFETCH(QList<int>, selected);
+    PutEntries(4, 6);
+    PutGroup(1, "A", {5});
+    PutGroup(2, "B", {5, 4});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    ShowView(main, filterItem);
+    QCOMPARE(main.SpeedDialList->GetItemText(row, 0), QStringLiteral("5"));
+    main.SpeedDialList->SetSelected(row, true);
+    OnNextDialog<CAddItemDlg>([&](CAddItemDlg& dlg) {
+        dlg.SetItemText(1005, QStringLiteral("Eve"));
+        dlg.SetItemText(1006, QStringLiteral("999"));
+        for (int g = 0; g < 2; ++g)
+            dlg.ItemAs<ui::ListView>(1033)->SetCheck(g, checks[g]);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(IDC_MODIFY_ENTRY);
+    QCOMPARE(Column(main.SpeedDialList, 0), numbers);
+    QCOMPARE(Column(main.SpeedDialList, 3), groupTexts);
+    QCOMPARE(main.SpeedDialList->SelectedRows(), selected);
+    CheckRowsFollowStore(main.SpeedDialList);
+    QCOMPARE(main.IsItemEnabled(IDC_MODIFY_ENTRY), !selected.isEmpty());
+    QCOMPARE(main.PhoneBookModified, 1);
+
+    // No row is left to send to the old number.
+    QList<int> all;
+    for (int r = 0; r < main.SpeedDialList->GetItemCount(); ++r)
+        all << r;
+    SelectRows(main.SpeedDialList, all);
+    main.OnCommand(IDC_ADD_RECIPIENTS);
+    QVERIFY(!Column(main.RecipientList, 1).contains(QStringLiteral("50")));
+}
+
+void TestEditing::addToGroupUpdatesEveryRow_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("groupTexts");
+    QTest::addColumn<QList<int>>("selected");
+    const QString none = resources::String(110);
+    QTest::newRow("confirmed") << true << QStringList{"5", "6", "4", "5", "6"}
+                               << QStringList{"A", "A", "B", "B", "B"} << QList<int>{0, 1};
+    QTest::newRow("cancelled") << false << QStringList{"5", "4", "6"} << QStringList{"A", "B", none}
+                               << QList<int>{0, 2};
+}
+
+void TestEditing::addToGroupUpdatesEveryRow()
+{
+    QFETCH(bool, confirm);
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, groupTexts);
+    QFETCH(QList<int>, selected);
+    PutEntries(4, 6);
+    PutGroup(1, "A", {5});
+    PutGroup(2, "B", {4});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    ShowView(main, 0); // all groups: 5 under A, 4 under B, 6 ungrouped
+    SelectRows(main.SpeedDialList, {0, 2});
+    OnNextDialog<CModifyGroupDlg>([&](CModifyGroupDlg& dlg) {
+        dlg.GroupList->SetCheck(0, true);
+        dlg.GroupList->SetCheck(1, true);
+        Press(dlg, confirm ? ui::IDOK : ui::IDCANCEL);
+    });
+    main.OnCommand(ID_ADD_TO_GROUP);
+    QCOMPARE(Column(main.SpeedDialList, 0), numbers);
+    QCOMPARE(Column(main.SpeedDialList, 3), groupTexts);
+    QCOMPARE(main.SpeedDialList->SelectedRows(), selected);
+    QCOMPARE(MembersOf("B"), confirm ? (QList<int>{4, 5, 6}) : QList<int>{4});
+}
+
+void TestEditing::groupsNamedLikeViewItems()
+{
+    // A device may send groups named like the filter's own items; they stay groups.
+    const QByteArray noGroup = resources::String(110).toLatin1();
+    const QByteArray allGroups = resources::String(109).toLatin1();
+    PutEntries(4, 6);
+    PutGroup(1, noGroup.constData(), {5});
+    PutGroup(2, allGroups.constData(), {6});
+    CDalvenaDlg main;
+    ShowLoaded(main);
+    QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{resources::String(110), noGroup, allGroups}));
+    const QList<QStringList> shown{{"5", "6", "4"}, {"4"}, {"5"}, {"6"}};
+    for (int item = 0; item < 4; ++item) {
+        ShowView(main, item);
+        QCOMPARE(Column(main.SpeedDialList, 0), shown[item]);
+    }
+    ShowView(main, 2);
+    main.RefillGroupFilter();
+    QCOMPARE(main.GroupFilter->currentIndex(), 2);
+
+    // The entry dialog puts a new entry into such a group; the membership dialog takes one out.
+    OnNextDialog<CAddItemDlg>([](CAddItemDlg& dlg) {
+        dlg.ItemAs<QComboBox>(1011)->setCurrentIndex(2);
+        dlg.SetItemText(1005, QStringLiteral("Ann"));
+        dlg.SetItemText(1006, QStringLiteral("0123"));
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(IDC_ADD_ENTRY);
+    QCOMPARE(MembersOf(noGroup.constData()), (QList<int>{5, 1}));
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "1"}));
+    SelectRows(main.SpeedDialList, {0});
+    OnNextDialog<CModifyGroupDlg>([](CModifyGroupDlg& dlg) {
+        QCOMPARE(Checks(dlg.GroupList), (QList<bool>{true, false}));
+        dlg.GroupList->SetCheck(0, false);
+        Press(dlg, ui::IDOK);
+    });
+    main.OnCommand(ID_ADD_TO_GROUP);
+    QCOMPARE(MembersOf(noGroup.constData()), QList<int>{1});
+    QCOMPARE(Column(main.SpeedDialList, 0), QStringList{"1"});
 }
 
 void TestEditing::saveTypedEntry_data()

@@ -107,14 +107,16 @@ void TestSpeedDialView::viewsAndGroupText()
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"7", "3", "5", "5", "9"}));
         QCOMPARE(Column(dlg.SpeedDialList, 3), (QStringList{"A", "A", "A", "B", "No group"}));
         dlg.GroupFilter->setCurrentIndex(1); // no group
-        dlg.FillGroup(dlg.GroupFilter->currentText());
+        dlg.FillGroup(dlg.GroupFilter->currentIndex());
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"9"}));
-        dlg.FillGroup(QStringLiteral("B"));
+        dlg.FillGroup(3); // B
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"5"}));
-        dlg.FillGroup(QStringLiteral("nobody"));
+        dlg.GroupFilter->addItem(QStringLiteral("nobody")); // an item naming no group
+        dlg.FillGroup(4);
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 0);
+        dlg.GroupFilter->removeItem(4);
         // Selecting enables delete and modify, a refill clears the selection again.
-        dlg.FillGroup(QStringLiteral("A"));
+        dlg.FillGroup(2); // A
         dlg.SpeedDialList->SetSelected(0, true);
         QVERIFY(dlg.IsItemEnabled(IDC_DELETE_ENTRY) && dlg.IsItemEnabled(IDC_MODIFY_ENTRY));
         dlg.OnCommand(IDC_VIEW_ALL);
@@ -123,7 +125,7 @@ void TestSpeedDialView::viewsAndGroupText()
         QVERIFY(!dlg.IsItemEnabled(IDC_DELETE_ENTRY));
         // A member slot whose number has no entry is skipped.
         TheStore().Groups[1].Members[1] = 42;
-        dlg.FillGroup(QStringLiteral("B"));
+        dlg.FillGroup(3);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"5"}));
     });
 }
