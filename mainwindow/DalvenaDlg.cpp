@@ -184,20 +184,12 @@ void CDalvenaDlg::PlaceTopmost()
 
 void CDalvenaDlg::OnTimer(int id)
 {
-    if (id == 6) {
-        ++TopmostTicks;
-        if (TopmostTicks > 5)
-            KillTimer(6);
-        PlaceTopmost();
+    if (id != 6)
         return;
-    }
-    if (id == 4) {
-        EndOfWaiting(JobKind::Write);
-        ShowResult(136, kOutcomeFailure);
-    } else if (id == 5) {
-        EndOfWaiting(JobKind::Read);
-        ShowResult(137, kOutcomeTimeout);
-    }
+    ++TopmostTicks;
+    if (TopmostTicks > 5)
+        KillTimer(6);
+    PlaceTopmost();
 }
 
 void CDalvenaDlg::OnDestroy()

@@ -1,5 +1,6 @@
 #pragma once
 #include "device/DeviceLink.h"
+#include "device/PhonebookSync.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/TemplateDialog.h"
 
@@ -105,10 +106,8 @@ public:
     void StartJob(JobKind kind);
     void EndOfWaiting(JobKind kind);
     void ShowResult(int stringId, int outcome);
-    /// One whole device message (the reply handler).
-    void OnDeviceMessage(const QByteArray& message);
-    [[nodiscard]] DeviceLink* Link() const { return m_link.get(); }
-    /// Job timers 4 and 5; tests shorten them.
+    [[nodiscard]] DeviceLink* Link() const;
+    /// The wait for a job's final reply; tests shorten it.
     static int JobTimeoutMs;
     /// The USB system the link asks; null: the host's.
     static platform::UsbSystem* UsbSystemOverride;
@@ -152,7 +151,9 @@ private:
     void StopDeviceLink();
 
     PhoneBookStore& m_store;
-    std::unique_ptr<DeviceLink> m_link;
+    void OnJobEnded(JobKind kind, SyncOutcome outcome, int stringId);
+
+    std::unique_ptr<PhonebookSync> m_sync;
 };
 
 /// The main window while it exists (the device link reaches it through this), else null.

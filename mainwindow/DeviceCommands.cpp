@@ -1,35 +1,30 @@
-// Reading the phonebook from the device and writing it back: the commands, the job start, the
-// reply handler, the end of waiting and the results in the progress dialog.
+// Reading the phonebook from the device and writing it back: the commands, the progress dialog
+// and the outcome of each job. The reply table lives in PhonebookSync.
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
-#include "device/MessageFormat.h"
+#include "device/PhonebookSync.h"
 #include "dialogs/MsgTipDlg.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
-#include "platform/ui/ListView.h"
 
 int CDalvenaDlg::JobTimeoutMs = 20000;
 platform::UsbSystem* CDalvenaDlg::UsbSystemOverride = nullptr;
 
 void CDalvenaDlg::StartDeviceLink()
 {
-    ReceiveAssembler& assembler = TheAssembler();
-    assembler.Start();
-    assembler.SetTarget(this, [this](const QByteArray& message) { OnDeviceMessage(message); });
-    DeviceLink::Callbacks callbacks;
-    callbacks.OpenFailed = [this](JobKind kind) {
-        EndOfWaiting(kind);
-        ShowResult(kind == JobKind::Read ? 142 : 143, kOutcomeFailure);
-    };
-    m_link = std::make_unique<DeviceLink>(this, assembler, std::move(callbacks), UsbSystemOverride);
-    m_link->Start();
+    m_sync = std::make_unique<PhonebookSync>(m_store, TheAssembler(), UsbSystemOverride);
+    connect(m_sync.get(), &PhonebookSync::StoreReplaced, this, [this] {
+        RefillGroupFilter();
+        RefreshSpeedDialList();
+    });
+    connect(m_sync.get(), &PhonebookSync::JobEnded, this, &CDalvenaDlg::OnJobEnded);
+    m_sync->Start();
 }
 
 void CDalvenaDlg::StopDeviceLink()
 {
-    TheAssembler().SetTarget(nullptr, {});
-    if (m_link)
-        m_link->Shutdown();
+    if (m_sync)
+        m_sync->Shutdown();
 }
 
 void CDalvenaDlg::OnReadPhonebook()
@@ -48,8 +43,13 @@ void CDalvenaDlg::OnWritePhonebook()
 
 void CDalvenaDlg::OnUsbRead()
 {
-    if (m_link)
-        m_link->RequestUsbRead();
+    if (m_sync)
+        m_sync->RequestUsbRead();
+}
+
+DeviceLink* CDalvenaDlg::Link() const
+{
+    return m_sync ? m_sync->Link() : nullptr;
 }
 
 void CDalvenaDlg::StartJob(JobKind kind)
@@ -58,68 +58,40 @@ void CDalvenaDlg::StartJob(JobKind kind)
     EnableItem(IDC_READ_PHONEBOOK, false);
     EnableItem(IDC_SEND, false);
     const bool read = kind == JobKind::Read;
-    QList<QByteArray> pieces;
-    if (!read) // taken here, while the user-interface thread still owns the store
-        pieces = SpeedDialWritePieces(m_store) + GroupWritePieces(m_store);
-    m_link->StartJob(kind, std::move(pieces));
-    SetTimer(read ? 5 : 4, JobTimeoutMs);
+    m_sync->SetJobTimeout(std::chrono::milliseconds(JobTimeoutMs));
+    m_sync->StartJob(kind);
     CMsgTipDlg progress(this);
     progress.MessageText = resources::String(read ? 144 : 145);
     progress.Caption = resources::String(read ? 176 : 177);
     progress.DoModal();
 }
 
-void CDalvenaDlg::EndOfWaiting(JobKind kind)
+void CDalvenaDlg::EndOfWaiting(JobKind)
 {
     EnableItem(IDC_READ_PHONEBOOK, true);
     UpdateControlState(17);
     UpdateControlState(10);
-    KillTimer(kind == JobKind::Write ? 4 : 5);
 }
 
-void CDalvenaDlg::ShowResult(int stringId, int outcome) { ShowProgressOutcome(stringId, outcome); }
-
-void CDalvenaDlg::OnDeviceMessage(const QByteArray& message)
+void CDalvenaDlg::ShowResult(int stringId, int outcome)
 {
-    if (message.size() < kMsgHeadSize)
+    ShowProgressOutcome(stringId, outcome);
+}
+
+void CDalvenaDlg::OnJobEnded(JobKind kind, SyncOutcome outcome, int stringId)
+{
+    EndOfWaiting(kind);
+    const int shown = outcome == SyncOutcome::Success   ? kOutcomeSuccess
+                      : outcome == SyncOutcome::Timeout ? kOutcomeTimeout
+                                                        : kOutcomeFailure;
+    ShowResult(stringId, shown);
+    if (outcome != SyncOutcome::Success)
         return;
-    const MsgHead head = MsgHead::Decode(message.constData());
-    if (CheckMessage(head, m_link ? m_link->PendingCommand() : 0) != MessageCheck::Accept)
-        return;
-    const char* bytes = message.constData();
-    const auto length = static_cast<std::size_t>(message.size());
-    if (head.Command == MSG_CMD_WRITE) {
-        EndOfWaiting(JobKind::Write);
-        m_link->Close();
-        if (head.Status == 0) {
-            ShowResult(138, kOutcomeSuccess);
-            PhoneBookModified = 0;
-            EnableItem(IDC_WRITE_PHONEBOOK, false);
-        } else {
-            ShowResult(139, kOutcomeFailure);
-        }
-    } else if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_SPEEDDIAL) {
-        if (head.Status == 0)
-            ReadSpeedDialList(m_store, bytes, length);
-        else
-            ShowResult(141, kOutcomeFailure);
-    } else if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_GROUP) {
-        m_link->Close();
-        EndOfWaiting(JobKind::Read);
-        if (head.Status == 0) {
-            ReadGroupList(m_store, bytes, length, [this] {
-                RefillGroupFilter();
-                RefreshSpeedDialList();
-            });
-            ShowResult(140, kOutcomeSuccess);
-            PhoneBookLoaded = 1;
-            PhoneBookModified = 0;
-            ApplyEnableRules();
-        } else {
-            ShowResult(141, kOutcomeFailure);
-        }
+    PhoneBookModified = 0;
+    if (kind == JobKind::Write) {
+        EnableItem(IDC_WRITE_PHONEBOOK, false);
+    } else {
+        PhoneBookLoaded = 1;
+        ApplyEnableRules();
     }
-    LogStatus(head.Status);
-    if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_SPEEDDIAL && m_link->IsUsb())
-        m_link->RequestUsbRead();
 }

@@ -1,14 +1,25 @@
 #include "platform/DebugChannel.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
+std::atomic<bool> g_enabled{true};
+} // namespace
+
+void SetDebugChannelEnabled(bool enabled)
+{
+    g_enabled = enabled;
+}
 
 void DebugChannelWrite(const QString& text)
 {
+    if (!g_enabled)
+        return;
     const QByteArray bytes = text.toUtf8();
     if (bytes.isEmpty())
         return;

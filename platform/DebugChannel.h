@@ -7,4 +7,8 @@ namespace platform {
 /// standard error, or the file named by $DALVENA_DEBUG_CHANNEL (appended).
 void DebugChannelWrite(const QString& text);
 
+/// Turns the channel off (or on again): a command-line tool keeps standard error for its own
+/// messages unless asked for the diagnostic lines.
+void SetDebugChannelEnabled(bool enabled);
+
 } // namespace platform

@@ -21,12 +21,12 @@ public:
     ~Emulator() { Stop(); }
 
     /// Starts it, waits for its LISTENING line (and PTY line when asked for) and points the
-    /// network link at its port through DALVENA_DEVICE_PORT.
-    bool Start(const QString& address, QStringList args)
+    /// network link at its port through DALVENA_DEVICE_PORT. Port 0 picks a free one.
+    bool Start(const QString& address, QStringList args, const QByteArray& port = "0")
     {
         // --watch-stdin: a test killed by its runner leaves no emulator behind.
         args << QStringLiteral("--watch-stdin") << QStringLiteral("--listen")
-             << address + QStringLiteral(":0");
+             << address + QLatin1Char(':') + QString::fromLatin1(port);
         m_process.setProgram(QStringLiteral(MFP_EMULATOR_PATH));
         m_process.setArguments(args);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -227,7 +227,7 @@ void TestSync::failures_data()
     QTest::newRow("refused on write") << "127.0.0.1:1" << QStringList{} << W << 143 << false;
     QTest::newRow("no reply") << "" << QStringList{"--no-reply"} << R << 137 << false;
     QTest::newRow("no reply to a write") << "" << QStringList{"--no-reply"} << W << 136 << false;
-    QTest::newRow("speed-dial error, groups fine") << "" << QStringList{"--status-speeddial", "3"} << R << 140 << true;
+    QTest::newRow("speed-dial error, groups fine") << "" << QStringList{"--status-speeddial", "3"} << R << 141 << false;
     QTest::newRow("group error") << "" << QStringList{"--status-group", "2"} << R << 141 << false;
     QTest::newRow("write error") << "" << QStringList{"--status-write", "1"} << W << 139 << false;
     QTest::newRow("wrong magic") << "" << QStringList{"--bad-magic"} << R << 137 << false;

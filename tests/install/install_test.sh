@@ -22,12 +22,13 @@ fi
 etc=$prefix/etc
 [ "$prefix" = /usr ] && etc=/etc
 driver=$prefix/share/dalvena/driver/3
-for f in bin/dalvena bin/mfp-emulator bin/job-inspect \
+for f in bin/dalvena bin/dalvena-phonebook bin/mfp-emulator bin/job-inspect \
   share/dalvena/driver/3/kvx3300dalvenaenus.rcc share/dalvena/driver/3/kvx3300dalvenade.rcc \
   share/dalvena/driver/3/kvx3300faxde.html share/dalvena/driver/3/60-dalvena-songti.conf \
   share/fontconfig/conf.avail/60-dalvena-songti.conf \
   share/applications/dalvena.desktop share/icons/hicolor/64x64/apps/dalvena.png \
-  share/man/man1/dalvena.1.gz share/man/man1/job-inspect.1.gz share/man/man1/mfp-emulator.1.gz \
+  share/man/man1/dalvena.1.gz share/man/man1/dalvena-phonebook.1.gz share/man/man1/job-inspect.1.gz \
+  share/man/man1/mfp-emulator.1.gz \
   share/dalvena/demo-phonebook.txt; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done

@@ -1,0 +1,21 @@
+#pragma once
+#include "phonebook/PhoneBookStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// A backup of a device's phonebook: a versioned, indented JSON text that a person can read and
+/// diff. Texts are kept readable in the backup's code page; a field whose bytes that text does not
+/// give back exactly is kept as hex as well, so a restore sends the device the bytes it had.
+namespace backup {
+
+inline constexpr int kVersion = 1;
+
+/// The backup of the store's entries and groups, their texts read in `codePage`.
+[[nodiscard]] QByteArray Write(const PhoneBookStore& store, int codePage);
+
+/// Reads a backup into `store` (its entries and groups replaced). A damaged or foreign file
+/// leaves the store untouched and returns false with the reason in `error`.
+[[nodiscard]] bool Read(const QByteArray& bytes, PhoneBookStore& store, QString* error);
+
+} // namespace backup

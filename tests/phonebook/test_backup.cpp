@@ -1,0 +1,201 @@
+#include "device/MessageFormat.h"
+#include "phonebook/PhoneBookBackup.h"
+#include "platform/CodePage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <cstring>
+
+namespace {
+
+void Put(char (&field)[kTextField], const QByteArray& bytes)
+{
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, bytes.constData(),
+                static_cast<std::size_t>(std::min<qsizetype>(bytes.size(), kTextField - 1)));
+}
+
+/// A full device phonebook: 200 entries, 10 groups of 99, with fields a code page cannot give back
+/// as text (bytes after the terminator, an undefined byte, a character cut in half).
+PhoneBookStore FullStore()
+{
+    PhoneBookStore store;
+    for (int i = 1; i <= kMaxSpeedDials; ++i) {
+        SpeedDialEntry e;
+        e.Index = i;
+        Put(e.Name, "Entry " + QByteArray::number(i));
+        Put(e.FaxNumber, "0049 30 " + QByteArray::number(1000 + i));
+        store.AppendSpeedDial(e);
+    }
+    Put(store.SpeedDials[0].Name, QByteArray("Tail\0garbage", 12));
+    Put(store.SpeedDials[1].Name, QByteArray("M\xfcller \xe9t\xe9"));
+    Put(store.SpeedDials[2].Name,
+        QByteArray("\xc4\xe3\xba\xc3\xca\xc0\xbd\xe7\xc4\xe3\xba\xc3\xca\xc0\xbd\xe7\xc4\xe3\xba\xc3\xca\xc0"
+                   "\xbd\xe7\xc4\xe3\xba\xc3\xca\xc0\xbd\xc4",
+                   32));
+    Put(store.SpeedDials[3].FaxNumber, QByteArray("\x01\x02\x7f\xff"));
+    for (int g = 1; g <= kMaxGroups; ++g) {
+        GroupEntry group;
+        group.GroupId = static_cast<std::uint8_t>(g);
+        Put(group.Name, "Group " + QByteArray::number(g));
+        for (int m = 0; m < kMaxMembers; ++m)
+            group.Members[m] = static_cast<std::uint8_t>((g * 7 + m) % kMaxSpeedDials + 1);
+        group.MemberCount = kMaxMembers;
+        store.AppendGroup(group);
+    }
+    // A free slot between members travels as nothing.
+    GroupEntry& sparse = store.Groups[9];
+    sparse.Members[4] = 0;
+    return store;
+}
+
+QByteArray DeviceBytes(const PhoneBookStore& store)
+{
+    return SpeedDialPayload(store) + GroupPayload(store);
+}
+
+QJsonObject Parsed(const QByteArray& backup)
+{
+    return QJsonDocument::fromJson(backup).object();
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void restoresTheDeviceBytes_data();
+    void restoresTheDeviceBytes();
+    void readableText();
+    void editedTextWins();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
+};
+
+void TestBackup::restoresTheDeviceBytes_data()
+{
+    QTest::addColumn<int>("backupCodePage");
+    QTest::addColumn<int>("machineCodePage");
+    QTest::newRow("same machine") << 1252 << 1252;
+    QTest::newRow("restored under another code page") << 936 << 1251;
+}
+
+void TestBackup::restoresTheDeviceBytes()
+{
+    QFETCH(int, backupCodePage);
+    QFETCH(int, machineCodePage);
+    const PhoneBookStore original = FullStore();
+    const QByteArray text = backup::Write(original, backupCodePage);
+
+    platform::SetThreadCodePageOverride(machineCodePage);
+    PhoneBookStore restored;
+    QString error;
+    const bool ok = backup::Read(text, restored, &error);
+    platform::SetThreadCodePageOverride(0);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(restored.SpeedDials.size(), std::size_t{200});
+    QCOMPARE(restored.Groups.size(), std::size_t{10});
+    QCOMPARE(DeviceBytes(restored), DeviceBytes(original));
+    // A backup of the restored phonebook is the same text: nothing drifts over generations.
+    QCOMPARE(backup::Write(restored, backupCodePage), text);
+}
+
+void TestBackup::readableText()
+{
+    PhoneBookStore store;
+    SpeedDialEntry e;
+    e.Index = 7;
+    Put(e.Name, "Dvo\xf8\xe1k");
+    Put(e.FaxNumber, "+420 2 1234");
+    store.AppendSpeedDial(e);
+    const QJsonObject root = Parsed(backup::Write(store, 1250));
+    QCOMPARE(root.value("version").toInt(), backup::kVersion);
+    QCOMPARE(root.value("codePage").toInt(), 1250);
+    const QJsonObject entry = root.value("speedDials").toArray().at(0).toObject();
+    QCOMPARE(entry.value("number").toInt(), 7);
+    QCOMPARE(entry.value("name").toString(), QStringLiteral("Dvořák"));
+    QCOMPARE(entry.value("fax").toString(), QStringLiteral("+420 2 1234"));
+    // Plain text needs no bytes beside it.
+    QVERIFY(!entry.contains("nameBytes"));
+    QVERIFY(!entry.contains("faxBytes"));
+}
+
+void TestBackup::editedTextWins()
+{
+    PhoneBookStore store;
+    SpeedDialEntry e;
+    e.Index = 1;
+    Put(e.Name, QByteArray("Old\0x", 5));
+    store.AppendSpeedDial(e);
+    QJsonObject root = Parsed(backup::Write(store, 1252));
+    QJsonArray list = root.value("speedDials").toArray();
+    QJsonObject entry = list.at(0).toObject();
+    QVERIFY(entry.contains("nameBytes"));
+    entry.insert("name", "New");
+    list.replace(0, entry);
+    root.insert("speedDials", list);
+
+    PhoneBookStore restored;
+    QVERIFY(backup::Read(QJsonDocument(root).toJson(), restored, nullptr));
+    QCOMPARE(QByteArray(restored.SpeedDials[0].Name, kTextField),
+             QByteArray("New").leftJustified(kTextField, '\0'));
+}
+
+void TestBackup::refusesDamagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    const QByteArray head = R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)";
+    auto with = [&](const QByteArray& lists) { return head + lists + "}"; };
+    const QByteArray noGroups = R"("groups":[])";
+    QTest::newRow("not JSON") << QByteArray("BEGIN:VCARD\r\n") << "not a phonebook backup";
+    QTest::newRow("cut short") << head.left(40) << "not a phonebook backup";
+    QTest::newRow("foreign JSON") << QByteArray(R"({"speedDials":[],"groups":[]})") << "format";
+    QTest::newRow("newer version")
+        << QByteArray(
+               R"({"format":"dalvena-phonebook-backup","version":2,"codePage":1252,"speedDials":[],"groups":[]})")
+        << "version 2";
+    QTest::newRow("unknown code page")
+        << QByteArray(
+               R"({"format":"dalvena-phonebook-backup","version":1,"codePage":"x","speedDials":[],"groups":[]})")
+        << "code page";
+    QTest::newRow("lists missing") << with(R"("speedDials":[])") << "groups";
+    QTest::newRow("number out of range")
+        << with(R"("speedDials":[{"number":256,"name":"A","fax":"1"}],)" + noGroups) << "speed dial 1";
+    QTest::newRow("number as text") << with(R"("speedDials":[{"number":"3","name":"A","fax":"1"}],)" +
+                                            noGroups)
+                                    << "number";
+    QTest::newRow("name too long")
+        << with(R"("speedDials":[{"number":3,"name":"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456","fax":"1"}],)" +
+                noGroups)
+        << "longer than 32 bytes";
+    QTest::newRow("name outside the code page")
+        << with(R"("speedDials":[{"number":3,"name":"名前","fax":"1"}],)" + noGroups) << "code page 1252";
+    QTest::newRow("bad bytes")
+        << with(R"("speedDials":[{"number":3,"name":"A","nameBytes":"zz","fax":"1"}],)" + noGroups)
+        << "hexadecimal";
+    QTest::newRow("member out of range")
+        << with(R"("speedDials":[],"groups":[{"id":1,"name":"G","members":[0]}])") << "group 1";
+    QByteArray many = R"("speedDials":[)";
+    for (int i = 0; i <= kMaxSpeedDials; ++i)
+        many += (i ? "," : "") + QByteArray(R"({"number":1,"name":"A","fax":"1"})");
+    QTest::newRow("too many entries") << with(many + "]," + noGroups) << "more than 200";
+}
+
+void TestBackup::refusesDamagedFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    PhoneBookStore store = FullStore();
+    const QByteArray before = DeviceBytes(store);
+    QString error;
+    QVERIFY(!backup::Read(file, store, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(DeviceBytes(store), before);
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "test_backup.moc"

@@ -1,0 +1,433 @@
+#include "PhonebookTool.h"
+
+#include "Terminal.h"
+#include "app/JobParams.h"
+#include "app/Language.h"
+#include "app/Messages.h"
+#include "app/ResourceBundle.h"
+#include "device/PhonebookSync.h"
+#include "phonebook/Exchange.h"
+#include "phonebook/PhoneBookBackup.h"
+#include "phonebook/PhoneBookStore.h"
+#include "platform/CodePage.h"
+#include "platform/DebugChannel.h"
+#include "platform/SaveFile.h"
+
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cwchar>
+
+namespace {
+
+constexpr int kStringNumber = 105;
+constexpr int kStringName = 106;
+constexpr int kStringFaxNumber = 107;
+constexpr int kStringGroup = 108;
+constexpr int kStringNoGroup = 110;
+constexpr int kStringMembers = 119;
+constexpr int kStringGroupName = 120;
+constexpr int kStringCannotOpen = 133;
+constexpr int kStringExported = 135;
+constexpr int kStringReading = 144;
+constexpr int kStringWriting = 145;
+
+const char kUsage[] = "Usage: dalvena-phonebook [options] DEVICE COMMAND [ARG]";
+
+struct Options
+{
+    QString device;
+    QString command;
+    QString argument;
+    QString port;
+    std::chrono::milliseconds timeout{20000};
+    QString format;
+    bool yes = false;
+    bool quiet = false;
+    bool json = false;
+};
+
+/// Failure of a step, with the exit code it leads to; an empty message was already shown.
+struct Failure
+{
+    int code = kExitDone;
+    QString message;
+};
+
+int Fail(const Failure& failure)
+{
+    if (!failure.message.isEmpty())
+        terminal::Error(QStringLiteral("dalvena-phonebook: ") + failure.message);
+    return failure.code;
+}
+
+// ---- Devices -------------------------------------------------------------------------------
+
+/// Points the job record at a device: "usb:QUEUE" or a host name or address.
+bool UseDevice(const QString& device)
+{
+    Job() = JobParams();
+    if (device.startsWith(QLatin1String("usb:"))) {
+        Job().PrinterName = device.mid(4);
+        Job().PortName = QStringLiteral("USB");
+        Job().Transport = TransportKind::Usb;
+        return !Job().PrinterName.isEmpty();
+    }
+    Job().PortName = device;
+    Job().Transport = TransportKind::Network;
+    return !device.isEmpty();
+}
+
+/// Runs one read or write against a device; the store is read into or written from.
+bool RunJob(const Options& options, const QString& device, PhoneBookStore& store, JobKind kind,
+            Failure& failure)
+{
+    if (!UseDevice(device)) {
+        failure = {kExitUsage, QStringLiteral("\"%1\" names no device").arg(device)};
+        return false;
+    }
+    PhonebookSync sync(store, TheAssembler());
+    sync.SetJobTimeout(options.timeout);
+    terminal::Progress progress(!options.quiet && terminal::ErrorIsTerminal());
+    SyncOutcome outcome = SyncOutcome::Failure;
+    int stringId = 0;
+    QEventLoop loop;
+    QObject::connect(&sync, &PhonebookSync::JobEnded, &loop, [&](JobKind, SyncOutcome how, int id) {
+        outcome = how;
+        stringId = id;
+        loop.quit();
+    });
+    sync.Start();
+    progress.Start(resources::String(kind == JobKind::Read ? kStringReading : kStringWriting));
+    sync.StartJob(kind);
+    loop.exec();
+    progress.Stop();
+    sync.Shutdown();
+    if (outcome == SyncOutcome::Success)
+        return true;
+    failure = {kExitDeviceFailed, device + QStringLiteral(": ") + resources::String(stringId)};
+    return false;
+}
+
+// ---- Files ---------------------------------------------------------------------------------
+
+bool SaveOrFail(const QString& path, const QByteArray& bytes, Failure& failure)
+{
+    QString reason;
+    if (platform::SaveFile(path, bytes, &reason))
+        return true;
+    failure = {kExitFile,
+               QStringLiteral("%1: %2 (%3)").arg(path, resources::String(kStringCannotOpen), reason)};
+    return false;
+}
+
+ExchangeFormat FormatOf(const Options& options)
+{
+    if (options.format == QLatin1String("vcard"))
+        return ExchangeFormat::VCard;
+    if (options.format == QLatin1String("csv"))
+        return ExchangeFormat::Csv;
+    if (!options.format.isEmpty())
+        return ExchangeFormat::None;
+    return ExchangeFormatOfPath(options.argument);
+}
+
+// ---- The list ------------------------------------------------------------------------------
+
+/// Columns on a terminal: wide characters take two.
+int DisplayWidth(const QString& text)
+{
+    int width = 0;
+    for (const char32_t c : text.toStdU32String())
+        width += std::max(0, ::wcwidth(static_cast<wchar_t>(c)));
+    return width;
+}
+
+QString Table(const QList<QStringList>& rows)
+{
+    QList<int> widths;
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths << 0;
+            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+        }
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                line += QStringLiteral("  ");
+            line += row[i];
+            if (i + 1 < row.size())
+                line += QString(widths[i] - DisplayWidth(row[i]), QLatin1Char(' '));
+        }
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QStringList GroupsOf(const PhoneBookStore& store, int index)
+{
+    QStringList names;
+    for (const GroupEntry& g : store.Groups)
+        if (std::find(std::begin(g.Members), std::end(g.Members), index) != std::end(g.Members))
+            names << PhoneBookStore::Text(g.Name);
+    return names;
+}
+
+QList<int> MembersOf(const GroupEntry& g)
+{
+    QList<int> members;
+    for (const std::uint8_t m : g.Members)
+        if (m != 0)
+            members << m;
+    return members;
+}
+
+QString ListText(const PhoneBookStore& store)
+{
+    QList<QStringList> entries{{resources::String(kStringNumber), resources::String(kStringName),
+                                resources::String(kStringFaxNumber), resources::String(kStringGroup)}};
+    for (const SpeedDialEntry& e : store.SpeedDials) {
+        const QStringList groups = GroupsOf(store, e.Index);
+        entries << QStringList{
+            QString::number(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber),
+            groups.isEmpty() ? resources::String(kStringNoGroup) : groups.join(QStringLiteral(", "))};
+    }
+    QList<QStringList> groups{{resources::String(kStringNumber), resources::String(kStringGroupName),
+                               resources::String(kStringMembers)}};
+    for (const GroupEntry& g : store.Groups) {
+        QStringList members;
+        for (const int m : MembersOf(g))
+            members << QString::number(m);
+        groups << QStringList{QString::number(g.GroupId), PhoneBookStore::Text(g.Name),
+                              members.join(QLatin1Char(' '))};
+    }
+    return Table(entries) + QLatin1Char('\n') + Table(groups);
+}
+
+QString ListJson(const PhoneBookStore& store)
+{
+    QJsonArray entries;
+    for (const SpeedDialEntry& e : store.SpeedDials)
+        entries.append(
+            QJsonObject{{QStringLiteral("number"), static_cast<int>(e.Index)},
+                        {QStringLiteral("name"), PhoneBookStore::Text(e.Name)},
+                        {QStringLiteral("fax"), PhoneBookStore::Text(e.FaxNumber)},
+                        {QStringLiteral("groups"), QJsonArray::fromStringList(GroupsOf(store, e.Index))}});
+    QJsonArray groups;
+    for (const GroupEntry& g : store.Groups) {
+        QJsonArray members;
+        for (const int m : MembersOf(g))
+            members.append(m);
+        groups.append(QJsonObject{{QStringLiteral("id"), static_cast<int>(g.GroupId)},
+                                  {QStringLiteral("name"), PhoneBookStore::Text(g.Name)},
+                                  {QStringLiteral("members"), members}});
+    }
+    const QJsonObject root{{QStringLiteral("speedDials"), entries}, {QStringLiteral("groups"), groups}};
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+// ---- Writes ask first ----------------------------------------------------------------------
+
+bool ConfirmWrite(const Options& options, const QString& device, const PhoneBookStore& store,
+                  Failure& failure)
+{
+    const QString what = QStringLiteral("replace the phonebook of %1 with %2 entries and %3 groups")
+                             .arg(device)
+                             .arg(store.SpeedDials.size())
+                             .arg(store.Groups.size());
+    if (options.yes)
+        return true;
+    if (!terminal::InputIsTerminal()) {
+        failure = {
+            kExitUsage,
+            QStringLiteral("refusing to %1 without --yes (standard input is not a terminal)").arg(what)};
+        return false;
+    }
+    if (terminal::Confirm(QStringLiteral("This will %1. Continue?").arg(what)))
+        return true;
+    failure = {kExitUsage, QStringLiteral("nothing was written")};
+    return false;
+}
+
+int WriteTo(const Options& options, const QString& device, PhoneBookStore& store)
+{
+    Failure failure;
+    if (!ConfirmWrite(options, device, store, failure) ||
+        !RunJob(options, device, store, JobKind::Write, failure))
+        return Fail(failure);
+    return kExitDone;
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+int Run(const Options& o)
+{
+    PhoneBookStore store;
+    Failure failure;
+    const QString& arg = o.argument;
+    if (o.command == QLatin1String("restore")) {
+        QFile file(arg);
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, file.errorString())});
+        QString error;
+        if (!backup::Read(file.readAll(), store, &error))
+            return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
+        return WriteTo(o, o.device, store);
+    }
+    const bool exchange = o.command == QLatin1String("export") || o.command == QLatin1String("import");
+    const ExchangeFormat format = exchange ? FormatOf(o) : ExchangeFormat::None;
+    if (exchange && format == ExchangeFormat::None)
+        return Fail(
+            {kExitUsage,
+             QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use --format vcard|csv")
+                 .arg(arg)});
+    QString importText;
+    if (o.command == QLatin1String("import") && !ReadImportFile(arg, importText))
+        return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(kStringCannotOpen))});
+
+    if (!RunJob(o, o.device, store, JobKind::Read, failure))
+        return Fail(failure);
+
+    if (o.command == QLatin1String("list")) {
+        terminal::Out(o.json ? ListJson(store) : ListText(store));
+        return kExitDone;
+    }
+    if (o.command == QLatin1String("backup"))
+        return SaveOrFail(arg, backup::Write(store, platform::ThreadCodePage()), failure) ? kExitDone
+                                                                                          : Fail(failure);
+    if (o.command == QLatin1String("export")) {
+        if (!SaveOrFail(arg, ExportBytes(store, format), failure))
+            return Fail(failure);
+        if (!o.quiet)
+            terminal::Error(resources::String(kStringExported));
+        return kExitDone;
+    }
+    if (o.command == QLatin1String("copy"))
+        return WriteTo(o, arg, store);
+    // import
+    const ImportResult result = ImportText(store, importText, format);
+    if (result.Added == 0) {
+        terminal::Error(
+            QStringLiteral("%1: no entry with a name and a fax number was found; nothing was written")
+                .arg(arg));
+        return kExitDone;
+    }
+    if (!o.quiet)
+        terminal::Error(QStringLiteral("%1: %2 entries to add").arg(arg).arg(result.Added));
+    return WriteTo(o, o.device, store);
+}
+
+/// Reads the command line; false with the exit code when the tool should stop.
+bool Parse(const QStringList& arguments, Options& o, int& exitCode)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Back up, restore, copy, list, import and export the fax phonebook kept in a device.\n\n"
+        "DEVICE is a host name or address (TCP port 9100, or --port N), or usb:QUEUE for the USB\n"
+        "printer of that CUPS queue.\n\nCommands:\n"
+        "  list                 the entries and the groups (--json: machine-readable)\n"
+        "  backup FILE          read the phonebook and write FILE\n"
+        "  restore FILE         replace the device's phonebook with FILE's\n"
+        "  copy DEVICE2         read from DEVICE, write the same phonebook to DEVICE2\n"
+        "  export FILE          write FILE.vcf or FILE.csv (or --format vcard|csv)\n"
+        "  import FILE          add the entries of a vCard or CSV file, then write"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("The device's TCP port (default 9100)."), QStringLiteral("N"));
+    const QCommandLineOption timeout(QStringLiteral("timeout"),
+                                     QStringLiteral("Seconds to wait for the device (default 20)."),
+                                     QStringLiteral("S"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("vcard or csv, for export and import."),
+                                    QStringLiteral("F"));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Write without asking."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("No progress line or notes."));
+    const QCommandLineOption debug(QStringLiteral("debug"),
+                                   QStringLiteral("Diagnostic lines on standard error."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: machine-readable output."));
+    parser.addOptions({help, port, timeout, format, yes, quiet, debug, json});
+    parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
+                                 QStringLiteral("COMMAND [ARG]"));
+
+    auto usage = [&](const QString& why) {
+        terminal::Error(QStringLiteral("dalvena-phonebook: ") + why);
+        terminal::Error(QString::fromLatin1(kUsage) + QStringLiteral(" (--help for more)"));
+        exitCode = kExitUsage;
+        return false;
+    };
+    if (!parser.parse(QStringList{QStringLiteral("dalvena-phonebook")} + arguments))
+        return usage(parser.errorText());
+    if (parser.isSet(help)) {
+        terminal::Out(parser.helpText());
+        exitCode = kExitDone;
+        return false;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2)
+        return usage(QStringLiteral("a device and a command are needed"));
+    o.device = positional[0];
+    o.command = positional[1];
+    static const QStringList kWithArgument{QStringLiteral("backup"), QStringLiteral("restore"),
+                                           QStringLiteral("copy"), QStringLiteral("export"),
+                                           QStringLiteral("import")};
+    const bool needsArgument = kWithArgument.contains(o.command);
+    if (!needsArgument && o.command != QLatin1String("list"))
+        return usage(QStringLiteral("unknown command \"%1\"").arg(o.command));
+    if (positional.size() != (needsArgument ? 3 : 2))
+        return usage(needsArgument ? QStringLiteral("%1 needs one argument").arg(o.command)
+                                   : QStringLiteral("list takes no argument"));
+    if (needsArgument)
+        o.argument = positional[2];
+    if (parser.isSet(port)) {
+        bool ok = false;
+        const int n = parser.value(port).toInt(&ok);
+        if (!ok || n < 1 || n > 65535)
+            return usage(QStringLiteral("--port needs a TCP port from 1 to 65535"));
+        o.port = QString::number(n);
+    }
+    if (parser.isSet(timeout)) {
+        bool ok = false;
+        const double s = parser.value(timeout).toDouble(&ok);
+        if (!ok || s <= 0 || s > 3600)
+            return usage(QStringLiteral("--timeout needs a number of seconds above 0 and up to 3600"));
+        o.timeout = std::chrono::milliseconds(static_cast<long long>(s * 1000));
+    }
+    o.format = parser.value(format).toLower();
+    if (!o.format.isEmpty() && o.format != QLatin1String("vcard") && o.format != QLatin1String("csv"))
+        return usage(QStringLiteral("--format is vcard or csv"));
+    o.yes = parser.isSet(yes);
+    o.quiet = parser.isSet(quiet);
+    o.json = parser.isSet(json);
+    // Standard error stays the tool's own unless the diagnostic lines are asked for.
+    platform::SetDebugChannelEnabled(parser.isSet(debug) ||
+                                     qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
+    return true;
+}
+
+} // namespace
+
+int RunPhonebookTool(const QStringList& arguments)
+{
+    platform::SetDebugChannelEnabled(qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
+    Options options;
+    int exitCode = kExitDone;
+    if (!Parse(arguments, options, exitCode))
+        return exitCode;
+    if (!options.port.isEmpty())
+        qputenv("DALVENA_DEVICE_PORT", options.port.toLatin1());
+    LoadResourceLibrary();
+    // A message the shared code shows (a full phonebook during an import) is a line here.
+    SetMessageHandler([](int textId, int, bool) {
+        terminal::Error(QStringLiteral("dalvena-phonebook: ") + resources::String(textId));
+        return 1;
+    });
+    return Run(options);
+}

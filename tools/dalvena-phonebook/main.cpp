@@ -1,0 +1,14 @@
+#include "PhonebookTool.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    // Qt takes none of the arguments: they are all the tool's.
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return RunPhonebookTool(arguments);
+}
