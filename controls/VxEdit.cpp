@@ -80,12 +80,17 @@ QString AcceptedTyped(const QString& typed, int filter, bool editEmpty)
 
 // An input method's commit (ibus, fcitx, compose and dead keys) is typed text: the same filter,
 // then cut to the room left (characters it replaces count as room). The preedit passes as it is.
-QString CommitToInsert(const QInputMethodEvent& e, int filter, bool editEmpty, int room, bool* cut)
+// `deliver` hands the cleaned event to the edit's standard handling; true when the limit cut it.
+template <class Deliver>
+bool DeliverFilteredCommit(QInputMethodEvent* e, int filter, bool editEmpty, int room, Deliver deliver)
 {
-    const QString accepted = AcceptedTyped(e.commitString(), filter, editEmpty);
-    const QString part = accepted.left(qMax(0, room + e.replacementLength()));
-    *cut = part.size() < accepted.size();
-    return part;
+    const QString accepted = AcceptedTyped(e->commitString(), filter, editEmpty);
+    const QString part = accepted.left(qMax(0, room + e->replacementLength()));
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(part, e->replacementStart(), e->replacementLength());
+    deliver(&filtered);
+    e->setAccepted(filtered.isAccepted());
+    return part.size() < accepted.size();
 }
 
 void ShowLengthWarning(int& flag)
@@ -172,13 +177,8 @@ void CVxEdit::keyPressEvent(QKeyEvent* e)
 
 void CVxEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    bool cut = false;
-    QInputMethodEvent filtered(e->preeditString(), e->attributes());
-    filtered.setCommitString(CommitToInsert(*e, CharFilter, text().isEmpty(), Room(), &cut),
-                             e->replacementStart(), e->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
-    e->setAccepted(filtered.isAccepted());
-    if (cut)
+    if (DeliverFilteredCommit(e, CharFilter, text().isEmpty(), Room(),
+                              [this](QInputMethodEvent* filtered) { QLineEdit::inputMethodEvent(filtered); }))
         WarnLength();
 }
 
@@ -326,12 +326,8 @@ int CVxTextEdit::Room() const
 
 void CVxTextEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    bool cut = false;
-    QInputMethodEvent filtered(e->preeditString(), e->attributes());
-    filtered.setCommitString(CommitToInsert(*e, CharFilter, toPlainText().isEmpty(), Room(), &cut),
-                             e->replacementStart(), e->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&filtered);
-    e->setAccepted(filtered.isAccepted());
-    if (cut)
+    if (DeliverFilteredCommit(
+            e, CharFilter, toPlainText().isEmpty(), Room(),
+            [this](QInputMethodEvent* filtered) { QPlainTextEdit::inputMethodEvent(filtered); }))
         WarnLength();
 }
