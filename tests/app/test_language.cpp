@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,6 +68,12 @@ void TestLanguage::WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
+    // QSettings keeps a file it read until its size or time changes; rewrites of the same size
+    // within a millisecond happen here, never to a program that reads the file at start-up.
+    static int rewrites = 0;
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(++rewrites),
+                          QFileDevice::FileModificationTime));
 }
 
 // The machine setting as an administrator writes it: one line in the documented file.
