@@ -6,29 +6,40 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <limits>
 
 namespace {
 
-bool Filtered(int filter) { return filter == FaxNumberChars || filter == NameChars || filter == SearchChars; }
+bool Filtered(int filter)
+{
+    return filter == FaxNumberChars || filter == NameChars || filter == SearchChars;
+}
 
 // What a key press means to a filtered edit, in the terms of the Windows character messages.
 enum class KeyMeaning { Paste, Copy, Drop, Text, Other };
 
 KeyMeaning Classify(const QKeyEvent* e)
 {
-    const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto mods =
+        e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mods == Qt::ControlModifier) {
         switch (e->key()) {
-        case Qt::Key_V: return KeyMeaning::Paste;
-        case Qt::Key_C: return KeyMeaning::Copy;
+        case Qt::Key_V:
+            return KeyMeaning::Paste;
+        case Qt::Key_C:
+            return KeyMeaning::Copy;
         case Qt::Key_X:
         case Qt::Key_Z:
         case Qt::Key_Y:
-        case Qt::Key_A: return KeyMeaning::Drop;
-        default: return KeyMeaning::Other;
+        case Qt::Key_A:
+            return KeyMeaning::Drop;
+        default:
+            return KeyMeaning::Other;
         }
     }
     if (mods == Qt::ShiftModifier && e->key() == Qt::Key_Insert)
@@ -42,9 +53,9 @@ KeyMeaning Classify(const QKeyEvent* e)
     return KeyMeaning::Other;
 }
 
-QString ClipboardText(bool* hasText)
+QString ClipboardText(bool* hasText, QClipboard::Mode mode = QClipboard::Clipboard)
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     *hasText = data && data->hasText();
     return *hasText ? data->text() : QString();
 }
@@ -62,9 +73,24 @@ QString AcceptedTyped(const QString& typed, int filter, bool editEmpty)
 {
     QString accepted;
     for (QChar c : typed)
-        if (AcceptTypedChar(c, filter, editEmpty && accepted.isEmpty()))
+        if (c.isPrint() && AcceptTypedChar(c, filter, editEmpty && accepted.isEmpty()))
             accepted += c;
     return accepted;
+}
+
+// An input method's commit (ibus, fcitx, compose and dead keys) is typed text: the same filter,
+// then cut to the room left (characters it replaces count as room). The preedit passes as it is.
+// `deliver` hands the cleaned event to the edit's standard handling; true when the limit cut it.
+template <class Deliver>
+bool DeliverFilteredCommit(QInputMethodEvent* e, int filter, bool editEmpty, int room, Deliver deliver)
+{
+    const QString accepted = AcceptedTyped(e->commitString(), filter, editEmpty);
+    const QString part = accepted.left(qMax(0, room + e->replacementLength()));
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(part, e->replacementStart(), e->replacementLength());
+    deliver(&filtered);
+    e->setAccepted(filtered.isAccepted());
+    return part.size() < accepted.size();
 }
 
 void ShowLengthWarning(int& flag)
@@ -80,11 +106,17 @@ void ShowLengthWarning(int& flag)
 
 CVxButton::CVxButton(QWidget* parent) : QPushButton(parent) {}
 
-void CVxButton::SetTipText(const QString& text) { ApplyTipText(this, text); }
+void CVxButton::SetTipText(const QString& text)
+{
+    ApplyTipText(this, text);
+}
 
 CVxEdit::CVxEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void CVxEdit::SetTipText(const QString& text) { ApplyTipText(this, text); }
+void CVxEdit::SetTipText(const QString& text)
+{
+    ApplyTipText(this, text);
+}
 
 void CVxEdit::SetLimit(int characters)
 {
@@ -92,13 +124,20 @@ void CVxEdit::SetLimit(int characters)
     setMaxLength(characters > 0 ? characters : 32767);
 }
 
-void CVxEdit::WarnLength() { ShowLengthWarning(MaxTextWarning); }
+void CVxEdit::WarnLength()
+{
+    ShowLengthWarning(MaxTextWarning);
+}
+
+int CVxEdit::Room() const
+{
+    return maxLength() - (static_cast<int>(text().size()) - static_cast<int>(selectedText().size()));
+}
 
 void CVxEdit::insertFromText(const QString& text)
 {
     // The edit keeps what fits; reaching the limit warns.
-    const int room = maxLength() - (static_cast<int>(this->text().size()) - static_cast<int>(selectedText().size()));
-    const QString part = text.left(qMax(0, room));
+    const QString part = text.left(qMax(0, Room()));
     if (!part.isEmpty() || hasSelectedText())
         insert(part);
     if (text.size() > part.size())
@@ -136,6 +175,51 @@ void CVxEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void CVxEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (DeliverFilteredCommit(e, CharFilter, text().isEmpty(), Room(),
+                              [this](QInputMethodEvent* filtered) { QLineEdit::inputMethodEvent(filtered); }))
+        WarnLength();
+}
+
+void CVxEdit::dropEvent(QDropEvent* e)
+{
+    const QMimeData* data = e->mimeData();
+    // A move inside this edit brings no new text.
+    if (!data || !data->hasText() || e->source() == this || isReadOnly()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    // The drop lands at the pointer with the selection dropped, so nothing is replaced.
+    const QString allowed = FilterPasteText(data->text(), CharFilter);
+    const QString part = allowed.left(qMax(0, maxLength() - static_cast<int>(text().size())));
+    QMimeData cleaned;
+    cleaned.setText(part);
+    QDropEvent filtered(e->position(), e->possibleActions(), &cleaned, e->buttons(), e->modifiers());
+    filtered.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&filtered);
+    e->setDropAction(filtered.dropAction());
+    e->setAccepted(filtered.isAccepted());
+    if (part.size() < allowed.size())
+        WarnLength();
+}
+
+void CVxEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The X11 middle-click paste of the primary selection, filtered like Ctrl+V.
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
+        e->accept();
+        deselect();
+        bool hasText = false;
+        const QString selection = ClipboardText(&hasText, QClipboard::Selection);
+        if (hasText)
+            insertFromText(FilterPasteText(selection, CharFilter));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
 void CVxEdit::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* menu = createStandardContextMenu();
@@ -155,7 +239,10 @@ CVxTextEdit::CVxTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::textChanged, this, &CVxTextEdit::Enforce);
 }
 
-void CVxTextEdit::SetTipText(const QString& text) { ApplyTipText(this, text); }
+void CVxTextEdit::SetTipText(const QString& text)
+{
+    ApplyTipText(this, text);
+}
 
 void CVxTextEdit::SetLimit(int characters)
 {
@@ -163,7 +250,10 @@ void CVxTextEdit::SetLimit(int characters)
     Enforce();
 }
 
-void CVxTextEdit::WarnLength() { ShowLengthWarning(MaxTextWarning); }
+void CVxTextEdit::WarnLength()
+{
+    ShowLengthWarning(MaxTextWarning);
+}
 
 void CVxTextEdit::Enforce()
 {
@@ -195,11 +285,7 @@ void CVxTextEdit::keyPressEvent(QKeyEvent* e)
     if (m == KeyMeaning::Text && (Filtered(CharFilter) || TextLimit > 0)) {
         e->accept();
         const QString accepted = AcceptedTyped(e->text(), CharFilter, toPlainText().isEmpty());
-        const QTextCursor cur = textCursor();
-        const int room = TextLimit > 0 ? TextLimit - (static_cast<int>(toPlainText().size()) -
-                                                      (cur.selectionEnd() - cur.selectionStart()))
-                                       : accepted.size();
-        const QString part = accepted.left(qMax(0, room));
+        const QString part = accepted.left(qMax(0, Room()));
         if (!part.isEmpty())
             insertPlainText(part);
         if (accepted.size() > part.size())
@@ -219,15 +305,29 @@ void CVxTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
-    QString text = FilterPasteText(source->text(), CharFilter);
-    if (TextLimit > 0) {
-        const QTextCursor cur = textCursor();
-        const int room = TextLimit - (static_cast<int>(toPlainText().size()) - (cur.selectionEnd() - cur.selectionStart()));
-        if (text.size() > room) {
-            insertPlainText(text.left(qMax(0, room)));
-            WarnLength();
-            return;
-        }
+    // Ctrl+V, the context menu, a drop and the X11 middle-click paste all arrive here.
+    const QString text = FilterPasteText(source->text(), CharFilter);
+    const int room = Room();
+    if (text.size() > room) {
+        insertPlainText(text.left(qMax(0, room)));
+        WarnLength();
+        return;
     }
     insertPlainText(text);
+}
+
+int CVxTextEdit::Room() const
+{
+    if (TextLimit <= 0)
+        return std::numeric_limits<int>::max() / 2;
+    const QTextCursor cur = textCursor();
+    return TextLimit - (static_cast<int>(toPlainText().size()) - (cur.selectionEnd() - cur.selectionStart()));
+}
+
+void CVxTextEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (DeliverFilteredCommit(
+            e, CharFilter, toPlainText().isEmpty(), Room(),
+            [this](QInputMethodEvent* filtered) { QPlainTextEdit::inputMethodEvent(filtered); }))
+        WarnLength();
 }

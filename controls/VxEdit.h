@@ -13,8 +13,9 @@ public:
     void SetTipText(const QString& text);
 };
 
-/// A single-line edit with a tooltip, a character filter for typed and pasted text and a warning
-/// when the text reaches its length limit (message 132/165, once at a time).
+/// A single-line edit with a tooltip, a character filter and a warning when the text reaches its
+/// length limit (message 132/165, once at a time). Filter and limit hold on every way text enters:
+/// typed keys, Ctrl+V and the context menu, input method commits, drops and the X11 middle-click.
 class CVxEdit : public QLineEdit
 {
     Q_OBJECT
@@ -34,9 +35,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void insertFromText(const QString& text);
 
 private:
+    /// Characters that still fit, the selection being replaced.
+    [[nodiscard]] int Room() const;
     void WarnLength();
 };
 
@@ -55,9 +61,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    [[nodiscard]] int Room() const;
     void Enforce();
     void WarnLength();
     bool m_enforcing = false;

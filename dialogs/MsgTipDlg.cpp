@@ -5,10 +5,12 @@
 #include "dialogs/MsgTipLayout.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
 #include <atomic>
+#include <cmath>
 
 int CMsgTipDlg::ProgressTickMs = 200;
 int CMsgTipDlg::SelfCloseMs = 1000;
@@ -16,10 +18,27 @@ int CMsgTipDlg::SelfCloseMs = 1000;
 namespace {
 std::atomic<CMsgTipDlg*> g_active{nullptr};
 
-bool OnUiThread() { return qApp && QThread::currentThread() == qApp->thread(); }
+bool OnUiThread()
+{
+    return qApp && QThread::currentThread() == qApp->thread();
+}
+
+// The pixels the widest line needs: its advances summed unrounded, rounded up, and one more, so
+// that the label's line breaking never finds it too long.
+int WidestLine(const QString& text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return text.isEmpty() ? 0 : static_cast<int>(std::ceil(widest)) + 1;
+}
 } // namespace
 
-CMsgTipDlg* ActiveProgressDialog() { return g_active.load(); }
+CMsgTipDlg* ActiveProgressDialog()
+{
+    return g_active.load();
+}
 
 CMsgTipDlg::CMsgTipDlg(QWidget* parent) : ui::TemplateDialog(135, "CMsgTipDlg", parent) {}
 
@@ -31,7 +50,10 @@ CMsgTipDlg::~CMsgTipDlg()
     }
 }
 
-QProgressBar* CMsgTipDlg::Bar() const { return ItemAs<QProgressBar>(1061); }
+QProgressBar* CMsgTipDlg::Bar() const
+{
+    return ItemAs<QProgressBar>(1061);
+}
 
 bool CMsgTipDlg::OnInitDialog()
 {
@@ -48,8 +70,9 @@ void CMsgTipDlg::ArrangeContent()
     SetItemText(1060, QString());
     const TextLines lines = MeasureLines(MessageText);
     const int textWidth = QFontMetrics(font()).horizontalAdvance(MessageText);
-    const MsgTipGeometry g = ComputeMsgTipGeometry(MessageMode, TwoButtons, textWidth,
-                                                   static_cast<int>(MessageText.size()), lines, m_templateTextHeight);
+    const MsgTipGeometry g =
+        ComputeMsgTipGeometry(MessageMode, TwoButtons, textWidth, static_cast<int>(MessageText.size()), lines,
+                              m_templateTextHeight, WidestLine(MessageText, font()));
     ResizeClient(g.width, g.height);
     if (MessageMode) {
         ShowItem(1061, false);
@@ -157,9 +180,15 @@ void CMsgTipDlg::OnCommand(int id)
         Finish(ui::IDCANCEL);
 }
 
-void CMsgTipDlg::OnCancel() { Finish(ui::IDCANCEL); }
+void CMsgTipDlg::OnCancel()
+{
+    Finish(ui::IDCANCEL);
+}
 
-void CMsgTipDlg::OnHelp(int) { ShowContextHelp(this, kHelpMainWindow); }
+void CMsgTipDlg::OnHelp(int)
+{
+    ShowContextHelp(this, kHelpMainWindow);
+}
 
 void InstallMessageDialog()
 {

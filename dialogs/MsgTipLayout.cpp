@@ -18,11 +18,14 @@ TextLines MeasureLines(const QString& text)
 }
 
 MsgTipGeometry ComputeMsgTipGeometry(bool messageMode, bool twoButtons, int textWidth, int textChars,
-                                     const TextLines& lines, int templateTextHeight)
+                                     const TextLines& lines, int templateTextHeight, int widestLine)
 {
     MsgTipGeometry g;
-    // The average character width times the longest line; an empty text measures 0.
-    const long long width = textChars > 0 ? static_cast<long long>(textWidth) * lines.longest / textChars : 0;
+    // The average character width times the longest line (an empty text measures 0), but never
+    // less than the widest line measures: a label just as wide as the average wraps a word.
+    const long long average =
+        textChars > 0 ? static_cast<long long>(textWidth) * lines.longest / textChars : 0;
+    const long long width = qMax(average, static_cast<long long>(widestLine));
     g.width = qMax(255, static_cast<int>(width) + 40);
     const int W = g.width;
     if (messageMode) {

@@ -26,6 +26,8 @@ struct MsgTipGeometry
 };
 
 /// The geometry for a message of textChars characters whose whole width measures textWidth
-/// pixels. `templateTextHeight` is the height of the text control as the template lays it out.
-[[nodiscard]] MsgTipGeometry ComputeMsgTipGeometry(bool messageMode, bool twoButtons, int textWidth, int textChars,
-                                                   const TextLines& lines, int templateTextHeight);
+/// pixels. `templateTextHeight` is the height of the text control as the template lays it out;
+/// `widestLine` the pixels the widest line needs unwrapped, the least width the text gets.
+[[nodiscard]] MsgTipGeometry ComputeMsgTipGeometry(bool messageMode, bool twoButtons, int textWidth,
+                                                   int textChars, const TextLines& lines,
+                                                   int templateTextHeight, int widestLine = 0);

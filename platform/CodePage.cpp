@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,21 +17,36 @@ namespace {
 
 std::atomic<int> g_override{0};
 
-const char* IconvName(int codePage)
+QByteArray IconvName(int codePage)
 {
+    if (codePage == 65001)
+        return QByteArrayLiteral("UTF-8");
     switch (codePage) {
-    case 932: return "CP932";
-    case 936: return "CP936";
-    case 950: return "CP950";
-    case 1250: return "CP1250";
-    case 1251: return "CP1251";
-    case 1253: return "CP1253";
-    case 1254: return "CP1254";
-    case 1255: return "CP1255";
-    case 1256: return "CP1256";
-    case 65001: return "UTF-8";
-    default: return "CP1252";
+    case 874:
+    case 932:
+    case 936:
+    case 949:
+    case 950:
+    case 1250:
+    case 1251:
+    case 1252:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+        return "CP" + QByteArray::number(codePage);
+    default:
+        return QByteArrayLiteral("CP1252");
     }
+}
+
+// Windows decodes the bytes 0x80..0x9F that a single-byte code page leaves undefined to the C1
+// control of the same value, and encodes that control back to the byte; iconv rejects both ways.
+bool KeepsUndefinedC1(int codePage)
+{
+    return codePage == 874 || (codePage >= 1250 && codePage <= 1258);
 }
 
 // iconv converters are costly to open; each thread keeps the ones it used (iconv_t is not
@@ -52,7 +68,8 @@ iconv_t Converter(int codePage, bool toUnicode)
     auto it = cache.open.find(key);
     if (it != cache.open.end())
         return it->second;
-    iconv_t cd = toUnicode ? iconv_open("UTF-8", IconvName(codePage)) : iconv_open(IconvName(codePage), "UTF-8");
+    const QByteArray name = IconvName(codePage);
+    iconv_t cd = toUnicode ? iconv_open("UTF-8", name.constData()) : iconv_open(name.constData(), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return cd;
     cache.open.emplace(key, cd);
@@ -74,6 +91,24 @@ QByteArray ConvertChar(iconv_t cd, const QChar* chars, int count)
     // Flush any shift state.
     iconv(cd, nullptr, nullptr, &o, &outLeft);
     return QByteArray(out, static_cast<int>(sizeof out - outLeft));
+}
+
+// Whether the code page leaves a byte undefined (iconv refuses to decode it alone).
+bool ByteUndefined(int codePage, unsigned char byte)
+{
+    iconv_t cd = Converter(codePage, true);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    char in[1] = {static_cast<char>(byte)};
+    char out[16];
+    char* i = in;
+    size_t inLeft = 1;
+    char* o = out;
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const bool failed = iconv(cd, &i, &inLeft, &o, &outLeft) == static_cast<size_t>(-1);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return failed;
 }
 
 QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
@@ -102,8 +137,10 @@ QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
     for (int i = 0; i < n;) {
         int len = (p[i].isHighSurrogate() && i + 1 < n && p[i + 1].isLowSurrogate()) ? 2 : 1;
         QByteArray c;
-        if (p[i].unicode() < 0x80)
-            c = QByteArray(1, static_cast<char>(p[i].unicode()));
+        const char16_t u = p[i].unicode();
+        if (u < 0x80 || (u < 0xA0 && KeepsUndefinedC1(codePage) &&
+                         ByteUndefined(codePage, static_cast<unsigned char>(u))))
+            c = QByteArray(1, static_cast<char>(u));
         else
             c = ConvertChar(cd, p + i, len);
         if (static_cast<std::size_t>(result.size() + c.size()) > maxBytes)
@@ -118,17 +155,40 @@ QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
 
 int AnsiCodePageForLangId(unsigned langId)
 {
-    switch (langId & 0x3FF) {
-    case 0x04: // Chinese
-        return (langId == 0x0404 || langId == 0x0C04 || langId == 0x1404) ? 950 : 936;
-    case 0x11: return 932;
-    case 0x15: return 1250;
-    case 0x19: return 1251;
-    case 0x1F: return 1254;
-    case 0x0D: return 1255;
-    case 0x01: return 1256;
-    default: return 1252;
-    }
+    // Ids of 0x400 and more are whole language ids (primary language and sub-language), for the
+    // languages whose code page depends on the region or script; they win over primary ones.
+    struct Row
+    {
+        int codePage;
+        std::initializer_list<unsigned> ids;
+    };
+    static const Row kRows[] = {
+        {950, {0x0404, 0x0C04, 0x1404, 0x7C04}}, // Chinese: Taiwan, Hong Kong, Macao, Traditional
+        {936, {0x04}},                           // the other Chinese
+        {932, {0x11}},                           // Japanese
+        {949, {0x12}},                           // Korean
+        {874, {0x1E}},                           // Thai
+        // Czech, Hungarian, Polish, Romanian, Slovak, Albanian, Slovenian, Turkmen; Croatian and
+        // Latin Serbian and Bosnian.
+        {1250, {0x05, 0x0E, 0x15, 0x18, 0x1B, 0x1C, 0x24, 0x42, 0x1A}},
+        // Bulgarian, Russian, Ukrainian, Belarusian, Tajik, Macedonian, Kazakh, Kyrgyz, Tatar,
+        // Mongolian, Bashkir, Yakut; Cyrillic Serbian, Bosnian, Azeri and Uzbek.
+        {1251,
+         {0x02, 0x19, 0x22, 0x23, 0x28, 0x2F, 0x3F, 0x40, 0x44, 0x50, 0x6D, 0x85, 0x0C1A, 0x1C1A, 0x201A,
+          0x281A, 0x301A, 0x082C, 0x0843}},
+        {1253, {0x08}},                               // Greek
+        {1254, {0x1F, 0x2C, 0x43}},                   // Turkish, Latin Azeri and Uzbek
+        {1255, {0x0D}},                               // Hebrew
+        {1256, {0x01, 0x20, 0x29, 0x80, 0x8C, 0x92}}, // Arabic, Urdu, Persian, Uyghur, Dari, Kurdish
+        {1257, {0x25, 0x26, 0x27}},                   // Estonian, Latvian, Lithuanian
+        {1258, {0x2A}},                               // Vietnamese
+    };
+    for (const bool whole : {true, false})
+        for (const Row& row : kRows)
+            for (const unsigned id : row.ids)
+                if (whole ? (id > 0x3FF && langId == id) : (id <= 0x3FF && (langId & 0x3FF) == id))
+                    return row.codePage;
+    return 1252; // the Western languages, and any language without an ANSI code page
 }
 
 int ThreadCodePage()
@@ -143,7 +203,10 @@ int ThreadCodePage()
     return AnsiCodePageForLangId(SystemDefaultLangId());
 }
 
-void SetThreadCodePageOverride(int codePage) { g_override.store(codePage); }
+void SetThreadCodePageOverride(int codePage)
+{
+    g_override.store(codePage);
+}
 
 QByteArray ToCodePage(const QString& text, int codePage)
 {
@@ -186,17 +249,25 @@ QString FromCodePage(const char* bytes, std::size_t length, int codePage)
             break;
         if (errno == E2BIG)
             break; // cannot happen: 4 bytes per input byte are always enough
-        // An invalid or truncated sequence: show U+FFFD for the byte and go on after it.
+        // An invalid or truncated sequence. Flush first: some code pages (1255, 1258) hold back
+        // a base character in case a combining mark follows, and resetting would lose it.
+        iconv(cd, nullptr, nullptr, &o, &outLeft);
+        const auto bad = static_cast<unsigned char>(*in);
         if (outLeft < 3)
             break;
-        std::memcpy(o, "\xEF\xBF\xBD", 3);
-        o += 3;
-        outLeft -= 3;
+        if (bad >= 0x80 && bad < 0xA0 && KeepsUndefinedC1(codePage)) {
+            *o++ = '\xC2';
+            *o++ = static_cast<char>(bad);
+            outLeft -= 2;
+        } else {
+            std::memcpy(o, "\xEF\xBF\xBD", 3);
+            o += 3;
+            outLeft -= 3;
+        }
         ++in;
         --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    // Flush: some code pages (1255) hold back a base character in case a combining mark follows.
+    // Flush the character a code page may still hold back.
     iconv(cd, nullptr, nullptr, &o, &outLeft);
     return QString::fromUtf8(start, static_cast<qsizetype>(capacity - outLeft));
 }

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// The Windows ANSI code page of a Windows language id (936, 950, 932, 1250, 1251, 1254, 1255,
-/// 1256, otherwise 1252).
+/// The code page Windows uses as the ANSI code page for a language id (874, 932, 936, 949, 950,
+/// 1250 to 1258); 1252 for the Western languages and for languages without one.
 [[nodiscard]] int AnsiCodePageForLangId(unsigned langId);
 
 /// The code page the program converts 8-bit text with: $DALVENA_CODEPAGE when set to a number,
@@ -23,7 +23,9 @@ void SetThreadCodePageOverride(int codePage);
 [[nodiscard]] QByteArray ToCodePageFitting(const QString& text, std::size_t maxBytes,
                                            int codePage = ThreadCodePage());
 
-/// 8-bit text in the given code page to wide text; stops at the first NUL byte.
+/// 8-bit text in the given code page to wide text; stops at the first NUL byte. A byte the code
+/// page leaves undefined becomes U+FFFD, except 0x80..0x9F of the single-byte code pages, which
+/// become the C1 control of the same value (and encode back to that byte), as on Windows.
 [[nodiscard]] QString FromCodePage(const char* bytes, std::size_t length, int codePage = ThreadCodePage());
 [[nodiscard]] inline QString FromCodePage(const QByteArray& bytes, int codePage = ThreadCodePage())
 {

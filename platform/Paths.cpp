@@ -16,7 +16,8 @@ QString PrinterDriverDirectory()
         // The installation the executable belongs to comes first: <prefix>/bin/dalvena next to
         // <prefix>/share/dalvena/driver, wherever the prefix was moved. Then the configured one.
         if (QCoreApplication::instance()) {
-            const QString rel = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dalvena/driver");
+            const QString rel =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dalvena/driver");
             if (QFileInfo(rel).isDir())
                 base = QDir::cleanPath(rel);
         }
@@ -43,18 +44,39 @@ QString UserAppDataFolder()
     return dir;
 }
 
-bool CreateFolder(const QString& path) { return QDir().mkdir(path); }
+bool CreateFolder(const QString& path)
+{
+    return QDir().mkdir(path);
+}
+
+QStringList MachineSettingsFiles()
+{
+    // The XDG configuration folders, most important first; /etc/xdg, where the documents place
+    // the file, is searched last even when a session leaves it out of $XDG_CONFIG_DIRS.
+    QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString etcXdg = QStringLiteral("/etc/xdg");
+    if (!dirs.contains(etcXdg) && !dirs.contains(etcXdg + QLatin1Char('/')))
+        dirs << etcXdg;
+    QStringList files;
+    for (const QString& dir : dirs)
+        if (QDir::isAbsolutePath(dir)) // relative entries are invalid and ignored
+            files << QDir::cleanPath(dir) + QStringLiteral("/Orvane KX210 Series.conf");
+    return files;
+}
 
 QString ReadMachineLanguageValue()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Orvane KX210 Series"));
-    const QVariant v = settings.value(QStringLiteral("Language"));
-    if (!v.isValid())
-        return QString();
-    const QString text = v.toString();
-    if (text.size() > 127)
-        return QString();
-    return text;
+    for (const QString& file : MachineSettingsFiles()) {
+        if (!QFileInfo(file).isFile())
+            continue;
+        const QSettings settings(file, QSettings::IniFormat);
+        const QVariant v = settings.value(QStringLiteral("Language"));
+        if (!v.isValid())
+            continue;
+        const QString text = v.toString();
+        return text.size() > 127 ? QString() : text;
+    }
+    return QString();
 }
 
 } // namespace platform

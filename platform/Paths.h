@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -15,8 +16,12 @@ namespace platform {
 /// Creates one folder; existing folders are fine. The result is ignored by callers.
 bool CreateFolder(const QString& path);
 
-/// The language value of the machine settings ("Language" for the organisation
-/// "Orvane KX210 Series", system scope); empty when missing or longer than 127 characters.
+/// The machine settings files that may hold the language, most important first:
+/// "<dir>/Orvane KX210 Series.conf" for each folder of $XDG_CONFIG_DIRS, then /etc/xdg.
+[[nodiscard]] QStringList MachineSettingsFiles();
+
+/// The key "Language" of the first machine settings file that has it (an INI file, the key at
+/// the top or under [General]); empty when missing or longer than 127 characters.
 [[nodiscard]] QString ReadMachineLanguageValue();
 
 } // namespace platform

@@ -3,8 +3,9 @@
 
 namespace platform {
 
-/// The Windows language id of a POSIX locale name ("de_CH.UTF-8" gives 0x0807; "C", "POSIX",
-/// empty or unknown give 0x0409).
+/// The Windows language id of a POSIX locale name ("de_CH.UTF-8" gives 0x0807, the script
+/// modifier counts: "sr_RS@latin" gives 0x241A, "sr_RS" 0x281A; "C", "POSIX", empty or unknown
+/// give 0x0409).
 [[nodiscard]] unsigned LangIdFromLocaleName(const QString& locale);
 
 /// The system default language id: the locale of LC_ALL, else LC_MESSAGES, else LANG.

@@ -12,11 +12,16 @@ class TestCodePage : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void decodeKeepsEveryCharacter_data();
+    void decodeKeepsEveryCharacter();
+    void encodeWithoutMapping();
     void fittingCutsWholeCharacters_data();
     void fittingCutsWholeCharacters();
     void copyToFieldTerminates();
     void langIds_data();
     void langIds();
+    void codePagesBySubLanguage_data();
+    void codePagesBySubLanguage();
 };
 
 void TestCodePage::roundTrip_data()
@@ -31,6 +36,48 @@ void TestCodePage::roundTrip_data()
     QTest::newRow("sjis") << 932 << QStringLiteral("ファ") << QByteArray("\x83\x74\x83\x40");
     QTest::newRow("hebrew") << 1255 << QStringLiteral("פקס") << QByteArray("\xf4\xf7\xf1");
     QTest::newRow("cyrillic") << 1251 << QStringLiteral("Факс") << QByteArray("\xd4\xe0\xea\xf1");
+    QTest::newRow("central european")
+        << 1250 << QStringLiteral("Dvořák Erdős") << QByteArray("Dvo\xf8\xe1k Erd\xf5s");
+    QTest::newRow("ukrainian") << 1251 << QStringLiteral("Їжак") << QByteArray("\xaf\xe6\xe0\xea");
+    QTest::newRow("greek") << 1253 << QStringLiteral("Αθήνα") << QByteArray("\xc1\xe8\xde\xed\xe1");
+    QTest::newRow("korean") << 949 << QStringLiteral("서울") << QByteArray("\xbc\xad\xbf\xef");
+    QTest::newRow("thai") << 874 << QStringLiteral("ไทย") << QByteArray("\xe4\xb7\xc2");
+    QTest::newRow("baltic") << 1257 << QStringLiteral("Ąžuolas") << QByteArray("\xc0\xfeuolas");
+    QTest::newRow("vietnamese") << 1258 << QStringLiteral("Đà") << QByteArray("\xd0\xe0");
+    // The bytes Windows leaves undefined stand for the C1 controls of the same value.
+    QTest::newRow("1252 undefined bytes") << 1252 << QStringLiteral("a\u0081\u008D\u008F\u0090\u009Db")
+                                          << QByteArray("a\x81\x8d\x8f\x90\x9d"
+                                                        "b");
+    QTest::newRow("1250 undefined bytes")
+        << 1250 << QStringLiteral("\u0081\u0083\u0088\u0090\u0098") << QByteArray("\x81\x83\x88\x90\x98");
+}
+
+void TestCodePage::decodeKeepsEveryCharacter_data()
+{
+    QTest::addColumn<int>("cp");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    // 1255 holds a letter back in case a point follows: an invalid byte must not drop it.
+    QTest::newRow("hebrew then invalid")
+        << 1255 << QByteArray("\xf9\xec\xe5\xed\xff") << QStringLiteral("שלום\uFFFD");
+    QTest::newRow("hebrew invalid inside")
+        << 1255 << QByteArray("\xf9\xff\xec") << QStringLiteral("ש\uFFFDל");
+    QTest::newRow("gbk invalid inside")
+        << 936 << QByteArray("\xb4\xab\xff\xd5\xe6") << QStringLiteral("传\uFFFD真");
+    QTest::newRow("gbk cut lead byte") << 936 << QByteArray("\xb4\xab\xd5") << QStringLiteral("传\uFFFD");
+}
+
+void TestCodePage::decodeKeepsEveryCharacter()
+{
+    QFETCH(int, cp);
+    QFETCH(QByteArray, bytes);
+    QTEST(FromCodePage(bytes, cp), "text");
+}
+
+void TestCodePage::encodeWithoutMapping()
+{
+    // U+0080 has no byte in 1252 (0x80 is the euro sign), nor has a Chinese character.
+    QCOMPARE(ToCodePage(QStringLiteral("\u0080\u4F20\u20AC"), 1252), QByteArray("??\x80"));
 }
 
 void TestCodePage::roundTrip()
@@ -91,7 +138,22 @@ void TestCodePage::langIds_data()
     QTest::newRow("empty") << "" << 0x0409u << 1252;
     QTest::newRow("ja") << "ja_JP.eucJP" << 0x0411u << 932;
     QTest::newRow("he") << "he_IL" << 0x040Du << 1255;
-    QTest::newRow("modifier") << "sr_RS@latin" << 0x0409u << 1252;
+    QTest::newRow("serbian latin") << "sr_RS.UTF-8@latin" << 0x241Au << 1250;
+    QTest::newRow("serbian cyrillic") << "sr_RS.UTF-8" << 0x281Au << 1251;
+    QTest::newRow("uzbek cyrillic") << "uz_UZ@cyrillic" << 0x0843u << 1251;
+    QTest::newRow("uzbek latin") << "uz_UZ" << 0x0443u << 1254;
+    QTest::newRow("unknown modifier") << "de_DE@euro" << 0x0407u << 1252;
+    QTest::newRow("cs") << "cs_CZ.UTF-8" << 0x0405u << 1250;
+    QTest::newRow("hu") << "hu_HU" << 0x040Eu << 1250;
+    QTest::newRow("uk") << "uk_UA.UTF-8" << 0x0422u << 1251;
+    QTest::newRow("bg") << "bg_BG" << 0x0402u << 1251;
+    QTest::newRow("el") << "el_GR.UTF-8" << 0x0408u << 1253;
+    QTest::newRow("ko") << "ko_KR.UTF-8" << 0x0412u << 949;
+    QTest::newRow("th") << "th_TH" << 0x041Eu << 874;
+    QTest::newRow("lt") << "lt_LT" << 0x0427u << 1257;
+    QTest::newRow("vi") << "vi_VN" << 0x042Au << 1258;
+    QTest::newRow("fa") << "fa_IR" << 0x0429u << 1256;
+    QTest::newRow("zh_TW") << "zh_TW.UTF-8" << 0x0404u << 950;
     QTest::newRow("ru") << "ru_RU.UTF-8" << 0x0419u << 1251;
     QTest::newRow("pl") << "pl_PL" << 0x0415u << 1250;
     QTest::newRow("tr") << "tr_TR" << 0x041Fu << 1254;
@@ -105,6 +167,30 @@ void TestCodePage::langIds()
     QFETCH(int, cp);
     QCOMPARE(LangIdFromLocaleName(locale), id);
     QCOMPARE(AnsiCodePageForLangId(id), cp);
+}
+
+void TestCodePage::codePagesBySubLanguage_data()
+{
+    QTest::addColumn<uint>("id");
+    QTest::addColumn<int>("cp");
+    QTest::newRow("Chinese Singapore") << 0x1004u << 936;
+    QTest::newRow("Chinese Macao") << 0x1404u << 950;
+    QTest::newRow("Croatian") << 0x041Au << 1250;
+    QTest::newRow("Serbian Latin") << 0x081Au << 1250;
+    QTest::newRow("Serbian Cyrillic") << 0x0C1Au << 1251;
+    QTest::newRow("Bosnian Cyrillic") << 0x201Au << 1251;
+    QTest::newRow("Azeri Latin") << 0x042Cu << 1254;
+    QTest::newRow("Azeri Cyrillic") << 0x082Cu << 1251;
+    QTest::newRow("Arabic Egypt") << 0x0C01u << 1256;
+    QTest::newRow("Mongolian Cyrillic") << 0x0450u << 1251;
+    QTest::newRow("Danish") << 0x0406u << 1252;
+    QTest::newRow("Armenian, no ANSI code page") << 0x042Bu << 1252;
+}
+
+void TestCodePage::codePagesBySubLanguage()
+{
+    QFETCH(uint, id);
+    QTEST(AnsiCodePageForLangId(id), "cp");
 }
 
 QTEST_APPLESS_MAIN(TestCodePage)

@@ -1,4 +1,5 @@
 #include "app/Messages.h"
+#include "app/ResourceBundle.h"
 #include "dialogs/MsgTipDlg.h"
 #include "dialogs/MsgTipLayout.h"
 
@@ -35,6 +36,8 @@ private slots:
     void progressSuccessClosesItself();
     void progressFailureShowsOk();
     void outcomeFromAnotherThread();
+    void textNeverHidden_data();
+    void textNeverHidden();
 };
 
 void TestMsgTip::measureLines_data()
@@ -60,7 +63,8 @@ void TestMsgTip::measureLines()
 void TestMsgTip::geometry()
 {
     // Narrow text: the minimum width 255.
-    MsgTipGeometry g = ComputeMsgTipGeometry(true, false, 100, 10, MeasureLines(QStringLiteral("0123456789")), 20);
+    MsgTipGeometry g =
+        ComputeMsgTipGeometry(true, false, 100, 10, MeasureLines(QStringLiteral("0123456789")), 20);
     QCOMPARE(g.width, 255);
     QCOMPARE(g.first, QRect(85, 70, 85, 30));
     QCOMPARE(g.height, 145);
@@ -103,7 +107,8 @@ void TestMsgTip::twoButtonsLayout()
         QCOMPARE(first->geometry().topLeft().x(), a);
         QCOMPARE(second->geometry().topLeft().x(), 2 * a + 85);
         QCOMPARE(first->geometry().y(), w->height() - 75);
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("1060"))->text(), QStringLiteral("Delete the selected items?"));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("1060"))->text(),
+                 QStringLiteral("Delete the selected items?"));
         second->click();
     });
     QCOMPARE(ShowMessageById(102, 172, true), 2);
@@ -153,9 +158,8 @@ void TestMsgTip::outcomeFromAnotherThread()
     CMsgTipDlg dlg;
     dlg.MessageText = QStringLiteral("Reading...");
     std::thread worker;
-    QTimer::singleShot(0, &dlg, [&worker] {
-        worker = std::thread([] { ShowProgressOutcome(142, kOutcomeFailure); });
-    });
+    QTimer::singleShot(
+        0, &dlg, [&worker] { worker = std::thread([] { ShowProgressOutcome(142, kOutcomeFailure); }); });
     QTimer::singleShot(0, &dlg, [&dlg] {
         QTRY_VERIFY(dlg.findChild<QPushButton*>(QStringLiteral("1062"))->isVisible());
         dlg.findChild<QPushButton*>(QStringLiteral("1062"))->click();
@@ -163,6 +167,48 @@ void TestMsgTip::outcomeFromAnotherThread()
     dlg.DoModal();
     worker.join();
     QVERIFY(dlg.MessageText.startsWith(QStringLiteral("The device cannot be reached")));
+}
+
+void TestMsgTip::textNeverHidden_data()
+{
+    QTest::addColumn<QString>("bundle");
+    for (const char* suffix :
+         {"zhcn", "zhtw", "enus", "ru", "ja", "fr", "it", "esmx", "de", "tr", "pl", "he"})
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+// Every string of every bundle, in both modes: the label shows each line unwrapped and whole.
+void TestMsgTip::textNeverHidden()
+{
+    QFETCH(QString, bundle);
+    QVERIFY(resources::LoadBundle(qEnvironmentVariable("DALVENA_DRIVER_DIR") +
+                                  QStringLiteral("/3/kvx3300dalvena%1.rcc").arg(bundle)));
+    QStringList hidden;
+    int shown = 0;
+    for (bool messageMode : {true, false}) {
+        CMsgTipDlg dlg;
+        dlg.MessageMode = messageMode;
+        QVERIFY(dlg.Create());
+        const auto* label = dlg.findChild<QLabel*>(QStringLiteral("1060"));
+        for (int id : resources::StringIds()) {
+            dlg.MessageText = resources::String(id);
+            dlg.ArrangeContent();
+            QCOMPARE(label->text(), dlg.MessageText);
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height() || needed != label->heightForWidth(100000))
+                hidden << QStringLiteral("%1 mode, string %2 (%3 px wide, needs %4 px of %5): %6")
+                              .arg(messageMode ? "message" : "progress")
+                              .arg(id)
+                              .arg(label->width())
+                              .arg(needed)
+                              .arg(label->height())
+                              .arg(dlg.MessageText);
+            ++shown;
+        }
+    }
+    resources::UseBuiltin();
+    QVERIFY(shown > 100);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestMsgTip)
