@@ -1,5 +1,6 @@
 #pragma once
-// Speed-dial entries as vCard 2.1 or two-column CSV files (8-bit text in the thread code page).
+// Speed-dial entries as vCard or CSV files. Exports are vCard 2.1 or two-column CSV in the thread
+// code page; imports also read vCards of later versions and the contacts exports of other programs.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

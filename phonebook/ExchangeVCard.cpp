@@ -276,7 +276,8 @@ ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
                                      result))
                 break;
         } else if (EqualsWord(p.name, "version")) {
-            card.modern = !p.value.trimmed().startsWith('2');
+            const QByteArrayView version = p.value.trimmed();
+            card.modern = version.startsWith('3') || version.startsWith('4');
         } else if (EqualsWord(p.name, "fn") && !card.name.present) {
             card.name.Capture(p);
         } else if (EqualsWord(p.name, "tel") && !card.fax.present && IsWorkFax(p.params)) {

@@ -193,6 +193,7 @@ void TestExchange::roundTrip()
     QCOMPARE(result.Skipped, 0);
     QVERIFY(!result.StoreFull);
     QCOMPARE(Contents(target), kThreeImported);
+    QCOMPARE(ExportBytes(target, format), bytes); // byte for byte
     QVERIFY(m_shown.isEmpty());
     // The same file again adds the same entries again, under new numbers.
     QCOMPARE(ImportBytes(target, bytes, format).Added, 3);
