@@ -27,6 +27,12 @@ QByteArrayView NextPhysicalLine(QByteArrayView text, qsizetype& pos)
 // BEGIN:VCARD and END:VCARD stand on lines of their own whatever white space surrounds them.
 bool IsCardBoundary(QByteArrayView line)
 {
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    const char c = i < line.size() ? static_cast<char>(line[i] | 0x20) : '\0';
+    if (c != 'b' && c != 'e')
+        return false;
     const QByteArrayView t = line.trimmed();
     return EqualsWord(t, "begin:vcard") || EqualsWord(t, "end:vcard");
 }
@@ -141,13 +147,13 @@ public:
         const bool qp = line.endsWith('=') && ParseProperty(line, first) && IsQuotedPrintable(first.params);
         bool joined = false;
         while (m_pos < m_text.size()) {
+            const bool softBreak = qp && line.endsWith('=');
+            const bool folded = m_text[m_pos] == ' ' || m_text[m_pos] == '\t';
+            if (!softBreak && !folded)
+                break;
             qsizetype next = m_pos;
             const QByteArrayView piece = NextPhysicalLine(m_text, next);
             if (IsCardBoundary(piece))
-                break;
-            const bool softBreak = qp && line.endsWith('=');
-            const bool folded = !piece.isEmpty() && (piece[0] == ' ' || piece[0] == '\t');
-            if (!softBreak && !folded)
                 break;
             if (!joined)
                 m_joined = line.toByteArray();
@@ -258,9 +264,9 @@ ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
         Property p;
         if (!ParseProperty(line, p))
             continue;
-        const bool vcard = EqualsWord(p.value.trimmed(), "vcard");
+        const auto vcard = [&p] { return EqualsWord(p.value.trimmed(), "vcard"); };
         if (!card.open) {
-            if (EqualsWord(p.name, "begin") && vcard) {
+            if (EqualsWord(p.name, "begin") && vcard()) {
                 card = Card();
                 card.open = true;
             }
@@ -268,7 +274,7 @@ ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
         }
         // A BEGIN inside a card (a nested agent's card) changes nothing: the card ends at the
         // first END, and its first name and number count.
-        if (EqualsWord(p.name, "end") && vcard) {
+        if (EqualsWord(p.name, "end") && vcard()) {
             card.open = false;
             const bool textUtf8 = utf8 || card.modern;
             if (!exchange::AddRecord(store, exchange::FilteredName(card.name.Text(textUtf8)),
