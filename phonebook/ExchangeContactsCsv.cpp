@@ -84,8 +84,7 @@ bool IsOneOf(QByteArrayView heading, std::initializer_list<const char*> words)
 int GooglePhoneNumber(QByteArrayView heading, std::initializer_list<const char*> kinds)
 {
     const qsizetype dash = heading.indexOf(" - ");
-    if (dash < 0 || !IsOneOf(heading.sliced(dash + 3), kinds) || heading.size() < 7 ||
-        !EqualsWord(heading.first(6), "phone "))
+    if (dash < 7 || !EqualsWord(heading.first(6), "phone ") || !IsOneOf(heading.sliced(dash + 3), kinds))
         return -1;
     bool ok = false;
     const int n = heading.sliced(6, dash - 6).toInt(&ok);

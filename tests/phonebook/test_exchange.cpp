@@ -470,6 +470,10 @@ void TestExchange::contactsHeading_data()
                                    << false << Entries{{1, "Ann", "1"}} << 1;
     QTest::newRow("no name column") << QByteArray("Company,Business Fax,Notes\r\nX,1,\r\n") << false
                                     << Entries{{1, "X", "1"}} << 1;
+    QTest::newRow("phone headings without a number")
+        << QByteArray("Name,Phone - Type,Phone - Value,Phone x - Type,Phone x - Value\r\nAnn,Work Fax,1,Work "
+                      "Fax,2\r\n")
+        << false << Entries{{1, "Ann", "12"}} << 0;
     QTest::newRow("headings in any case, spaced")
         << QByteArray(" display NAME ,FAX number,x\nAnn,1,\n") << true << Entries{{1, "Ann", "1"}} << 0;
     QTest::newRow("quoted commas, line breaks and quotes")
