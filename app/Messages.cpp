@@ -1,5 +1,7 @@
 #include "app/Messages.h"
 
+#include "app/ResourceBundle.h"
+
 #include <utility>
 
 namespace {
@@ -7,6 +9,13 @@ MessageHandler& Handler()
 {
     static MessageHandler handler;
     return handler;
+}
+
+// Messages are shown on the user-interface thread only, one inside another at the most.
+QStringList& Arguments()
+{
+    static QStringList args;
+    return args;
 }
 } // namespace
 
@@ -17,4 +26,28 @@ int ShowMessageById(int textId, int captionId, bool twoButtons)
     return Handler()(textId, captionId, twoButtons);
 }
 
-MessageHandler SetMessageHandler(MessageHandler handler) { return std::exchange(Handler(), std::move(handler)); }
+int ShowMessageById(int textId, int captionId, bool twoButtons, const QStringList& args)
+{
+    const QStringList outer = std::exchange(Arguments(), args);
+    const int result = ShowMessageById(textId, captionId, twoButtons);
+    Arguments() = outer;
+    return result;
+}
+
+QStringList MessageArguments()
+{
+    return Arguments();
+}
+
+QString MessageText(int textId)
+{
+    QString text = resources::String(textId);
+    for (const QString& arg : std::as_const(Arguments()))
+        text = text.arg(arg);
+    return text;
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    return std::exchange(Handler(), std::move(handler));
+}

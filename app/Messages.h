@@ -1,9 +1,21 @@
 #pragma once
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 /// Shows message textId under captionId with one button (or two) and returns 1 for the first
 /// button and 2 for any other ending. The GUI installs the real dialog; tests install a recorder.
 int ShowMessageById(int textId, int captionId, bool twoButtons);
+
+/// The same for a text with the place-holders %1, %2, ...: while it is shown, MessageArguments()
+/// gives `args` and MessageText(textId) the text with them filled in.
+int ShowMessageById(int textId, int captionId, bool twoButtons, const QStringList& args);
+
+/// The arguments of the message being shown; empty for a message without any.
+[[nodiscard]] QStringList MessageArguments();
+
+/// The text of string textId with the place-holders of the message being shown filled in.
+[[nodiscard]] QString MessageText(int textId);
 
 using MessageHandler = std::function<int(int textId, int captionId, bool twoButtons)>;
 

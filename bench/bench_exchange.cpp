@@ -1,6 +1,6 @@
-// Import speed for vCard and CSV files of 1 MB and 10 MB whose records nearly all filter to
-// nothing, so the parse runs to the end of the file: reading the raw bytes, reading and converting
-// (ReadImportFile), parsing the converted text, and the whole import.
+// Import speed for files of 1 MB and 10 MB of each kind the import reads, whose records nearly
+// all filter to nothing, so the parse runs to the end of the file: reading the file
+// (ReadImportFile), parsing its bytes, and the whole import.
 #include "app/Messages.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
@@ -18,17 +18,68 @@ namespace {
 
 constexpr int kValidEntries = 100; // spread over the file, fewer than a store holds
 
+// The kinds of file: our own two formats, then the exports of other programs.
+enum Kind { OwnVCard, OwnCsv, VCard3, VCard4, OutlookCsv, GoogleCsv, ThunderbirdCsv };
+
+ExchangeFormat FormatOf(int kind)
+{
+    return kind == OwnVCard || kind == VCard3 || kind == VCard4 ? ExchangeFormat::VCard : ExchangeFormat::Csv;
+}
+
+QByteArray Heading(int kind)
+{
+    switch (kind) {
+    case OutlookCsv:
+        return "Title,First Name,Middle Name,Last Name,Suffix,Company,Department,Job Title,Business Street,"
+               "Business City,Business Postal Code,Business Country/Region,Business Fax,Business Phone,"
+               "Home Phone,Mobile Phone,E-mail Address,Notes\r\n";
+    case GoogleCsv:
+        return "Name,Given Name,Family Name,Group Membership,E-mail 1 - Type,E-mail 1 - Value,"
+               "Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\r\n";
+    case ThunderbirdCsv:
+        return "First Name,Last Name,Display Name,Nickname,Primary Email,Work Phone,Home Phone,"
+               "Fax Number,Mobile Number,Work City,Notes\r\n";
+    default:
+        return QByteArray();
+    }
+}
+
 // Names in a Latin script with no letter of the name filter, numbers that may be empty or not.
-QByteArray Record(ExchangeFormat format, int i, bool valid)
+QByteArray Record(int kind, int i, bool valid)
 {
     const QByteArray name =
         valid ? "Ann " + QByteArray::number(i) : QByteArray("\xc4\xd6\xdc\xdf\xe9\xe8\xe7");
+    const QByteArray utf8Name = valid ? name : QByteArray("\xc3\x84\xc3\x96\xc3\x9c\xc3\x9f\xc3\xa9");
+    const QByteArray last = valid ? QByteArray("Lee") : utf8Name;
     const QByteArray number =
         (!valid && i % 3 == 0) ? QByteArray("n/a") : "+49 (30) " + QByteArray::number(i);
-    if (format == ExchangeFormat::Csv)
+    switch (kind) {
+    case OwnCsv:
         return name + ',' + number + "\r\n";
-    return "BEGIN:VCARD\r\nVERSION:2.1\r\nN:" + name + ";\r\nFN:" + name + "\r\nTEL;WORK;FAX:" + number +
-           "\r\nTEL;HOME:" + number + "\r\nEND:VCARD\r\n\r\n";
+    case VCard3:
+        return "BEGIN:VCARD\nVERSION:3.0\nN:" + utf8Name + ";;;;\nFN:" + utf8Name +
+               "\nORG:Example Org;\nitem1.TEL;type=WORK;type=FAX:" + number +
+               "\nitem2.TEL;type=HOME;type=VOICE;type=pref:" + number +
+               "\nitem3.ADR;type=WORK:;;1 Main St;Springfield;;12345;\n NOTE:folded\nEND:VCARD\n";
+    case VCard4:
+        return "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:" + utf8Name + "\r\nN:" + utf8Name +
+               ";;;;\r\nTEL;VALUE=uri;TYPE=\"work,fax\":tel:" + QByteArray(number).replace(' ', '-') +
+               "\r\nTEL;VALUE=uri;TYPE=home:tel:" + number + "\r\nEMAIL:ann@example.com\r\nEND:VCARD\r\n";
+    case OutlookCsv:
+        return ",\"" + utf8Name + "\",," + last +
+               ",,\"Example, Inc.\",Sales,,\"1 Main St\r\nSuite 2\",Springfield,12345,"
+               "USA,\"" +
+               number + "\",555-0100,,,ann@example.com,\"said \"\"hi\"\"\"\r\n";
+    case GoogleCsv:
+        return utf8Name + ' ' + last + ',' + utf8Name + ',' + last +
+               ",* myContacts,* Work,ann@example.com,Work Fax," + number + ",Mobile,555-0100\r\n";
+    case ThunderbirdCsv:
+        return utf8Name + ',' + last + ',' + utf8Name + ' ' + last + ",,ann@example.com,555-0100,," + number +
+               ",555-0101,Springfield,\"two\nlines\"\r\n";
+    default:
+        return "BEGIN:VCARD\r\nVERSION:2.1\r\nN:" + name + ";\r\nFN:" + name + "\r\nTEL;WORK;FAX:" + number +
+               "\r\nTEL;HOME:" + number + "\r\nEND:VCARD\r\n\r\n";
+    }
 }
 
 struct BenchFile
@@ -39,26 +90,26 @@ struct BenchFile
 
 // One file per format and size, written once, with about kValidEntries usable records spread
 // evenly over it.
-const BenchFile& File(ExchangeFormat format, qint64 bytes)
+const BenchFile& File(int kind, qint64 bytes)
 {
     static QTemporaryDir dir;
     static std::map<std::pair<int, qint64>, BenchFile> files;
-    BenchFile& file = files[{static_cast<int>(format), bytes}];
+    BenchFile& file = files[{kind, bytes}];
     if (file.path.isEmpty()) {
-        const qint64 average =
-            (Record(format, 1000, false).size() * 2 + Record(format, 999, false).size()) / 3;
+        const qint64 average = (Record(kind, 1000, false).size() * 2 + Record(kind, 999, false).size()) / 3;
         const qint64 every = std::max<qint64>(1, bytes / average / kValidEntries);
-        QByteArray content;
+        QByteArray content = Heading(kind);
         content.reserve(bytes + 1024);
         for (qint64 i = 0; content.size() < bytes; ++i) {
             const bool valid = i % every == every / 2;
             file.validEntries += valid ? 1 : 0;
-            content += Record(format, static_cast<int>(i), valid);
+            content += Record(kind, static_cast<int>(i), valid);
         }
-        file.path = dir.filePath(
-            QStringLiteral("book%1.%2")
-                .arg(bytes)
-                .arg(format == ExchangeFormat::VCard ? QStringLiteral("vcf") : QStringLiteral("csv")));
+        file.path = dir.filePath(QStringLiteral("book%1.%2")
+                                     .arg(bytes)
+                                     .arg(FormatOf(kind) == ExchangeFormat::VCard
+                                              ? QStringLiteral("%1.vcf").arg(kind)
+                                              : QStringLiteral("%1.csv").arg(kind)));
         QFile f(file.path);
         if (f.open(QIODevice::WriteOnly))
             f.write(content);
@@ -66,9 +117,9 @@ const BenchFile& File(ExchangeFormat format, qint64 bytes)
     return file;
 }
 
-ExchangeFormat FormatArg(const benchmark::State& state)
+int KindArg(const benchmark::State& state)
 {
-    return state.range(0) == 0 ? ExchangeFormat::VCard : ExchangeFormat::Csv;
+    return static_cast<int>(state.range(0));
 }
 
 qint64 SizeArg(const benchmark::State& state)
@@ -82,28 +133,15 @@ void Setup()
     SetMessageHandler([](int, int, bool) { return 1; });
 }
 
-void BM_ReadBytes(benchmark::State& state)
+void BM_ReadFile(benchmark::State& state)
 {
     Setup();
-    const QString path = File(FormatArg(state), SizeArg(state)).path;
+    const QString path = File(KindArg(state), SizeArg(state)).path;
     for (auto _ : state) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        QByteArray bytes = f.readAll();
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(state.iterations() * SizeArg(state));
-}
-
-void BM_ReadAndConvert(benchmark::State& state)
-{
-    Setup();
-    const QString path = File(FormatArg(state), SizeArg(state)).path;
-    for (auto _ : state) {
-        QString text;
-        if (!ReadImportFile(path, text))
+        QByteArray bytes;
+        if (!ReadImportFile(path, bytes))
             state.SkipWithError("file not read");
-        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(bytes.data());
     }
     state.SetBytesProcessed(state.iterations() * SizeArg(state));
 }
@@ -111,15 +149,15 @@ void BM_ReadAndConvert(benchmark::State& state)
 void BM_Parse(benchmark::State& state)
 {
     Setup();
-    const ExchangeFormat format = FormatArg(state);
-    const BenchFile& file = File(format, SizeArg(state));
+    const int kind = KindArg(state);
+    const BenchFile& file = File(kind, SizeArg(state));
     if (file.validEntries >= kMaxSpeedDials)
         state.SkipWithError("the store would fill before the end of the file");
-    QString text;
-    ReadImportFile(file.path, text);
+    QByteArray bytes;
+    ReadImportFile(file.path, bytes);
     for (auto _ : state) {
         PhoneBookStore store;
-        const ImportResult result = ImportText(store, text, format);
+        const ImportResult result = ImportBytes(store, bytes, FormatOf(kind));
         if (result.Added != file.validEntries)
             state.SkipWithError("unexpected number of entries");
     }
@@ -129,29 +167,29 @@ void BM_Parse(benchmark::State& state)
 void BM_Import(benchmark::State& state)
 {
     Setup();
-    const ExchangeFormat format = FormatArg(state);
-    const QString path = File(format, SizeArg(state)).path;
+    const int kind = KindArg(state);
+    const QString path = File(kind, SizeArg(state)).path;
     for (auto _ : state) {
-        QString text;
-        ReadImportFile(path, text);
+        QByteArray bytes;
+        ReadImportFile(path, bytes);
         PhoneBookStore store;
-        benchmark::DoNotOptimize(ImportText(store, text, format).Added);
+        benchmark::DoNotOptimize(ImportBytes(store, bytes, FormatOf(kind)).Added);
     }
     state.SetBytesProcessed(state.iterations() * SizeArg(state));
 }
 
-// Arguments: format (0 vCard, 1 CSV) and size in MB.
+// Arguments: kind (0 own vCard, 1 own CSV, 2 vCard 3.0, 3 vCard 4.0, 4 Outlook CSV, 5 Google CSV,
+// 6 Thunderbird CSV) and size in MB.
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"csv", "MB"});
-    for (int format : {0, 1})
+    b->ArgNames({"kind", "MB"});
+    for (int kind = OwnVCard; kind <= ThunderbirdCsv; ++kind)
         for (int mb : {1, 10})
-            b->Args({format, mb});
+            b->Args({kind, mb});
     b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_ReadBytes)->Apply(Sizes);
-BENCHMARK(BM_ReadAndConvert)->Apply(Sizes);
+BENCHMARK(BM_ReadFile)->Apply(Sizes);
 BENCHMARK(BM_Parse)->Apply(Sizes);
 BENCHMARK(BM_Import)->Apply(Sizes);
 

@@ -197,7 +197,7 @@ void InstallMessageDialog()
         CMsgTipDlg dlg(QApplication::activeWindow());
         dlg.MessageMode = true;
         dlg.TwoButtons = twoButtons;
-        dlg.MessageText = resources::String(textId);
+        dlg.MessageText = MessageText(textId);
         dlg.Caption = resources::String(captionId);
         dlg.DoModal();
         return dlg.Result;

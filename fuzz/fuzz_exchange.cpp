@@ -1,13 +1,14 @@
-// Arbitrary bytes as an import file, in one of three code pages, through the vCard and the CSV
-// parser into a store that may already be nearly full; the store must keep its limits and hold
-// only non-empty, filtered text.
+// Arbitrary bytes as an import file, in one of four thread code pages, through the vCard parser,
+// the CSV import (name,number lines or a contacts export, by the heading) and the contacts parser
+// behind a fixed heading, into a store that may already be nearly full; the store must keep its
+// limits and hold only non-empty, filtered text.
 #include "app/Messages.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
 
-#include <cstdint>
 #include "FuzzCheck.h"
+#include <cstdint>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,29 +61,49 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace {
+
+const char* const kHeadings[] = {
+    "First Name,Middle Name,Last Name,Company,Business Fax,Business Phone\r\n",
+    "Name,Given Name,Family Name,Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\n",
+    "First Name,Last Name,Display Name,Nickname,Work Phone,Fax Number\r\n",
+};
+
+// Runs one parse into an empty store or one that holds `prefill` entries already, and checks it.
+template <class Parse> void Run(int prefill, Parse parse)
+{
+    PhoneBookStore store;
+    for (int i = 1; i <= prefill; ++i) {
+        SpeedDialEntry e;
+        e.Index = i;
+        e.Name[0] = 'x';
+        e.FaxNumber[0] = '1';
+        store.AppendSpeedDial(e);
+    }
+    const std::size_t before = store.SpeedDials.size();
+    const ImportResult result = parse(store);
+    CheckStore(store, before, result);
+    FUZZ_CHECK(result.Skipped >= 0);
+    if (result.StoreFull)
+        FUZZ_CHECK(store.SpeedDials.size() == static_cast<std::size_t>(kMaxSpeedDials));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2)
         return 0;
-    // Byte 0: the code page; byte 1: an empty store or one that holds 150 to 200 entries already.
+    // Byte 0: the code page and a contacts heading; byte 1: an empty store or one that holds 150
+    // to 200 entries already.
     static const int kCodePages[] = {1252, 932, 65001, 1251};
-    const int codePage = kCodePages[data[0] % 4];
+    platform::SetThreadCodePageOverride(kCodePages[data[0] % 4]);
     const int prefill = data[1] % 2 == 0 ? 0 : 150 + data[1] % 51;
-    const QString text = platform::FromCodePage(reinterpret_cast<const char*>(data + 2), size - 2, codePage);
-    for (ExchangeFormat format : {ExchangeFormat::VCard, ExchangeFormat::Csv}) {
-        PhoneBookStore store;
-        for (int i = 1; i <= prefill; ++i) {
-            SpeedDialEntry e;
-            e.Index = i;
-            e.Name[0] = 'x';
-            e.FaxNumber[0] = '1';
-            store.AppendSpeedDial(e);
-        }
-        const std::size_t before = store.SpeedDials.size();
-        const ImportResult result = ImportText(store, text, format);
-        CheckStore(store, before, result);
-        if (result.StoreFull)
-            FUZZ_CHECK(store.SpeedDials.size() == static_cast<std::size_t>(kMaxSpeedDials));
-    }
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
+    for (ExchangeFormat format : {ExchangeFormat::VCard, ExchangeFormat::Csv})
+        Run(prefill, [&](PhoneBookStore& store) { return ImportBytes(store, bytes, format); });
+    const QByteArray contacts = kHeadings[(data[0] / 4) % 3] + bytes.toByteArray();
+    FUZZ_CHECK(IsContactsCsvHeading(contacts));
+    Run(prefill, [&](PhoneBookStore& store) { return ImportContactsCsv(store, contacts, data[0] & 0x80); });
     return 0;
 }

@@ -13,6 +13,7 @@ constexpr int kCaptionExport = 174;
 constexpr int kMessageCannotOpen = 133;
 constexpr int kMessageImported = 134;
 constexpr int kMessageExported = 135;
+constexpr int kMessageImportCounts = 162; // entries added: %1, records skipped: %2
 
 // Creates or truncates the file and writes the bytes; false when either fails.
 bool WriteExportFile(const QString& path, const QByteArray& bytes)
@@ -32,18 +33,24 @@ void CDalvenaDlg::OnImport()
     const QString path = ui::GetOpenFileName(this, ExchangeFileFilter());
     if (path.isEmpty())
         return;
-    QString text;
-    if (!ReadImportFile(path, text)) {
+    QByteArray bytes;
+    if (!ReadImportFile(path, bytes)) {
         ShowMessageById(kMessageCannotOpen, kCaptionImport, false);
         return;
     }
-    const ImportResult result = ImportText(m_store, text, ExchangeFormatOfPath(path));
+    const ExchangeFormat format = ExchangeFormatOfPath(path);
+    const ImportResult result = ImportBytes(m_store, bytes, format);
     RefreshSpeedDialList();
     PhoneBookModified = 1;
     UpdateControlState(17);
     UpdateControlState(13);
     UpdateControlState(18);
-    if (result.Added > 0)
+    // A file of neither format was not read at all, and a full store was reported (message 123).
+    const bool nothingTaken = result.Added == 0 && !result.StoreFull && format != ExchangeFormat::None;
+    if (result.Skipped > 0 || nothingTaken)
+        ShowMessageById(kMessageImportCounts, kCaptionImport, false,
+                        {QString::number(result.Added), QString::number(result.Skipped)});
+    else if (result.Added > 0)
         ShowMessageById(kMessageImported, kCaptionImport, false);
 }
 

@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>Encadrée</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>Entrées ajoutées (avec un nom et un numéro de fax professionnel) : %1&#xa;Enregistrements ignorés (sans nom ou sans numéro de fax professionnel) : %2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>128 caractères au maximum</translation>

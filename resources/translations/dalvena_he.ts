@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>עם מסגרות</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>ערכים שנוספו (עם שם ומספר פקס בעבודה): %1&#xa;רשומות שדולגו (ללא שם או ללא מספר פקס בעבודה): %2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>עד 128 תווים</translation>

@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>A riquadri</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>Voci aggiunte (con nome e numero di fax di lavoro): %1&#xa;Record ignorati (senza nome o senza numero di fax di lavoro): %2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>Fino a 128 caratteri</translation>

@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>枠付き</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>追加したエントリ（名前と勤務先ファクス番号あり）: %1&#xa;スキップしたレコード（名前または勤務先ファクス番号なし）: %2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>128 文字まで</translation>

@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>В рамках</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>Добавлено записей (с именем и рабочим номером факса): %1&#xa;Пропущено (нет имени или рабочего номера факса): %2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>Не более 128 символов</translation>

@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>Kutulu</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>Eklenen girişler (adı ve iş faks numarası olan): %1&#xa;Atlanan kayıtlar (adı veya iş faks numarası olmayan): %2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>En fazla 128 karakter</translation>

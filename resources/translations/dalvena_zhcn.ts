@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>方框式</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>已添加的条目（有姓名和工作传真号码）：%1&#xa;已跳过的记录（无姓名或无工作传真号码）：%2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>最多 128 个字符</translation>

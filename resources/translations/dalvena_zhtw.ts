@@ -231,6 +231,10 @@
         <source>Boxed</source>
         <translation>方框式</translation>
     </message>
+    <message id="IDS_162">
+        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
+        <translation>已新增的項目（有名稱和公司傳真號碼）：%1&#xa;已略過的記錄（無名稱或無公司傳真號碼）：%2</translation>
+    </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
         <translation>最多 128 個字元</translation>

@@ -48,6 +48,8 @@ private slots:
     void exportThenImport_data();
     void exportThenImport();
     void importStopsAtTheLimit();
+    void importReports_data();
+    void importReports();
     void otherExtension();
     void cannotOpenOrCreate_data();
     void cannotOpenOrCreate();
@@ -168,6 +170,67 @@ void TestExchangeCommands::importStopsAtTheLimit()
         QVERIFY(!dlg.IsItemEnabled(IDC_ADD_ENTRY));
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     });
+}
+
+void TestExchangeCommands::importReports_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("storeHolds");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<QStringList>("counts"); // added, skipped
+    QTest::addColumn<int>("added");
+    const QByteArray homeFax = "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nTEL;TYPE=HOME,FAX:1\nEND:VCARD\n";
+    const QByteArray cyrillic =
+        "BEGIN:VCARD\nVERSION:3.0\nFN:\xd0\x98\xd0\xb2\nTEL;TYPE=WORK,FAX:1\nEND:VCARD\n";
+    QTest::newRow("no usable card") << "apple.vcf" << homeFax + cyrillic << 0 << Shown{{162, 173}}
+                                    << QStringList{"0", "2"} << 0;
+    QTest::newRow("empty file") << "empty.csv" << QByteArray() << 0 << Shown{{162, 173}}
+                                << QStringList{"0", "0"} << 0;
+    QTest::newRow("some skipped")
+        << "contacts.csv" << QByteArray("First Name,Last Name,Business Fax\r\nAnn,Lee,1\r\nBo,,\r\n,Cy,3\r\n")
+        << 0 << Shown{{162, 173}} << QStringList{"2", "1"} << 2;
+    QTest::newRow("store fills after a skipped line")
+        << "book.csv" << QByteArray("A,1\r\n,\r\nB,2\r\nC,3\r\n") << 199 << Shown{{123, 173}, {162, 173}}
+        << QStringList{"1", "1"} << 1;
+}
+
+void TestExchangeCommands::importReports()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, storeHolds);
+    QFETCH(Shown, shown);
+    QFETCH(QStringList, counts);
+    QFETCH(int, added);
+    const QString path = m_files->filePath(fileName);
+    WriteFile(path, bytes);
+    for (int i = 1; i <= storeHolds; ++i)
+        Add(i, "x", "1");
+    QStringList shownCounts;
+    QString text;
+    SetMessageHandler([&](int textId, int caption, bool) {
+        m_shown << qMakePair(textId, caption);
+        if (textId == 162) {
+            shownCounts = MessageArguments();
+            text = MessageText(textId);
+        }
+        return 1;
+    });
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(path);
+        dlg.OnCommand(IDC_IMPORT);
+        QCOMPARE(m_shown, shown);
+        QCOMPARE(shownCounts, counts);
+        QCOMPARE(int(TheStore().SpeedDials.size()), storeHolds + added);
+        QCOMPARE(dlg.PhoneBookModified, 1);
+    });
+    // The counts stand in the text, one on each line, and no place-holder is left.
+    QVERIFY(!text.contains(u'%'));
+    const QStringList lines = text.split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].endsWith(counts[0]) && lines[1].endsWith(counts[1]));
+    QVERIFY(MessageArguments().isEmpty());
 }
 
 void TestExchangeCommands::otherExtension()

@@ -265,7 +265,11 @@ void TestPhonebookTool::exitCodes_data()
     const QString good = Write(QStringLiteral("good.json"),
                                R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
                                R"("speedDials":[{"number":1,"name":"A","fax":"1"}],"groups":[]})");
+    const QString nothing =
+        Write(QStringLiteral("nothing.vcf"), "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:No Fax\r\nEND:VCARD\r\n");
     QTest::newRow("listed") << none << QStringList{"DEVICE", "list"} << 0 << "";
+    QTest::newRow("nothing to import")
+        << none << QStringList{"DEVICE", "import", nothing, "--yes"} << 0 << "nothing was written";
     QTest::newRow("unreachable") << none << QStringList{"127.0.0.1", "--port", "1", "list"} << 1
                                  << "The device cannot be reached";
     QTest::newRow("error status") << QStringList{"--status-group", "2"} << QStringList{"DEVICE", "list"} << 1
@@ -306,7 +310,7 @@ void TestPhonebookTool::exitCodes()
     const Run r = Tool(args);
     QCOMPARE(r.code, code);
     QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
-    if (code >= 2) // refused before anything was sent
+    if (code >= 2 || QTest::currentDataTag() == QByteArray("nothing to import")) // nothing was sent
         QVERIFY(LoggedWrites(log).isEmpty());
 }
 

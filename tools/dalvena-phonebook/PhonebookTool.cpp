@@ -32,6 +32,7 @@ constexpr int kStringMembers = 119;
 constexpr int kStringGroupName = 120;
 constexpr int kStringCannotOpen = 133;
 constexpr int kStringExported = 135;
+constexpr int kStringImportCounts = 162; // entries added: %1, records skipped: %2
 constexpr int kStringReading = 144;
 constexpr int kStringWriting = 145;
 
@@ -287,8 +288,8 @@ int Run(const Options& o)
             {kExitUsage,
              QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use --format vcard|csv")
                  .arg(arg)});
-    QString importText;
-    if (o.command == QLatin1String("import") && !ReadImportFile(arg, importText))
+    QByteArray importBytes;
+    if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
         return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(kStringCannotOpen))});
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
@@ -311,15 +312,15 @@ int Run(const Options& o)
     if (o.command == QLatin1String("copy"))
         return WriteTo(o, arg, store);
     // import
-    const ImportResult result = ImportText(store, importText, format);
-    if (result.Added == 0) {
-        terminal::Error(
-            QStringLiteral("%1: no entry with a name and a fax number was found; nothing was written")
-                .arg(arg));
-        return kExitDone;
-    }
-    if (!o.quiet)
-        terminal::Error(QStringLiteral("%1: %2 entries to add").arg(arg).arg(result.Added));
+    const ImportResult result = ImportBytes(store, importBytes, format);
+    if (result.Added == 0 || result.Skipped > 0 || !o.quiet)
+        terminal::Error(arg + QStringLiteral(": ") +
+                        resources::String(kStringImportCounts)
+                            .arg(result.Added)
+                            .arg(result.Skipped)
+                            .replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    if (result.Added == 0)
+        return Fail({kExitDone, QStringLiteral("nothing was written")});
     return WriteTo(o, o.device, store);
 }
 
@@ -426,7 +427,7 @@ int RunPhonebookTool(const QStringList& arguments)
     LoadResourceLibrary();
     // A message the shared code shows (a full phonebook during an import) is a line here.
     SetMessageHandler([](int textId, int, bool) {
-        terminal::Error(QStringLiteral("dalvena-phonebook: ") + resources::String(textId));
+        terminal::Error(QStringLiteral("dalvena-phonebook: ") + MessageText(textId));
         return 1;
     });
     return Run(options);

@@ -1,0 +1,294 @@
+// vCards of versions 2.1, 3.0 and 4.0, read by their properties: the first FN of a card and its
+// first telephone number typed both work and fax.
+#include "phonebook/ExchangeImport.h"
+#include "phonebook/PhoneBookStore.h"
+
+namespace {
+
+using exchange::EqualsWord;
+
+// The physical line at pos; pos moves past its end (CR LF, LF or CR).
+QByteArrayView NextPhysicalLine(QByteArrayView text, qsizetype& pos)
+{
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype end = pos;
+    while (end < n && p[end] != '\r' && p[end] != '\n')
+        ++end;
+    const QByteArrayView line = text.sliced(pos, end - pos);
+    pos = end;
+    if (pos < n && p[pos] == '\r')
+        ++pos;
+    if (pos < n && p[pos] == '\n' && (pos == end || p[end] == '\r'))
+        ++pos;
+    return line;
+}
+
+// BEGIN:VCARD and END:VCARD stand on lines of their own whatever white space surrounds them.
+bool IsCardBoundary(QByteArrayView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    const char c = i < line.size() ? static_cast<char>(line[i] | 0x20) : '\0';
+    if (c != 'b' && c != 'e')
+        return false;
+    const QByteArrayView t = line.trimmed();
+    return EqualsWord(t, "begin:vcard") || EqualsWord(t, "end:vcard");
+}
+
+// Calls f(key, value) for each parameter of a ';'-separated list; a bare parameter of vCard 2.1
+// ("WORK") comes with an empty key. Separators inside double quotes do not count.
+template <class F> void ForEachParam(QByteArrayView params, F f)
+{
+    qsizetype start = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i <= params.size(); ++i) {
+        if (i < params.size() && params[i] == '"')
+            quoted = !quoted;
+        if (i < params.size() && (quoted || params[i] != ';'))
+            continue;
+        const QByteArrayView param = params.sliced(start, i - start).trimmed();
+        const qsizetype eq = param.indexOf('=');
+        if (eq < 0)
+            f(QByteArrayView(), param);
+        else
+            f(param.first(eq).trimmed(), param.sliced(eq + 1).trimmed());
+        start = i + 1;
+    }
+}
+
+// A parameter value without its surrounding double quotes.
+QByteArrayView Unquoted(QByteArrayView value)
+{
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
+struct Property
+{
+    QByteArrayView name; // without its group prefix ("item1.")
+    QByteArrayView params;
+    QByteArrayView value;
+};
+
+// Splits "[group.]NAME[;params]:value" at the first colon outside double quotes.
+bool ParseProperty(QByteArrayView line, Property& property)
+{
+    bool quoted = false;
+    qsizetype colon = -1;
+    for (qsizetype i = 0; i < line.size() && colon < 0; ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            colon = i;
+    }
+    if (colon < 0)
+        return false;
+    const QByteArrayView head = line.first(colon);
+    const qsizetype semicolon = head.indexOf(';');
+    const QByteArrayView name = semicolon < 0 ? head : head.first(semicolon);
+    property.name = name.sliced(name.lastIndexOf('.') + 1).trimmed();
+    property.params = semicolon < 0 ? QByteArrayView() : head.sliced(semicolon + 1);
+    property.value = line.sliced(colon + 1);
+    return true;
+}
+
+bool IsQuotedPrintable(QByteArrayView params)
+{
+    bool qp = false;
+    ForEachParam(params, [&](QByteArrayView key, QByteArrayView value) {
+        if (key.isEmpty() || EqualsWord(key, "encoding"))
+            qp = qp || EqualsWord(value, "quoted-printable");
+    });
+    return qp;
+}
+
+// TEL;WORK;FAX, TEL;TYPE=WORK,FAX, TEL;TYPE=work;TYPE=fax;TYPE=pref, TEL;TYPE="work,fax" ...
+bool IsWorkFax(QByteArrayView params)
+{
+    bool work = false;
+    bool fax = false;
+    ForEachParam(params, [&](QByteArrayView key, QByteArrayView value) {
+        if (!key.isEmpty() && !EqualsWord(key, "type"))
+            return;
+        const QByteArrayView types = Unquoted(value);
+        qsizetype start = 0;
+        while (start <= types.size()) {
+            qsizetype comma = types.indexOf(',', start);
+            if (comma < 0)
+                comma = types.size();
+            const QByteArrayView type = types.sliced(start, comma - start).trimmed();
+            work = work || EqualsWord(type, "work");
+            fax = fax || EqualsWord(type, "fax");
+            start = comma + 1;
+        }
+    });
+    return work && fax;
+}
+
+// Unfolds physical lines into logical ones: a line that starts with a space or tab continues the
+// one before it; so does any line after a quoted-printable value that ends in "=" (a soft break).
+class LineReader
+{
+public:
+    explicit LineReader(QByteArrayView text) : m_text(text) {}
+
+    // vCard 2.1 keeps the white space that starts a continuation; 3.0 and 4.0 drop one character.
+    bool Next(QByteArrayView& line, bool keepFoldSpace)
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        line = NextPhysicalLine(m_text, m_pos);
+        if (IsCardBoundary(line))
+            return true;
+        Property first;
+        const bool qp = line.endsWith('=') && ParseProperty(line, first) && IsQuotedPrintable(first.params);
+        bool joined = false;
+        while (m_pos < m_text.size()) {
+            const bool softBreak = qp && line.endsWith('=');
+            const bool folded = m_text[m_pos] == ' ' || m_text[m_pos] == '\t';
+            if (!softBreak && !folded)
+                break;
+            qsizetype next = m_pos;
+            const QByteArrayView piece = NextPhysicalLine(m_text, next);
+            if (IsCardBoundary(piece))
+                break;
+            if (!joined)
+                m_joined = line.toByteArray();
+            joined = true;
+            if (softBreak) {
+                m_joined.chop(1);
+                m_joined += piece;
+            } else {
+                m_joined += keepFoldSpace ? piece : piece.sliced(1);
+            }
+            line = m_joined;
+            m_pos = next;
+        }
+        return true;
+    }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_pos = 0;
+    QByteArray m_joined;
+};
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray DecodeQuotedPrintable(QByteArrayView in)
+{
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const int high = in[i] == '=' && i + 2 < in.size() ? HexDigit(in[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(in[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += in[i];
+        }
+    }
+    return out;
+}
+
+// The value of a captured property, kept until the card's end tells its version.
+struct CardValue
+{
+    bool present = false;
+    bool quotedPrintable = false;
+    QByteArray charset;
+    QByteArray bytes;
+
+    void Capture(const Property& p)
+    {
+        present = true;
+        quotedPrintable = IsQuotedPrintable(p.params);
+        ForEachParam(p.params, [&](QByteArrayView key, QByteArrayView value) {
+            if (EqualsWord(key, "charset"))
+                charset = Unquoted(value).toByteArray();
+        });
+        bytes = p.value.toByteArray();
+    }
+
+    // Text of 3.0 and 4.0 cards is UTF-8; a 2.1 value is in its CHARSET or the thread code page.
+    QString Text(bool utf8) const
+    {
+        const QByteArray raw = quotedPrintable ? DecodeQuotedPrintable(bytes) : bytes;
+        if (!charset.isEmpty())
+            return exchange::FromCharset(raw, charset);
+        return utf8 ? exchange::FromUtf8OrThreadCodePage(raw) : exchange::FromThreadCodePage(raw);
+    }
+};
+
+struct Card
+{
+    bool open = false;
+    bool modern = false; // VERSION 3.0 or 4.0
+    CardValue name;
+    CardValue fax;
+};
+
+// A number given as a tel: URI loses its scheme and its parameters (";ext=...").
+QString FaxNumber(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u"tel:", Qt::CaseInsensitive)) {
+        text.remove(0, 4);
+        text.truncate(text.indexOf(u';') < 0 ? text.size() : text.indexOf(u';'));
+    }
+    return exchange::FilteredNumber(text);
+}
+
+} // namespace
+
+ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
+{
+    ImportResult result;
+    LineReader lines(bytes);
+    Card card;
+    QByteArrayView line;
+    while (lines.Next(line, !card.modern)) {
+        Property p;
+        if (!ParseProperty(line, p))
+            continue;
+        const auto vcard = [&p] { return EqualsWord(p.value.trimmed(), "vcard"); };
+        if (!card.open) {
+            if (EqualsWord(p.name, "begin") && vcard()) {
+                card = Card();
+                card.open = true;
+            }
+            continue;
+        }
+        // A BEGIN inside a card (a nested agent's card) changes nothing: the card ends at the
+        // first END, and its first name and number count.
+        if (EqualsWord(p.name, "end") && vcard()) {
+            card.open = false;
+            const bool textUtf8 = utf8 || card.modern;
+            if (!exchange::AddRecord(store, exchange::FilteredName(card.name.Text(textUtf8)),
+                                     card.fax.present ? FaxNumber(card.fax.Text(textUtf8)) : QString(),
+                                     result))
+                break;
+        } else if (EqualsWord(p.name, "version")) {
+            const QByteArrayView version = p.value.trimmed();
+            card.modern = version.startsWith('3') || version.startsWith('4');
+        } else if (EqualsWord(p.name, "fn") && !card.name.present) {
+            card.name.Capture(p);
+        } else if (EqualsWord(p.name, "tel") && !card.fax.present && IsWorkFax(p.params)) {
+            card.fax.Capture(p);
+        }
+    }
+    return result;
+}
