@@ -5,6 +5,8 @@
 // device emulator's pseudo-terminal), the way the kernel's usbfs would pass them to the device.
 // Needs libumockdev-preload in LD_PRELOAD.
 #include <QByteArray>
+#include <QDirIterator>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@
 #include <mutex>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
@@ -89,6 +92,20 @@ public:
             m_gone = true;
         }
         umockdev_testbed_remove_device(m_testbed, kSysPath);
+    }
+
+    /// Nobody but root may open the device node now; the rest of the emulated system is open to all.
+    void Unopenable()
+    {
+        gchar* root = umockdev_testbed_get_root_dir(m_testbed);
+        const QString dir = QString::fromLocal8Bit(root);
+        g_free(root);
+        ::chmod(QFile::encodeName(dir).constData(), 0777);
+        QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ::chmod(QFile::encodeName(it.next()).constData(), 0777);
+        ::chmod(QFile::encodeName(dir + QLatin1String(kDevNode)).constData(), 0);
     }
 
     /// The next claim of the printer interface fails as if another program held it.

@@ -8,8 +8,12 @@
 #include "platform/UsbPrinters.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace emutest;
 
@@ -66,6 +70,7 @@ private slots:
     void readAndWriteThroughLibUsb();
     void fallsBackToKernelDevice_data();
     void fallsBackToKernelDevice();
+    void permissionDeniedFallsBack();
     void deviceGoneMidJob();
 
 private:
@@ -175,6 +180,52 @@ void TestTransportLibUsb::fallsBackToKernelDevice()
     QCOMPARE(printer.Events(), events);
 }
 
+void TestTransportLibUsb::permissionDeniedFallsBack()
+{
+    // Files the unprivileged opener must reach: the debug channel and the kernel device.
+    QTemporaryDir shared;
+    QVERIFY(::chmod(shared.path().toLocal8Bit().constData(), 0777) == 0);
+    const QString channel = shared.filePath("channel.log");
+    {
+        QFile f(channel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(::chmod(channel.toLocal8Bit().constData(), 0666) == 0);
+    qputenv("DALVENA_DEBUG_CHANNEL", channel.toLocal8Bit());
+    Emulator emulator;
+    QVERIFY(emulator.Start("127.0.0.7", {"--pty", "--phonebook", m_book}));
+    QVERIFY(::chmod(emulator.PtyPath.toLocal8Bit().constData(), 0666) == 0);
+    usbbed::Printer printer(kDeviceId, "A1B2");
+    QVERIFY(printer.Plug(emulator.PtyPath));
+    printer.Unopenable();
+
+    BusSystem system(kUri, emulator.PtyPath);
+    ReceiveQueue queue;
+    UsbTransport usb(system, QStringLiteral("Fax"), queue);
+    usb.StartReader();
+    // Root opens anything: open as a user outside lp (the file-system uid is per thread).
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ::setfsuid(65534);
+    const bool opened = usb.Open();
+    if (root)
+        ::setfsuid(0);
+    QVERIFY(opened);
+    QFile f(channel);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    qunsetenv("DALVENA_DEBUG_CHANNEL");
+    QVERIFY2(
+        log.contains(QRegularExpression("USB libusb not used: no permission to open a USB printer \\(bus 001 "
+                                        "device 001: .*\\); is the user in group lp\\?")),
+        qPrintable(log));
+    QVERIFY(log.contains("USB printer device: " + emulator.PtyPath + " (USB001)"));
+    QCOMPARE(printer.Events(), QStringList());
+    QCOMPARE(usb.Send(kReadRequest.constData(), 36), 36);
+    const QByteArray reply = FixtureReadReply();
+    QCOMPARE(Receive(usb, queue, reply.size()), reply);
+}
+
 void TestTransportLibUsb::deviceGoneMidJob()
 {
     LogCapture log;
@@ -210,5 +261,19 @@ void TestTransportLibUsb::deviceGoneMidJob()
     QVERIFY(log.Text().contains("线程已退出：101"));
 }
 
-QTEST_GUILESS_MAIN(TestTransportLibUsb)
+int main(int argc, char** argv)
+{
+    // The emulated bus needs umockdev's preload library from the start (CTest sets it).
+    const QByteArray preload = qgetenv("LD_PRELOAD");
+    if (!preload.contains("libumockdev-preload")) {
+        qputenv("LD_PRELOAD",
+                preload.isEmpty() ? "libumockdev-preload.so.0" : preload + ":libumockdev-preload.so.0");
+        ::execv("/proc/self/exe", argv);
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestTransportLibUsb test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_transport_libusb.moc"
