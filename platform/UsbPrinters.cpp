@@ -34,6 +34,26 @@ QString DeviceIdField(const QByteArray& deviceId, std::initializer_list<const ch
     return {};
 }
 
+// CUPS writes Hewlett-Packard as HP in its URIs.
+bool SameMake(const QString& deviceMake, const QString& uriMake)
+{
+    auto normal = [](const QString& make) {
+        return make.compare(QLatin1String("Hewlett-Packard"), Qt::CaseInsensitive) == 0 ? QStringLiteral("HP")
+                                                                                        : make;
+    };
+    return normal(deviceMake).compare(normal(uriMake), Qt::CaseInsensitive) == 0;
+}
+
+// CUPS leaves a model's leading maker name out of its URIs ("HP LaserJet 1020" -> "LaserJet 1020").
+bool SameModel(const QString& deviceModel, const QString& uriMake, const QString& uriModel)
+{
+    if (deviceModel.compare(uriModel, Qt::CaseInsensitive) == 0)
+        return true;
+    const QString prefix = uriMake + QLatin1Char(' ');
+    return deviceModel.startsWith(prefix, Qt::CaseInsensitive) &&
+           deviceModel.mid(prefix.size()).compare(uriModel, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 std::optional<UsbDeviceUri> ParseUsbDeviceUri(const QString& uri)
@@ -62,9 +82,9 @@ std::optional<UsbDeviceUri> ParseUsbDeviceUri(const QString& uri)
 
 bool DeviceIdMatches(const QByteArray& deviceId, const UsbDeviceUri& uri, const QString& usbSerial)
 {
-    if (DeviceIdField(deviceId, {"MFG", "MANUFACTURER"}).compare(uri.Make, Qt::CaseInsensitive) != 0)
+    if (!SameMake(DeviceIdField(deviceId, {"MFG", "MANUFACTURER"}), uri.Make))
         return false;
-    if (DeviceIdField(deviceId, {"MDL", "MODEL"}).compare(uri.Model, Qt::CaseInsensitive) != 0)
+    if (!SameModel(DeviceIdField(deviceId, {"MDL", "MODEL"}), uri.Make, uri.Model))
         return false;
     return uri.Serial.isEmpty() || DeviceIdField(deviceId, {"SN", "SERN", "SERIALNUMBER"}) == uri.Serial ||
            (!usbSerial.isEmpty() && usbSerial == uri.Serial);

@@ -35,8 +35,9 @@ struct UsbDeviceUri
 [[nodiscard]] std::optional<UsbDeviceUri> ParseUsbDeviceUri(const QString& uri);
 
 /// Whether a printer is the one a device URI names: the IEEE 1284 device id's maker (MFG or
-/// MANUFACTURER) and model (MDL or MODEL) equal the URI's, ignoring case, and a serial number in
-/// the URI equals the device id's (SN, SERN or SERIALNUMBER) or the USB serial number string.
+/// MANUFACTURER) and model (MDL or MODEL) equal the URI's, ignoring case and as CUPS shortens them
+/// (HP for Hewlett-Packard, no leading maker in the model), and a serial number in the URI equals
+/// the device id's (SN, SERN or SERIALNUMBER) or the USB serial number string.
 [[nodiscard]] bool DeviceIdMatches(const QByteArray& deviceId, const UsbDeviceUri& uri,
                                    const QString& usbSerial = {});
 

@@ -143,6 +143,9 @@ void TestTransportLibUsb::fallsBackToKernelDevice_data()
                                   << "no USB printer Orvane KX210 Series serial ZZZ among 1" << examined;
     QTest::newRow("other model") << "usb://Orvane/KX300" << false << "no USB printer Orvane KX300 among 1"
                                  << examined;
+    QTest::newRow("other interface") << QString(kUri) + "&interface=0" << false
+                                     << "no USB printer Orvane KX210 Series serial A1B2 among 0"
+                                     << QStringList();
     QTest::newRow("claimed elsewhere")
         << kUri << true << "a USB printer is in use by another program" << QStringList();
     QTest::newRow("kernel device URI")
