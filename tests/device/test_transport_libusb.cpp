@@ -44,6 +44,19 @@ private:
     QString m_kernelPath;
 };
 
+// The device emulator and the printer on the emulated bus, whose bulk endpoints talk to the
+// emulator's terminal (or to nothing, when the terminal stands for the kernel device instead).
+struct Bench
+{
+    bool Start(const QStringList& args, bool printerTalks = true)
+    {
+        return emulator.Start("127.0.0.7", QStringList{"--pty"} + args) &&
+               printer.Plug(printerTalks ? emulator.PtyPath : QStringLiteral("/dev/null"));
+    }
+    Emulator emulator;
+    usbbed::Printer printer{kDeviceId, "A1B2"};
+};
+
 QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
@@ -89,10 +102,9 @@ void TestTransportLibUsb::init()
 void TestTransportLibUsb::readAndWriteThroughLibUsb()
 {
     LogCapture log;
-    Emulator emulator;
-    QVERIFY(emulator.Start("127.0.0.7", {"--pty", "--phonebook", m_book, "--log", m_emulatorLog}));
-    usbbed::Printer printer(kDeviceId, "A1B2");
-    QVERIFY(printer.Plug(emulator.PtyPath));
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book, "--log", m_emulatorLog}));
+    usbbed::Printer& printer = bench.printer;
 
     // No kernel device: only libusb can reach the printer.
     BusSystem system(kUri, {});
@@ -160,11 +172,11 @@ void TestTransportLibUsb::fallsBackToKernelDevice()
     QFETCH(QString, reason);
     QFETCH(QStringList, events);
     LogCapture log;
-    Emulator emulator;
-    QVERIFY(emulator.Start("127.0.0.7", {"--pty", "--phonebook", m_book}));
     // The printer on the bus talks to nothing; the kernel device is the emulator's terminal.
-    usbbed::Printer printer(kDeviceId, "A1B2");
-    QVERIFY(printer.Plug(QStringLiteral("/dev/null")));
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book}, false));
+    const Emulator& emulator = bench.emulator;
+    usbbed::Printer& printer = bench.printer;
     if (busy)
         printer.HoldElsewhere();
 
@@ -195,11 +207,11 @@ void TestTransportLibUsb::permissionDeniedFallsBack()
     }
     QVERIFY(::chmod(channel.toLocal8Bit().constData(), 0666) == 0);
     qputenv("DALVENA_DEBUG_CHANNEL", channel.toLocal8Bit());
-    Emulator emulator;
-    QVERIFY(emulator.Start("127.0.0.7", {"--pty", "--phonebook", m_book}));
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book}));
+    const Emulator& emulator = bench.emulator;
+    usbbed::Printer& printer = bench.printer;
     QVERIFY(::chmod(emulator.PtyPath.toLocal8Bit().constData(), 0666) == 0);
-    usbbed::Printer printer(kDeviceId, "A1B2");
-    QVERIFY(printer.Plug(emulator.PtyPath));
     printer.Unopenable();
 
     BusSystem system(kUri, emulator.PtyPath);
@@ -232,10 +244,9 @@ void TestTransportLibUsb::permissionDeniedFallsBack()
 void TestTransportLibUsb::deviceGoneMidJob()
 {
     LogCapture log;
-    Emulator emulator;
-    QVERIFY(emulator.Start("127.0.0.7", {"--pty", "--phonebook", m_book, "--log", m_emulatorLog}));
-    usbbed::Printer printer(kDeviceId, "A1B2");
-    QVERIFY(printer.Plug(emulator.PtyPath));
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book, "--log", m_emulatorLog}));
+    usbbed::Printer& printer = bench.printer;
 
     BusSystem system(kUri, {});
     ReceiveQueue queue;
