@@ -170,8 +170,9 @@ private:
             const auto* dc = reinterpret_cast<usbdevfs_disconnect_claim*>(d->data);
             const unsigned interface = dc->interface;
             umockdev_ioctl_data_unref(d);
-            if (m_busy)
+            if (m_busy || m_claimed)
                 return done(-1, EBUSY);
+            m_claimed = true;
             m_events << QStringLiteral("claim %1 detach").arg(interface);
             return done(0, 0);
         }
@@ -180,8 +181,10 @@ private:
             UMockdevIoctlData* d = umockdev_ioctl_data_resolve(arg, 0, sizeof(unsigned), nullptr);
             const unsigned interface = *reinterpret_cast<unsigned*>(d->data);
             umockdev_ioctl_data_unref(d);
-            if (request == USBDEVFS_CLAIMINTERFACE && m_busy)
+            // One program at a time may claim the interface.
+            if (request == USBDEVFS_CLAIMINTERFACE && (m_busy || m_claimed))
                 return done(-1, EBUSY);
+            m_claimed = request == USBDEVFS_CLAIMINTERFACE;
             m_events << QString::fromLatin1(request == USBDEVFS_CLAIMINTERFACE ? "claim %1" : "release %1")
                             .arg(interface);
             return done(0, 0);
@@ -334,6 +337,7 @@ private:
     std::mutex m_mutex;
     bool m_gone = false;
     bool m_busy = false;
+    bool m_claimed = false;
     QByteArray m_out;
     QStringList m_events;
     std::deque<Urb> m_flying;

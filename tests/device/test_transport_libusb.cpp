@@ -83,6 +83,7 @@ private slots:
     void readAndWriteThroughLibUsb();
     void fallsBackToKernelDevice_data();
     void fallsBackToKernelDevice();
+    void closeEndsReadAndNextJobReopens();
     void permissionDeniedFallsBack();
     void deviceGoneMidJob();
 
@@ -193,6 +194,29 @@ void TestTransportLibUsb::fallsBackToKernelDevice()
     QCOMPARE(Receive(usb, queue, reply.size()), reply);
     QCOMPARE(printer.Received(), QByteArray());
     QCOMPARE(printer.Events(), events);
+}
+
+void TestTransportLibUsb::closeEndsReadAndNextJobReopens()
+{
+    LogCapture log;
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book}));
+    BusSystem system(kUri, {});
+    ReceiveQueue queue;
+    UsbTransport usb(system, QStringLiteral("Fax"), queue); // reads wait 20 s
+    usb.StartReader();
+    QVERIFY(usb.Open());
+    usb.RequestRead();
+    QTRY_VERIFY(log.Text().contains("USB ReadFile -->"));
+    // A job that timed out left the device open with a read waiting on it: the next job's open
+    // ends that read and claims the interface again once the reader has let go of it.
+    QVERIFY(usb.Open());
+    QTRY_VERIFY(log.Text().contains("USB Read = 0"));
+    QCOMPARE(log.Text().count("USB libusb: bus 001"), 2);
+    QCOMPARE(bench.printer.Events().mid(3, 2), QStringList({"release 1", "attach 1"}));
+    QCOMPARE(usb.Send(kReadRequest.constData(), 36), 36);
+    const QByteArray reply = FixtureReadReply();
+    QCOMPARE(Receive(usb, queue, reply.size()), reply);
 }
 
 void TestTransportLibUsb::permissionDeniedFallsBack()
