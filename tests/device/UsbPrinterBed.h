@@ -279,13 +279,16 @@ private:
 
     bool Reap(UMockdevIoctlClient* client, UMockdevIoctlData* arg)
     {
+        // libusb splits a large read into several URBs: like the device, fill them in order.
+        bool inWaiting = false;
         for (auto it = m_flying.begin(); it != m_flying.end(); ++it) {
             usbdevfs_urb* urb = UrbOf(it->Data);
             if (!it->Done && m_gone) {
                 it->Done = true;
                 it->Status = -ESHUTDOWN;
             }
-            if (!it->Done && urb->type == USBDEVFS_URB_TYPE_BULK) {
+            if (!it->Done && urb->type == USBDEVFS_URB_TYPE_BULK && !inWaiting) {
+                inWaiting = true;
                 const ssize_t n = ::read(m_stream, urb->buffer, static_cast<size_t>(urb->buffer_length));
                 if (n > 0) {
                     urb->actual_length = static_cast<int>(n);
