@@ -4,6 +4,10 @@
 #include "device/ReceiveQueue.h"
 #include "platform/DeviceFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 namespace {
 constexpr int kReadBufferSize = 65536;
 constexpr int kReadMax = 65535;
@@ -38,7 +42,7 @@ UsbTransport::~UsbTransport()
     Close();
 }
 
-std::shared_ptr<platform::DeviceFile> UsbTransport::Device() const
+std::shared_ptr<platform::DeviceChannel> UsbTransport::Device() const
 {
     std::lock_guard lock(m_deviceMutex);
     return m_device;
@@ -46,27 +50,72 @@ std::shared_ptr<platform::DeviceFile> UsbTransport::Device() const
 
 bool UsbTransport::Open()
 {
-    QString port;
-    bool found = false;
-    for (const platform::PrinterInfo& p : m_system.Printers()) {
-        if (p.Name == m_printerName) {
-            port = p.Port.left(kPortNameMax);
-            found = true;
-            break;
-        }
+    const std::vector<platform::PrinterInfo> printers = m_system.Printers();
+    const auto printer = std::find_if(printers.begin(), printers.end(), [&](const platform::PrinterInfo& p) {
+        return p.Name == m_printerName;
+    });
+    if (printer == printers.end()) {
+        WriteLog(QStringLiteral("USB: no printer queue named %1").arg(m_printerName), kLogPlain);
+        return false;
     }
-    if (!found || !port.startsWith(QLatin1String("USB")))
-        return false;
-    const QString path = FindUsbDevicePath(m_system.Interfaces(), port);
-    if (path.isEmpty())
-        return false;
+    // The reader may still hold the device left open; it lets go once interrupted. An interface
+    // claimed through libusb cannot be claimed again before.
+    const std::weak_ptr<platform::DeviceChannel> old = Device();
     Close();
-    auto device = std::make_shared<platform::DeviceFile>();
-    if (!device->Open(path))
+    for (int i = 0; i < 200 && !old.expired(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    std::shared_ptr<platform::DeviceChannel> device = OpenLibUsb(*printer);
+    if (!device)
+        device = OpenKernelDevice(printer->Port.left(kPortNameMax));
+    if (!device)
         return false;
     std::lock_guard lock(m_deviceMutex);
     m_device = std::move(device);
     return true;
+}
+
+std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenLibUsb(const platform::PrinterInfo& printer)
+{
+    const std::optional<platform::UsbDeviceUri> uri = platform::ParseUsbDeviceUri(printer.DeviceUri);
+    if (!uri) {
+        WriteLog(printer.DeviceUri.isEmpty()
+                     ? QStringLiteral("USB libusb not used: the queue's device URI is not known")
+                     : QStringLiteral("USB libusb not used: the device URI \"%1\" names no USB printer")
+                           .arg(printer.DeviceUri),
+                 kLogPlain);
+        return nullptr;
+    }
+    platform::LibUsbOpenResult opened = m_system.OpenLibUsb(*uri);
+    if (!opened.Channel) {
+        WriteLog(QStringLiteral("USB libusb not used: %1").arg(opened.Detail), kLogPlain);
+        return nullptr;
+    }
+    WriteLog(QStringLiteral("USB libusb: %1").arg(opened.Detail), kLogPlain);
+    return std::move(opened.Channel);
+}
+
+std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenKernelDevice(const QString& port)
+{
+    if (!port.startsWith(QLatin1String("USB"))) {
+        WriteLog(QStringLiteral("USB printer device not used: the port \"%1\" is not a USB port").arg(port),
+                 kLogPlain);
+        return nullptr;
+    }
+    const QString path = FindUsbDevicePath(m_system.Interfaces(), port);
+    if (path.isEmpty()) {
+        WriteLog(QStringLiteral("USB printer device not used: no device for %1").arg(port), kLogPlain);
+        return nullptr;
+    }
+    auto device = std::make_shared<platform::DeviceFile>();
+    if (!device->Open(path)) {
+        WriteLog(QStringLiteral("USB printer device not used: %1 cannot be opened (%2)")
+                     .arg(path, QString::fromLocal8Bit(std::strerror(errno))),
+                 kLogPlain);
+        return nullptr;
+    }
+    WriteLog(QStringLiteral("USB printer device: %1 (%2)").arg(path, port), kLogPlain);
+    return device;
 }
 
 int UsbTransport::Send(const char* bytes, int length)
@@ -77,7 +126,7 @@ int UsbTransport::Send(const char* bytes, int length)
 
 void UsbTransport::Close()
 {
-    std::shared_ptr<platform::DeviceFile> device;
+    std::shared_ptr<platform::DeviceChannel> device;
     {
         std::lock_guard lock(m_deviceMutex);
         device.swap(m_device);
@@ -103,14 +152,20 @@ void UsbTransport::StopReader()
     m_reader.join();
 }
 
+int UsbTransport::ReadOnce()
+{
+    // The device is held only while the read lasts, so that a closed one is let go at once.
+    const auto device = Device();
+    return device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
+}
+
 void UsbTransport::ReaderLoop()
 {
     for (;;) {
         if (platform::AutoResetEvent::WaitForAny({&m_readTrigger, &m_stop}) == 1)
             break;
         WriteLog(QStringLiteral("USB ReadFile"), kLogOpen);
-        const auto device = Device();
-        const int n = device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
+        const int n = ReadOnce();
         WriteLog(QStringLiteral("USB Read = %1").arg(n), kLogPlain);
         if (n != 0)
             m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));

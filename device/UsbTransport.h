@@ -12,7 +12,7 @@
 
 class ReceiveQueue;
 namespace platform {
-class DeviceFile;
+class DeviceChannel;
 }
 
 /// The device path of the USB printer interface for a port name such as "USB002": the first
@@ -29,7 +29,9 @@ struct UsbTiming
 };
 
 /// The USB link: the printer's USB printer interface, written by the job thread and read by the
-/// USB reader thread (thread 101) whenever its read trigger is set.
+/// USB reader thread (thread 101) whenever its read trigger is set. The interface is claimed
+/// through libusb when the queue's device URI names a USB printer that can be opened; otherwise
+/// the kernel's printer device of the queue's port (USB00N) is used.
 class UsbTransport final : public DeviceTransport
 {
 public:
@@ -39,7 +41,8 @@ public:
     UsbTransport(const UsbTransport&) = delete;
     UsbTransport& operator=(const UsbTransport&) = delete;
 
-    /// Finds the printer's USB port and its device, closes a device left open and opens it.
+    /// Finds the printer's queue, closes a device left open and opens the printer: through libusb,
+    /// else through the kernel's printer device of its port. The log says which and why.
     [[nodiscard]] bool Open() override;
     int Send(const char* bytes, int length) override;
     void Close() override;
@@ -53,14 +56,17 @@ public:
 
 private:
     void ReaderLoop();
-    [[nodiscard]] std::shared_ptr<platform::DeviceFile> Device() const;
+    [[nodiscard]] int ReadOnce();
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device() const;
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer);
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port);
 
     platform::UsbSystem& m_system;
     QString m_printerName;
     ReceiveQueue& m_queue;
     UsbTiming m_timing;
     mutable std::mutex m_deviceMutex; // guards the pointer only; the reader keeps its own reference
-    std::shared_ptr<platform::DeviceFile> m_device;
+    std::shared_ptr<platform::DeviceChannel> m_device;
     platform::AutoResetEvent m_readTrigger;
     platform::AutoResetEvent m_stop;
     std::thread m_reader;

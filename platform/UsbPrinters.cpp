@@ -1,4 +1,5 @@
 #include "platform/UsbPrinters.h"
+#include "platform/LibUsbPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,40 +34,75 @@ QString DeviceIdField(const QByteArray& deviceId, std::initializer_list<const ch
     return {};
 }
 
+// CUPS writes Hewlett-Packard as HP in its URIs.
+bool SameMake(const QString& deviceMake, const QString& uriMake)
+{
+    auto normal = [](const QString& make) {
+        return make.compare(QLatin1String("Hewlett-Packard"), Qt::CaseInsensitive) == 0 ? QStringLiteral("HP")
+                                                                                        : make;
+    };
+    return normal(deviceMake).compare(normal(uriMake), Qt::CaseInsensitive) == 0;
+}
+
+// CUPS leaves a model's leading maker name out of its URIs ("HP LaserJet 1020" -> "LaserJet 1020").
+bool SameModel(const QString& deviceModel, const QString& uriMake, const QString& uriModel)
+{
+    if (deviceModel.compare(uriModel, Qt::CaseInsensitive) == 0)
+        return true;
+    const QString prefix = uriMake + QLatin1Char(' ');
+    return deviceModel.startsWith(prefix, Qt::CaseInsensitive) &&
+           deviceModel.mid(prefix.size()).compare(uriModel, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
-QString PortForDeviceUri(const QString& uri, const std::vector<UsbLpDevice>& devices)
+std::optional<UsbDeviceUri> ParseUsbDeviceUri(const QString& uri)
 {
-    const qsizetype colon = uri.indexOf(QLatin1Char(':'));
-    const QString scheme = colon > 0 ? uri.left(colon).toLower() : QString();
-    const QString rest = colon > 0 ? uri.mid(colon + 1) : uri;
-
-    // "usb:/dev/usb/lp0", "parallel:/dev/usb/lp0": the device is named directly.
-    static const QRegularExpression direct(QStringLiteral("^/dev/usb/lp(\\d+)$"));
-    if (const auto m = direct.match(rest); m.hasMatch())
-        return UsbPortName(m.captured(1).toInt() + 1);
-    if (scheme != QLatin1String("usb"))
-        return QUrl(uri).host();
-
     // "usb://Maker/Model?serial=123&interface=0"
-    QString path = rest.startsWith(QLatin1String("//")) ? rest.mid(2) : rest;
+    if (!uri.startsWith(QLatin1String("usb://"), Qt::CaseInsensitive))
+        return std::nullopt;
+    QString path = uri.mid(6);
     QString query;
     if (const qsizetype q = path.indexOf(QLatin1Char('?')); q >= 0) {
         query = path.mid(q + 1);
         path.truncate(q);
     }
     const qsizetype slash = path.indexOf(QLatin1Char('/'));
-    const QString make = QUrl::fromPercentEncoding(path.left(slash).toUtf8());
-    const QString model = slash >= 0 ? QUrl::fromPercentEncoding(path.mid(slash + 1).toUtf8()) : QString();
-    const QString serial = QUrlQuery(query).queryItemValue(QStringLiteral("serial"), QUrl::FullyDecoded);
+    UsbDeviceUri result;
+    result.Make = QUrl::fromPercentEncoding(path.left(slash).toUtf8());
+    result.Model = slash >= 0 ? QUrl::fromPercentEncoding(path.mid(slash + 1).toUtf8()) : QString();
+    const QUrlQuery items(query);
+    result.Serial = items.queryItemValue(QStringLiteral("serial"), QUrl::FullyDecoded);
+    bool ok = false;
+    const int interface = items.queryItemValue(QStringLiteral("interface")).toInt(&ok);
+    if (ok && interface >= 0)
+        result.Interface = interface;
+    return result;
+}
+
+bool DeviceIdMatches(const QByteArray& deviceId, const UsbDeviceUri& uri, const QString& usbSerial)
+{
+    if (!SameMake(DeviceIdField(deviceId, {"MFG", "MANUFACTURER"}), uri.Make))
+        return false;
+    if (!SameModel(DeviceIdField(deviceId, {"MDL", "MODEL"}), uri.Make, uri.Model))
+        return false;
+    return uri.Serial.isEmpty() || DeviceIdField(deviceId, {"SN", "SERN", "SERIALNUMBER"}) == uri.Serial ||
+           (!usbSerial.isEmpty() && usbSerial == uri.Serial);
+}
+
+QString PortForDeviceUri(const QString& uri, const std::vector<UsbLpDevice>& devices)
+{
+    // "usb:/dev/usb/lp0", "parallel:/dev/usb/lp0": the device is named directly.
+    static const QRegularExpression direct(
+        QStringLiteral("^(?:[A-Za-z][A-Za-z0-9+.-]*:)?/dev/usb/lp(\\d+)$"));
+    if (const auto m = direct.match(uri); m.hasMatch())
+        return UsbPortName(m.captured(1).toInt() + 1);
+    const std::optional<UsbDeviceUri> usb = ParseUsbDeviceUri(uri);
+    if (!usb)
+        return QUrl(uri).host();
     for (const UsbLpDevice& d : devices) {
-        if (DeviceIdField(d.DeviceId, {"MFG", "MANUFACTURER"}).compare(make, Qt::CaseInsensitive) != 0)
-            continue;
-        if (DeviceIdField(d.DeviceId, {"MDL", "MODEL"}).compare(model, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!serial.isEmpty() && DeviceIdField(d.DeviceId, {"SN", "SERN", "SERIALNUMBER"}) != serial)
-            continue;
-        return UsbPortName(d.Minor + 1);
+        if (DeviceIdMatches(d.DeviceId, *usb))
+            return UsbPortName(d.Minor + 1);
     }
     return UsbPortName(0);
 }
@@ -106,7 +142,8 @@ std::vector<PrinterInfo> HostUsbSystem::Printers()
         const char* uri = cupsGetOption("device-uri", dests[i].num_options, dests[i].options);
         PrinterInfo p;
         p.Name = QString::fromUtf8(dests[i].name);
-        p.Port = uri ? PortForDeviceUri(QString::fromUtf8(uri), devices) : QString();
+        p.DeviceUri = uri ? QString::fromUtf8(uri) : QString();
+        p.Port = uri ? PortForDeviceUri(p.DeviceUri, devices) : QString();
         printers.push_back(p);
     }
     cupsFreeDests(count, dests);
@@ -120,6 +157,16 @@ std::vector<UsbInterface> HostUsbSystem::Interfaces()
     for (const UsbLpDevice& d : UsbLpDevices())
         interfaces.push_back({d.Path, d.Minor + 1});
     return interfaces;
+}
+
+LibUsbOpenResult UsbSystem::OpenLibUsb(const UsbDeviceUri& /*uri*/)
+{
+    return {nullptr, QStringLiteral("no USB bus on this system")};
+}
+
+LibUsbOpenResult HostUsbSystem::OpenLibUsb(const UsbDeviceUri& uri)
+{
+    return OpenLibUsbPrinter(uri);
 }
 
 } // namespace platform

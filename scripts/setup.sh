@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
-  libcups2-dev
+  libcups2-dev libusb-1.0-0-dev umockdev libumockdev-dev
   fontconfig libfontconfig-dev fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
   dpkg-dev strace

@@ -84,6 +84,10 @@ void TestTransportUsb::portForDeviceUri_data()
                                      << "USB004";
     QTest::newRow("other serial") << "usb://Orvane/KX210%20Series?serial=ZZZ"
                                   << "USB000";
+    QTest::newRow("make left out of the model") << "usb://HP/LaserJet%201020?serial=X9"
+                                                << "USB006";
+    QTest::newRow("other model of that make") << "usb://HP/LaserJet%201022"
+                                              << "USB000";
     QTest::newRow("socket") << "socket://192.168.1.20:9100"
                             << "192.168.1.20";
     QTest::newRow("ipp") << "ipp://printer.example.com/ipp/print"
@@ -97,6 +101,7 @@ void TestTransportUsb::portForDeviceUri()
     const std::vector<platform::UsbLpDevice> devices = {
         {0, "/dev/usb/lp0", "MFG:Other;MDL:KX210 Series;SN:A1B2;"},
         {3, "/dev/usb/lp3", "MANUFACTURER:Orvane;COMMAND SET:PCL;MODEL:KX210 Series;SN:A1B2;"},
+        {5, "/dev/usb/lp5", "MFG:Hewlett-Packard;MDL:HP LaserJet 1020;SERN:X9;"},
     };
     QCOMPARE(platform::PortForDeviceUri(uri, devices), expected);
 }

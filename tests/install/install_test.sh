@@ -29,7 +29,7 @@ for f in bin/dalvena bin/dalvena-phonebook bin/mfp-emulator bin/job-inspect \
   share/applications/dalvena.desktop share/icons/hicolor/64x64/apps/dalvena.png \
   share/man/man1/dalvena.1.gz share/man/man1/dalvena-phonebook.1.gz share/man/man1/job-inspect.1.gz \
   share/man/man1/mfp-emulator.1.gz \
-  share/dalvena/demo-phonebook.txt; do
+  share/dalvena/demo-phonebook.txt lib/udev/rules.d/60-dalvena-usb-printer.rules; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -L "$etc/fonts/conf.d/60-dalvena-songti.conf" ] && [ -f "$etc/fonts/conf.d/60-dalvena-songti.conf" ] ||

@@ -1,0 +1,273 @@
+#include "platform/LibUsbPrinter.h"
+
+#include "platform/DeviceChannel.h"
+
+#include <libusb.h>
+
+#include <atomic>
+#include <optional>
+#include <sys/time.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t kPrinterClass = 7;
+constexpr std::uint8_t kBidirectional = 2;
+constexpr std::uint8_t kGetDeviceId = 0;
+constexpr std::uint8_t kClassInterfaceIn = 0xA1; // device to host, class request, to an interface
+constexpr unsigned kControlTimeoutMs = 5000;
+constexpr int kDeviceIdMax = 1024;
+
+// The bidirectional printer interface of a device's active configuration and its bulk endpoints.
+struct PrinterInterface
+{
+    int ConfigIndex = 0;
+    int Number = 0;
+    int AltSetting = 0;
+    unsigned char In = 0;
+    unsigned char Out = 0;
+};
+
+std::optional<PrinterInterface> FindPrinterInterface(libusb_device* device, int wanted)
+{
+    libusb_config_descriptor* config = nullptr;
+    if (libusb_get_active_config_descriptor(device, &config) != 0 &&
+        libusb_get_config_descriptor(device, 0, &config) != 0)
+        return std::nullopt;
+    std::optional<PrinterInterface> found;
+    for (int i = 0; i < config->bNumInterfaces && !found; ++i) {
+        const libusb_interface& interface = config->interface[i];
+        for (int a = 0; a < interface.num_altsetting && !found; ++a) {
+            const libusb_interface_descriptor& alt = interface.altsetting[a];
+            if (alt.bInterfaceClass != kPrinterClass || alt.bInterfaceProtocol != kBidirectional)
+                continue;
+            if (wanted >= 0 && alt.bInterfaceNumber != wanted)
+                continue;
+            PrinterInterface p;
+            p.Number = alt.bInterfaceNumber;
+            p.AltSetting = alt.bAlternateSetting;
+            for (int e = 0; e < alt.bNumEndpoints; ++e) {
+                const libusb_endpoint_descriptor& ep = alt.endpoint[e];
+                if ((ep.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK) != LIBUSB_TRANSFER_TYPE_BULK)
+                    continue;
+                unsigned char& slot = (ep.bEndpointAddress & LIBUSB_ENDPOINT_IN) ? p.In : p.Out;
+                if (slot == 0)
+                    slot = ep.bEndpointAddress;
+            }
+            if (p.In != 0 && p.Out != 0)
+                found = p;
+        }
+    }
+    // GET_DEVICE_ID names the configuration by its index.
+    if (found)
+        found->ConfigIndex = config->bConfigurationValue > 0 ? config->bConfigurationValue - 1 : 0;
+    libusb_free_config_descriptor(config);
+    return found;
+}
+
+// The device id the printer reports: two length bytes (big-endian, some devices send them
+// little-endian), then the text.
+QByteArray ReadDeviceId(libusb_device_handle* handle, const PrinterInterface& p)
+{
+    unsigned char buffer[kDeviceIdMax] = {};
+    const int n = libusb_control_transfer(
+        handle, kClassInterfaceIn, kGetDeviceId, static_cast<std::uint16_t>(p.ConfigIndex),
+        static_cast<std::uint16_t>((p.Number << 8) | p.AltSetting), buffer, sizeof buffer, kControlTimeoutMs);
+    if (n < 2)
+        return {};
+    int length = (buffer[0] << 8) | buffer[1];
+    if (length > n || length < 2)
+        length = (buffer[1] << 8) | buffer[0];
+    if (length > n || length < 2)
+        length = n;
+    return QByteArray(reinterpret_cast<const char*>(buffer) + 2, length - 2);
+}
+
+QString SerialString(libusb_device_handle* handle, libusb_device* device)
+{
+    libusb_device_descriptor d{};
+    if (libusb_get_device_descriptor(device, &d) != 0 || d.iSerialNumber == 0)
+        return {};
+    unsigned char text[256] = {};
+    const int n = libusb_get_string_descriptor_ascii(handle, d.iSerialNumber, text, sizeof text - 1);
+    return n > 0 ? QString::fromLatin1(reinterpret_cast<const char*>(text), n) : QString();
+}
+
+QString DeviceName(libusb_device* device)
+{
+    return QString::asprintf("bus %03u device %03u", libusb_get_bus_number(device),
+                             libusb_get_device_address(device));
+}
+
+class LibUsbPrinter final : public DeviceChannel
+{
+public:
+    LibUsbPrinter(libusb_context* context, libusb_device_handle* handle, PrinterInterface p)
+        : m_context(context), m_handle(handle), m_interface(p)
+    {
+    }
+
+    ~LibUsbPrinter() override
+    {
+        // Releasing the interface gives it back to the kernel's driver (auto-detach).
+        libusb_release_interface(m_handle, m_interface.Number);
+        libusb_close(m_handle);
+        libusb_exit(m_context);
+    }
+
+    LibUsbPrinter(const LibUsbPrinter&) = delete;
+    LibUsbPrinter& operator=(const LibUsbPrinter&) = delete;
+
+    int Write(const char* bytes, int length, std::chrono::milliseconds wait) override
+    {
+        // libusb does not write through the buffer of an OUT transfer.
+        return Transfer(m_interface.Out, reinterpret_cast<unsigned char*>(const_cast<char*>(bytes)), length,
+                        wait);
+    }
+
+    int Read(char* buffer, int capacity, std::chrono::milliseconds wait) override
+    {
+        return Transfer(m_interface.In, reinterpret_cast<unsigned char*>(buffer), capacity, wait);
+    }
+
+    void Interrupt() override
+    {
+        m_interrupted = true;
+        libusb_interrupt_event_handler(m_context);
+    }
+
+private:
+    // One bulk transfer; it is cancelled on interruption and always completed (or cancelled and
+    // reaped) before this returns, so that it never outlives the caller's buffer.
+    int Transfer(unsigned char endpoint, unsigned char* data, int length, std::chrono::milliseconds wait)
+    {
+        if (length <= 0 || m_interrupted)
+            return 0;
+        libusb_transfer* transfer = libusb_alloc_transfer(0);
+        if (!transfer)
+            return 0;
+        int completed = 0;
+        const auto timeout =
+            static_cast<unsigned>(std::max<long long>(1, wait.count())); // 0 would wait for ever
+        libusb_fill_bulk_transfer(
+            transfer, m_handle, endpoint, data, length,
+            [](libusb_transfer* t) { *static_cast<int*>(t->user_data) = 1; }, &completed, timeout);
+        int done = 0;
+        if (libusb_submit_transfer(transfer) == 0) {
+            bool cancelled = false;
+            while (!completed) {
+                if (m_interrupted && !cancelled) {
+                    cancelled = true;
+                    libusb_cancel_transfer(transfer);
+                }
+                timeval tick{0, 200000};
+                if (libusb_handle_events_timeout_completed(m_context, &tick, &completed) ==
+                        LIBUSB_ERROR_NO_DEVICE &&
+                    !cancelled) {
+                    cancelled = true;
+                    libusb_cancel_transfer(transfer);
+                }
+            }
+            done = transfer->actual_length;
+        }
+        libusb_free_transfer(transfer);
+        return done;
+    }
+
+    libusb_context* m_context;
+    libusb_device_handle* m_handle;
+    PrinterInterface m_interface;
+    std::atomic<bool> m_interrupted{false};
+};
+
+// Why the candidates were not opened, in the order it matters to the user.
+struct Refusals
+{
+    QString Access;
+    QString Busy;
+    QString Other;
+};
+
+// Opens one candidate and claims its printer interface; null when it is not the printer named or
+// cannot be opened (the reason is kept).
+std::shared_ptr<DeviceChannel> TryDevice(libusb_context* context, libusb_device* device,
+                                         const PrinterInterface& p, const UsbDeviceUri& uri,
+                                         Refusals& refusals, QString& detail)
+{
+    const QString name = DeviceName(device);
+    libusb_device_handle* handle = nullptr;
+    if (const int rc = libusb_open(device, &handle); rc != 0) {
+        QString& slot = rc == LIBUSB_ERROR_ACCESS ? refusals.Access : refusals.Other;
+        slot = QStringLiteral("%1: %2").arg(name, QString::fromUtf8(libusb_strerror(rc)));
+        return nullptr;
+    }
+    libusb_set_auto_detach_kernel_driver(handle, 1);
+    int rc = libusb_claim_interface(handle, p.Number);
+    if (rc == 0 && p.AltSetting != 0)
+        rc = libusb_set_interface_alt_setting(handle, p.Number, p.AltSetting);
+    if (rc != 0) {
+        QString& slot = rc == LIBUSB_ERROR_ACCESS ? refusals.Access
+                        : rc == LIBUSB_ERROR_BUSY ? refusals.Busy
+                                                  : refusals.Other;
+        slot = QStringLiteral("%1 interface %2: %3")
+                   .arg(name)
+                   .arg(p.Number)
+                   .arg(QString::fromUtf8(libusb_strerror(rc)));
+        libusb_release_interface(handle, p.Number);
+        libusb_close(handle);
+        return nullptr;
+    }
+    const QByteArray id = ReadDeviceId(handle, p);
+    const QString serial = SerialString(handle, device);
+    if (!DeviceIdMatches(id, uri, serial)) {
+        libusb_release_interface(handle, p.Number);
+        libusb_close(handle);
+        return nullptr;
+    }
+    detail = QStringLiteral("%1 interface %2 (%3)").arg(name).arg(p.Number).arg(QString::fromLatin1(id));
+    return std::make_shared<LibUsbPrinter>(context, handle, p);
+}
+
+} // namespace
+
+LibUsbOpenResult OpenLibUsbPrinter(const UsbDeviceUri& uri)
+{
+    libusb_context* context = nullptr;
+    if (const int rc = libusb_init(&context); rc != 0)
+        return {nullptr,
+                QStringLiteral("libusb cannot start: %1").arg(QString::fromUtf8(libusb_strerror(rc)))};
+    libusb_device** list = nullptr;
+    const ssize_t count = libusb_get_device_list(context, &list);
+    Refusals refusals;
+    LibUsbOpenResult result;
+    int printers = 0;
+    for (ssize_t i = 0; i < count && !result.Channel; ++i) {
+        const std::optional<PrinterInterface> p = FindPrinterInterface(list[i], uri.Interface);
+        if (!p)
+            continue;
+        ++printers;
+        result.Channel = TryDevice(context, list[i], *p, uri, refusals, result.Detail);
+    }
+    if (count >= 0)
+        libusb_free_device_list(list, 1);
+    if (result.Channel)
+        return result; // the channel owns the context now
+    libusb_exit(context);
+    const QString wanted = QStringLiteral("%1 %2%3").arg(
+        uri.Make, uri.Model, uri.Serial.isEmpty() ? QString() : QStringLiteral(" serial ") + uri.Serial);
+    if (!refusals.Access.isEmpty())
+        result.Detail = QStringLiteral("no permission to open a USB printer (%1); is the user in group lp?")
+                            .arg(refusals.Access);
+    else if (!refusals.Busy.isEmpty())
+        result.Detail = QStringLiteral("a USB printer is in use by another program (%1)").arg(refusals.Busy);
+    else if (!refusals.Other.isEmpty())
+        result.Detail = QStringLiteral("a USB printer could not be opened (%1)").arg(refusals.Other);
+    else
+        result.Detail = QStringLiteral("no USB printer %1 among %2 bidirectional printer interface(s)")
+                            .arg(wanted)
+                            .arg(printers);
+    return result;
+}
+
+} // namespace platform

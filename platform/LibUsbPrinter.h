@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/UsbPrinters.h"
+
+namespace platform {
+
+/// Finds the printer a CUPS device URI names among the USB devices that have a bidirectional
+/// printer-class interface (class 7, protocol 2), matching the IEEE 1284 device id each one
+/// reports (GET_DEVICE_ID) and its serial number, and claims that interface. The kernel's printer
+/// driver is detached while the interface is claimed and attached again when the channel goes.
+[[nodiscard]] LibUsbOpenResult OpenLibUsbPrinter(const UsbDeviceUri& uri);
+
+} // namespace platform
