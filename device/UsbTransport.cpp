@@ -112,9 +112,13 @@ void UsbTransport::ReaderLoop()
         const auto device = Device();
         const int n = device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
         WriteLog(QStringLiteral("USB Read = %1").arg(n), kLogPlain);
-        if (n != 0)
-            m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
+        const bool flooded = n != 0 && !m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
         WriteLog(QStringLiteral("USB ReadFile"), kLogClose);
+        if (flooded) {
+            LogQueueFull();
+            Close();
+            continue;
+        }
         if (n == 0) {
             // Read again after a pause; a stop during the pause ends the thread at once.
             if (platform::AutoResetEvent::WaitForAny({&m_stop}, m_timing.RetryDelay) == 0)

@@ -1,5 +1,6 @@
 #pragma once
 #include "device/DeviceLink.h"
+#include "device/PhonebookSync.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/TemplateDialog.h"
 
@@ -136,9 +137,12 @@ private:
 
     void StartDeviceLink();
     void StopDeviceLink();
+    void OnReadReply(const MsgHead& head, const QByteArray& message);
 
     PhoneBookStore& m_store;
     std::unique_ptr<DeviceLink> m_link;
+    PhonebookSync m_sync;
+    bool m_awaitingReply = false; // from a job's start to its end of waiting
 };
 
 /// The main window while it exists (the device link reaches it through this), else null.

@@ -18,6 +18,8 @@ void CDalvenaDlg::StartDeviceLink()
     assembler.SetTarget(this, [this](const QByteArray& message) { OnDeviceMessage(message); });
     DeviceLink::Callbacks callbacks;
     callbacks.OpenFailed = [this](JobKind kind) {
+        if (!m_awaitingReply)
+            return; // the job already ended
         EndOfWaiting(kind);
         ShowResult(kind == JobKind::Read ? 142 : 143, kOutcomeFailure);
     };
@@ -61,6 +63,11 @@ void CDalvenaDlg::StartJob(JobKind kind)
     QList<QByteArray> pieces;
     if (!read) // taken here, while the user-interface thread still owns the store
         pieces = SpeedDialWritePieces(m_store) + GroupWritePieces(m_store);
+    else
+        m_sync.BeginRead();
+    m_awaitingReply = true;
+    // A connect that hangs gives up before the job timer, so the user sees "not reachable" once.
+    m_link->SetConnectLimit(ConnectLimitFor(std::chrono::milliseconds(JobTimeoutMs)));
     m_link->StartJob(kind, std::move(pieces));
     SetTimer(read ? 5 : 4, JobTimeoutMs);
     CMsgTipDlg progress(this);
@@ -71,55 +78,68 @@ void CDalvenaDlg::StartJob(JobKind kind)
 
 void CDalvenaDlg::EndOfWaiting(JobKind kind)
 {
+    m_awaitingReply = false;
     EnableItem(IDC_READ_PHONEBOOK, true);
     UpdateControlState(17);
     UpdateControlState(10);
     KillTimer(kind == JobKind::Write ? 4 : 5);
 }
 
-void CDalvenaDlg::ShowResult(int stringId, int outcome) { ShowProgressOutcome(stringId, outcome); }
+void CDalvenaDlg::ShowResult(int stringId, int outcome)
+{
+    ShowProgressOutcome(stringId, outcome);
+}
 
 void CDalvenaDlg::OnDeviceMessage(const QByteArray& message)
 {
     if (message.size() < kMsgHeadSize)
         return;
     const MsgHead head = MsgHead::Decode(message.constData());
-    if (CheckMessage(head, m_link ? m_link->PendingCommand() : 0) != MessageCheck::Accept)
-        return;
-    const char* bytes = message.constData();
-    const auto length = static_cast<std::size_t>(message.size());
-    if (head.Command == MSG_CMD_WRITE) {
-        EndOfWaiting(JobKind::Write);
-        m_link->Close();
-        if (head.Status == 0) {
-            ShowResult(138, kOutcomeSuccess);
-            PhoneBookModified = 0;
-            EnableItem(IDC_WRITE_PHONEBOOK, false);
-        } else {
-            ShowResult(139, kOutcomeFailure);
+    const MessageCheck check = CheckMessage(head, m_link ? m_link->PendingCommand() : 0);
+    if (check == MessageCheck::Accept) {
+        if (head.Command == MSG_CMD_WRITE) {
+            EndOfWaiting(JobKind::Write);
+            m_link->Close();
+            if (head.Status == 0) {
+                ShowResult(138, kOutcomeSuccess);
+                PhoneBookModified = 0;
+                EnableItem(IDC_WRITE_PHONEBOOK, false);
+            } else {
+                ShowResult(139, kOutcomeFailure);
+            }
+        } else if (head.Command == MSG_CMD_READ) {
+            OnReadReply(head, message);
         }
-    } else if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_SPEEDDIAL) {
-        if (head.Status == 0)
-            ReadSpeedDialList(m_store, bytes, length);
-        else
-            ShowResult(141, kOutcomeFailure);
-    } else if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_GROUP) {
+        LogStatus(head.Status);
+    }
+    // The USB reader reads only when asked: any whole message that was not the job's last reply
+    // (a status report sent on its own, the speed-dial list) asks for the next bytes.
+    if (m_awaitingReply && m_link && m_link->IsUsb())
+        m_link->RequestUsbRead();
+}
+
+void CDalvenaDlg::OnReadReply(const MsgHead& head, const QByteArray& message)
+{
+    switch (m_sync.OnReadReply(head, message)) {
+    case PhonebookSync::ReadStep::Ignored:
+    case PhonebookSync::ReadStep::Waiting:
+        return;
+    case PhonebookSync::ReadStep::Failed:
+        // Nothing of this read reaches the store, the lists or the flags.
         m_link->Close();
         EndOfWaiting(JobKind::Read);
-        if (head.Status == 0) {
-            ReadGroupList(m_store, bytes, length, [this] {
-                RefillGroupFilter();
-                RefreshSpeedDialList();
-            });
-            ShowResult(140, kOutcomeSuccess);
-            PhoneBookLoaded = 1;
-            PhoneBookModified = 0;
-            ApplyEnableRules();
-        } else {
-            ShowResult(141, kOutcomeFailure);
-        }
+        ShowResult(141, kOutcomeFailure);
+        return;
+    case PhonebookSync::ReadStep::Complete:
+        m_link->Close();
+        EndOfWaiting(JobKind::Read);
+        m_sync.CommitTo(m_store);
+        RefillGroupFilter();
+        RefreshSpeedDialList();
+        ShowResult(140, kOutcomeSuccess);
+        PhoneBookLoaded = 1;
+        PhoneBookModified = 0;
+        ApplyEnableRules();
+        return;
     }
-    LogStatus(head.Status);
-    if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_SPEEDDIAL && m_link->IsUsb())
-        m_link->RequestUsbRead();
 }
