@@ -182,10 +182,14 @@ void TestEmulatorProtocol::faultyReplies_data()
     QTest::newRow("group error") << QStringList{"--status-group", "7"}
                                  << Heads{{"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 7, 0}} << QByteArray();
     QTest::newRow("status first") << QStringList{"--status-first"}
-                                  << Heads{{"1PFM", 17, 1, 0, 0}, {"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 0, gr}}
+                                  << Heads{{"1PFM", 17, 1, 0, 0},
+                                           {"1PFM", 15, 1, 0, sd},
+                                           {"1PFM", 15, 2, 0, gr}}
                                   << QByteArray();
     QTest::newRow("status alone") << QStringList{"--status-alone", "50"}
-                                  << Heads{{"1PFM", 17, 1, 0, 0}, {"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 0, gr}}
+                                  << Heads{{"1PFM", 17, 1, 0, 0},
+                                           {"1PFM", 15, 1, 0, sd},
+                                           {"1PFM", 15, 2, 0, gr}}
                                   << QByteArray("\x02\x01", 2);
     // The fixture holds 2 entries and 1 group; a lying count announces one more than follows.
     QTest::newRow("speed-dial count beyond its data")
