@@ -25,7 +25,14 @@ using testsupport::ReadAll;
 using testsupport::WhenModal;
 
 namespace {
-int g_address = 20; // each emulator on its own loopback address
+int g_address = 20;
+
+/// A group list holding group 1 alone, with its members in order.
+QByteArray GroupOne(const QByteArray& name, const QByteArray& members)
+{
+    return QByteArray("\x02\x01", 2) + char(201) + emutest::Field(name) + char(members.size()) + members +
+           QByteArray(99 - members.size(), '\0');
+} // each emulator on its own loopback address
 QString NextAddress()
 {
     return QStringLiteral("127.0.0.%1").arg(g_address++);
@@ -56,6 +63,8 @@ private:
     /// Runs a job command on the main window and returns the last text of the progress dialog.
     QString RunJob(CDalvenaDlg& dlg, int command);
     bool StartEmulator(emutest::Emulator& emu, bool usb, QStringList args);
+    /// True when the emulator logged a write of exactly these two lists.
+    bool WriteLogged(const QByteArray& speedDials, const QByteArray& groups) const;
     QTemporaryDir m_dir;
     QString m_log;
     QString m_emuLog;
@@ -107,6 +116,18 @@ bool TestSync::StartEmulator(emutest::Emulator& emu, bool usb, QStringList args)
         Job().Transport = TransportKind::Network;
     }
     return true;
+}
+
+bool TestSync::WriteLogged(const QByteArray& speedDials, const QByteArray& groups) const
+{
+    const QByteArray log = ReadAll(m_emuLog);
+    const bool found =
+        log.contains(
+            (QByteArray("@FAX") + emutest::Header(16, 1, 0, speedDials.size()) + speedDials).toHex()) &&
+        log.contains((emutest::Header(16, 2, 0, groups.size()) + groups).toHex());
+    if (!found)
+        qWarning("emulator log: %s", log.constData());
+    return found;
 }
 
 QString TestSync::RunJob(CDalvenaDlg& dlg, int command)
@@ -223,15 +244,7 @@ void TestSync::writeSendsExactBytes()
     // The bytes of the write, as written out here, in the emulator's log.
     const QByteArray sd = emutest::FixtureSpeedDials().replace(1, 1, "\x03") + char(3) +
                           emutest::Field("Carl") + emutest::Field("+1 555");
-    QByteArray members(99, '\0');
-    members[0] = 7;
-    members[1] = 1;
-    members[2] = 3;
-    const QByteArray gr = QByteArray("\x02\x01", 2) + char(201) + emutest::Field("Sales") + char(3) + members;
-    const QByteArray log = ReadAll(m_emuLog);
-    QVERIFY2(log.contains((QByteArray("@FAX") + emutest::Header(16, 1, 0, sd.size()) + sd).toHex()),
-             log.constData());
-    QVERIFY(log.contains((emutest::Header(16, 2, 0, gr.size()) + gr).toHex()));
+    QVERIFY(WriteLogged(sd, GroupOne("Sales", QByteArray("\x07\x01\x03", 3))));
     QVERIFY(ReadAll(m_book).contains("Carl"));
 }
 
@@ -360,13 +373,7 @@ void TestSync::failedReadChangesNothing()
     const QByteArray sd = QByteArray("\x01\x03", 2) + char(2) + emutest::Field("Bea") +
                           emutest::Field("+1 2") + char(5) + emutest::Field("Cy") + emutest::Field("+1 5") +
                           char(9) + emutest::Field("Di") + emutest::Field("+1 9");
-    QByteArray members(99, '\0');
-    members[0] = 5;
-    const QByteArray gr = QByteArray("\x02\x01", 2) + char(201) + emutest::Field("Team") + char(1) + members;
-    const QByteArray log = ReadAll(m_emuLog);
-    QVERIFY2(log.contains((QByteArray("@FAX") + emutest::Header(16, 1, 0, sd.size()) + sd).toHex()),
-             log.constData());
-    QVERIFY(log.contains((emutest::Header(16, 2, 0, gr.size()) + gr).toHex()));
+    QVERIFY(WriteLogged(sd, GroupOne("Team", QByteArray(1, '\x05'))));
 }
 
 void TestSync::hangingConnectShowsOneOutcome_data()
