@@ -137,7 +137,8 @@ private:
 
     void StartDeviceLink();
     void StopDeviceLink();
-    void OnReadReply(const MsgHead& head, const QByteArray& message);
+    /// The read replies; true while the group list is still to come.
+    bool OnReadReply(const MsgHead& head, const QByteArray& message);
 
     PhoneBookStore& m_store;
     std::unique_ptr<DeviceLink> m_link;

@@ -96,6 +96,7 @@ void CDalvenaDlg::OnDeviceMessage(const QByteArray& message)
         return;
     const MsgHead head = MsgHead::Decode(message.constData());
     const MessageCheck check = CheckMessage(head, m_link ? m_link->PendingCommand() : 0);
+    bool groupsAwaited = false;
     if (check == MessageCheck::Accept) {
         if (head.Command == MSG_CMD_WRITE) {
             EndOfWaiting(JobKind::Write);
@@ -108,28 +109,30 @@ void CDalvenaDlg::OnDeviceMessage(const QByteArray& message)
                 ShowResult(139, kOutcomeFailure);
             }
         } else if (head.Command == MSG_CMD_READ) {
-            OnReadReply(head, message);
+            groupsAwaited = OnReadReply(head, message);
         }
         LogStatus(head.Status);
     }
     // The USB reader reads only when asked: any whole message that was not the job's last reply
-    // (a status report sent on its own, the speed-dial list) asks for the next bytes.
-    if (m_awaitingReply && m_link && m_link->IsUsb())
+    // (a status report sent on its own, the speed-dial list, even one that came after a time-out)
+    // asks for the next bytes.
+    if ((m_awaitingReply || groupsAwaited) && m_link && m_link->IsUsb())
         m_link->RequestUsbRead();
 }
 
-void CDalvenaDlg::OnReadReply(const MsgHead& head, const QByteArray& message)
+bool CDalvenaDlg::OnReadReply(const MsgHead& head, const QByteArray& message)
 {
     switch (m_sync.OnReadReply(head, message)) {
     case PhonebookSync::ReadStep::Ignored:
+        return false;
     case PhonebookSync::ReadStep::Waiting:
-        return;
+        return true;
     case PhonebookSync::ReadStep::Failed:
         // Nothing of this read reaches the store, the lists or the flags.
         m_link->Close();
         EndOfWaiting(JobKind::Read);
         ShowResult(141, kOutcomeFailure);
-        return;
+        return false;
     case PhonebookSync::ReadStep::Complete:
         m_link->Close();
         EndOfWaiting(JobKind::Read);
@@ -140,6 +143,7 @@ void CDalvenaDlg::OnReadReply(const MsgHead& head, const QByteArray& message)
         PhoneBookLoaded = 1;
         PhoneBookModified = 0;
         ApplyEnableRules();
-        return;
+        return false;
     }
+    return false;
 }
