@@ -1,6 +1,6 @@
 // A read and a write of a full phonebook (200 entries, 10 groups of 99 members) against the device
-// emulator on loopback: from the command to the final reply handled, against a bare TCP round trip
-// of the same bytes on the same machine.
+// emulator on loopback: from the command to the final reply handled, against a bare client doing
+// the same exchange with the same emulator.
 #include "BenchMain.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
@@ -14,8 +14,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,6 +41,8 @@ struct Device
         book.close();
         qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
         emulator.setProgram(QStringLiteral(MFP_EMULATOR_PATH));
+        // Its line per message would fill an unread pipe and stall it.
+        emulator.setStandardErrorFile(QProcess::nullDevice());
         emulator.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--phonebook"),
                                book.fileName(), QStringLiteral("--memory-only")});
         emulator.start();
@@ -117,101 +119,67 @@ void RunJob(benchmark::State& state, JobKind kind)
 void BM_ProgramRead(benchmark::State& state) { RunJob(state, JobKind::Read); }
 BENCHMARK(BM_ProgramRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ProgramWrite(benchmark::State& state) { RunJob(state, JobKind::Write); }
+void BM_ProgramWrite(benchmark::State& state)
+{
+    RunJob(state, JobKind::Write);
+}
 BENCHMARK(BM_ProgramWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the same bytes over a plain TCP connection on loopback, to a responder that reads the
-// request and answers with as many bytes as the device's reply holds, nothing else.
-class BareResponder
+// The floor: a bare client that sends the same request pieces to the same emulator and reads the
+// same replies, with nothing of the program in between: what remains above it is the program's own.
+void BareJob(benchmark::State& state, const QList<QByteArray>& pieces, int replies)
 {
-public:
-    BareResponder(qsizetype requestBytes, qsizetype replyBytes) : m_request(requestBytes), m_reply(replyBytes, 'x')
-    {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(m_listen, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~BareResponder()
-    {
-        ::shutdown(m_listen, SHUT_RDWR);
-        ::close(m_listen);
-        m_thread.join();
-    }
-    int Port() const { return m_port; }
-
-private:
-    void Serve()
-    {
-        std::vector<char> buffer(65536);
-        for (;;) {
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            qsizetype got = 0;
-            while (got < m_request) {
-                const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
-                if (n <= 0)
-                    break;
-                got += n;
-            }
-            ::send(fd, m_reply.constData(), static_cast<size_t>(m_reply.size()), MSG_NOSIGNAL);
-            ::close(fd);
-        }
-    }
-    qsizetype m_request;
-    QByteArray m_reply;
-    int m_listen = -1;
-    int m_port = 0;
-    std::thread m_thread;
-};
-
-void BareRoundTrip(benchmark::State& state, const QByteArray& request, qsizetype replyBytes)
-{
-    BareResponder responder(request.size(), replyBytes);
     std::vector<char> buffer(65536);
+    qsizetype bytes = 0;
     for (auto _ : state) {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
-        addr.sin_port = htons(static_cast<uint16_t>(responder.Port()));
+        addr.sin_port = htons(static_cast<uint16_t>(D().port));
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL);
-        qsizetype got = 0;
-        while (got < replyBytes) {
-            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            state.SkipWithError("no connection to the emulator");
+            ::close(fd);
+            break;
+        }
+        for (const QByteArray& p : pieces)
+            ::send(fd, p.constData(), static_cast<size_t>(p.size()), MSG_NOSIGNAL);
+        // Whole messages by their DataLen, as the program cuts them.
+        std::size_t have = 0, at = 0;
+        int got = 0;
+        while (got < replies) {
+            const ssize_t n = ::recv(fd, buffer.data() + have, buffer.size() - have, 0);
             if (n <= 0)
                 break;
-            got += n;
+            have += static_cast<std::size_t>(n);
+            while (have - at >= kMsgHeadSize) {
+                const std::size_t size = kMsgHeadSize + MsgHead::Decode(buffer.data() + at).DataLen;
+                if (have - at < size)
+                    break;
+                at += size;
+                ++got;
+            }
         }
+        if (got < replies)
+            state.SkipWithError("the emulator did not answer");
+        bytes += static_cast<qsizetype>(at);
         ::close(fd);
     }
-}
-
-QByteArray Join(const QList<QByteArray>& pieces)
-{
-    QByteArray all;
-    for (const QByteArray& p : pieces)
-        all += p;
-    return all;
+    state.counters["received_bytes_per_job"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 
 PhoneBookStore FullStore()
 {
     PhoneBookStore store;
     for (int i = 1; i <= 200; ++i)
-        store.AddSpeedDial(i, QStringLiteral("Contact %1 Example Name").arg(i), QStringLiteral("+49 30 %1").arg(i * 7919),
-                           QString());
+        store.AddSpeedDial(i, QStringLiteral("Contact %1 Example Name").arg(i),
+                           QStringLiteral("+49 30 %1").arg(i * 7919), QString());
     for (int g = 1; g <= 10; ++g) {
         GroupEntry e;
         e.GroupId = static_cast<std::uint8_t>(g);
+        const QByteArray name = QByteArrayLiteral("Group ") + QByteArray::number(g);
+        std::memcpy(e.Name, name.constData(), static_cast<std::size_t>(name.size()));
         e.MemberCount = 99;
         for (int m = 0; m < 99; ++m)
             e.Members[m] = static_cast<std::uint8_t>(1 + (g * 13 + m) % 200);
@@ -220,19 +188,20 @@ PhoneBookStore FullStore()
     return store;
 }
 
-void BM_BareReadRoundTrip(benchmark::State& state)
+void BM_FloorRead(benchmark::State& state)
 {
-    // Both list messages of a full phonebook: 32 + 2 + 200 * 65 and 32 + 2 + 10 * 133 bytes.
-    BareRoundTrip(state, Join(ReadRequestPieces()), (32 + 2 + 200 * 65) + (32 + 2 + 10 * 133));
+    D();
+    BareJob(state, ReadRequestPieces(), 2);
 }
-BENCHMARK(BM_BareReadRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BareWriteRoundTrip(benchmark::State& state)
+void BM_FloorWrite(benchmark::State& state)
 {
+    D();
     const PhoneBookStore store = FullStore();
-    BareRoundTrip(state, Join(SpeedDialWritePieces(store) + GroupWritePieces(store)), 32);
+    BareJob(state, SpeedDialWritePieces(store) + GroupWritePieces(store), 1);
 }
-BENCHMARK(BM_BareWriteRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -282,6 +282,11 @@ void DeviceLink::StartJob(JobKind kind, QList<QByteArray> writePieces)
     }
 }
 
+void DeviceLink::SetConnectLimit(std::chrono::milliseconds limit)
+{
+    m_shared->network->SetConnectLimit(limit);
+}
+
 void DeviceLink::Close() { m_shared->Transport()->Close(); }
 
 void DeviceLink::RequestUsbRead() { m_shared->usb->RequestRead(); }

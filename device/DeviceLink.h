@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -23,6 +24,13 @@ class UsbSystem;
 }
 
 enum class JobKind { Read, Write };
+
+/// How long a job's connect may hang: well inside the job timer, so that an unreachable device
+/// ends the job with its one outcome, "not reachable", and never first with a time-out.
+[[nodiscard]] constexpr std::chrono::milliseconds ConnectLimitFor(std::chrono::milliseconds jobTimer)
+{
+    return jobTimer * 3 / 4;
+}
 
 /// Thread 102: takes received blocks off the queue, cuts them into whole messages and hands each
 /// to the user-interface thread, waiting until it was handled. One per process, started before the
@@ -95,6 +103,8 @@ public:
     void StartJob(JobKind kind, QList<QByteArray> writePieces = {});
     /// The command of the request last sent (15 read, 16 write), 0 before any.
     [[nodiscard]] int PendingCommand() const { return m_pending.load(); }
+    /// The longest a network connect may take from the next job on.
+    void SetConnectLimit(std::chrono::milliseconds limit);
     /// Closes the link after a job's final reply.
     void Close();
     /// Sets the USB read trigger.

@@ -1,5 +1,8 @@
 #pragma once
 
+/// Logs that a link was cut off because its received bytes passed the receive queue's limit.
+void LogQueueFull();
+
 /// One link to the device, as the job thread sees it: opened anew for every job, written piece by
 /// piece, closed by the job's final reply. Received bytes go to the ReceiveQueue the transport was
 /// made with.

@@ -50,7 +50,7 @@ bool NetworkTransport::Open()
     const int fd = address.CreateSocket();
     if (fd < 0)
         return false;
-    if (!address.Connect(fd, m_connectLimit)) {
+    if (!address.Connect(fd, m_connectLimit.load())) {
         platform::SocketClose(fd);
         return false;
     }
@@ -109,5 +109,18 @@ void NetworkTransport::OnReadable(int fd)
     // A closed peer stays readable; without this the notification would fire without end.
     if (n == 0 && m_notifier && m_notifier->socket() == fd)
         m_notifier->setEnabled(false);
-    m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
+    if (m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n)))
+        return;
+    LogQueueFull();
+    if (m_notifier && m_notifier->socket() == fd)
+        m_notifier->setEnabled(false);
+    // Closed once this notification has returned: the notifier is not deleted inside its own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fd] {
+            int expected = fd;
+            if (m_socket.compare_exchange_strong(expected, -1))
+                Release(fd);
+        },
+        Qt::QueuedConnection);
 }

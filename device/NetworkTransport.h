@@ -34,7 +34,7 @@ public:
     void RequestRead() override {}
 
     /// An upper bound for the connect, beyond which the system would keep trying.
-    void SetConnectLimit(std::chrono::milliseconds limit) { m_connectLimit = limit; }
+    void SetConnectLimit(std::chrono::milliseconds limit) { m_connectLimit.store(limit); }
     /// True while a read notification is armed (for tests).
     [[nodiscard]] bool Watching() const;
 
@@ -47,7 +47,7 @@ private:
     QString m_host;
     ReceiveQueue& m_queue;
     std::atomic<int> m_socket{-1};
-    std::chrono::milliseconds m_connectLimit{20000};
+    std::atomic<std::chrono::milliseconds> m_connectLimit{std::chrono::milliseconds(20000)};
     // Touched in this object's thread only.
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::vector<char> m_readBuffer;

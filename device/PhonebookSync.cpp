@@ -24,7 +24,8 @@ PhonebookSync::PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler,
     connect(&m_timer, &QTimer::timeout, this, &PhonebookSync::OnTimeout);
     DeviceLink::Callbacks callbacks;
     callbacks.OpenFailed = [this](JobKind kind) {
-        End(kind, SyncOutcome::Failure, kind == JobKind::Read ? kReadUnreachable : kWriteUnreachable);
+        if (m_waiting && kind == m_kind)
+            End(kind, SyncOutcome::Failure, kind == JobKind::Read ? kReadUnreachable : kWriteUnreachable);
     };
     m_link = std::make_unique<DeviceLink>(this, assembler, std::move(callbacks), usb);
 }
@@ -52,11 +53,13 @@ void PhonebookSync::StartJob(JobKind kind)
 {
     m_kind = kind;
     m_waiting = true;
-    m_staged.reset();
-    m_stagedWhole = false;
     QList<QByteArray> pieces;
     if (kind == JobKind::Write)
         pieces = SpeedDialWritePieces(m_store) + GroupWritePieces(m_store);
+    else
+        m_staging.BeginRead();
+    // A connect that hangs gives up before the job timer, so the user sees "not reachable" once.
+    m_link->SetConnectLimit(ConnectLimitFor(m_timeout));
     m_link->StartJob(kind, std::move(pieces));
     m_timer.start(m_timeout);
 }
@@ -89,57 +92,40 @@ void PhonebookSync::HandleMessage(const QByteArray& message)
     if (message.size() < kMsgHeadSize)
         return;
     const MsgHead head = MsgHead::Decode(message.constData());
-    if (CheckMessage(head, m_link->PendingCommand()) != MessageCheck::Accept)
-        return;
-    bool last = false;
-    if (head.Command == MSG_CMD_WRITE) {
-        last = true;
-        m_link->Close();
-        if (head.Status == 0)
-            End(JobKind::Write, SyncOutcome::Success, kWriteDone);
-        else
-            End(JobKind::Write, SyncOutcome::Failure, kWriteFailed);
-    } else if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_SPEEDDIAL) {
-        OnSpeedDialReply(message, head.Status);
-    } else if (head.Command == MSG_CMD_READ && head.DataType == MSG_DATA_GROUP) {
-        last = true;
-        OnGroupReply(message, head.Status);
+    if (CheckMessage(head, m_link->PendingCommand()) == MessageCheck::Accept) {
+        if (head.Command == MSG_CMD_WRITE) {
+            m_link->Close();
+            if (head.Status == 0)
+                End(JobKind::Write, SyncOutcome::Success, kWriteDone);
+            else
+                End(JobKind::Write, SyncOutcome::Failure, kWriteFailed);
+        } else if (head.Command == MSG_CMD_READ) {
+            OnReadReply(head, message);
+        }
+        LogStatus(head.Status);
     }
-    LogStatus(head.Status);
-    // The USB link reads only when asked: any message before a job's final reply asks for the next.
-    if (!last && m_waiting && m_link->IsUsb())
+    // The USB reader reads only when asked: any whole message that was not the job's last reply
+    // (a status report sent on its own, the speed-dial list) asks for the next bytes.
+    if (m_waiting && m_link->IsUsb())
         m_link->RequestUsbRead();
 }
 
-void PhonebookSync::OnSpeedDialReply(const QByteArray& message, std::int32_t status)
+void PhonebookSync::OnReadReply(const MsgHead& head, const QByteArray& message)
 {
-    m_staged = std::make_unique<PhoneBookStore>();
-    m_stagedWhole = status == 0 && ReadSpeedDialList(*m_staged, message.constData(),
-                                                     static_cast<std::size_t>(message.size()));
-}
-
-void PhonebookSync::OnGroupReply(const QByteArray& message, std::int32_t status)
-{
-    m_link->Close();
-    const bool speedDialsWhole = m_staged && m_stagedWhole;
-    if (!speedDialsWhole || status != 0) {
-        m_staged.reset();
+    switch (m_staging.OnReadReply(head, message)) {
+    case ReadStaging::ReadStep::Ignored:
+    case ReadStaging::ReadStep::Waiting:
+        return;
+    case ReadStaging::ReadStep::Failed:
+        // Nothing of this read reaches the store.
+        m_link->Close();
         End(JobKind::Read, SyncOutcome::Failure, kReadFailed);
         return;
-    }
-    const bool groupsWhole =
-        ReadGroupList(*m_staged, message.constData(), static_cast<std::size_t>(message.size()));
-    const std::unique_ptr<PhoneBookStore> staged = std::move(m_staged);
-    if (!groupsWhole) {
-        End(JobKind::Read, SyncOutcome::Failure, kReadFailed);
+    case ReadStaging::ReadStep::Complete:
+        m_link->Close();
+        m_staging.CommitTo(m_store);
+        emit StoreReplaced();
+        End(JobKind::Read, SyncOutcome::Success, kReadDone);
         return;
     }
-    m_store.ClearSpeedDials();
-    for (const SpeedDialEntry& e : staged->SpeedDials)
-        m_store.AppendSpeedDial(e);
-    m_store.ClearGroups();
-    for (const GroupEntry& g : staged->Groups)
-        m_store.AppendGroup(g);
-    emit StoreReplaced();
-    End(JobKind::Read, SyncOutcome::Success, kReadDone);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "device/DeviceLink.h"
+#include "device/ReadStaging.h"
 
 #include <QObject>
 #include <QTimer>
@@ -50,14 +51,14 @@ signals:
     /// A read's lists were taken into the store (just before its successful end).
     void StoreReplaced();
     /// A job ended: its kind, how, and the string id of the text that says so. A reply that comes
-    /// after its job timed out still ends it once more, as the reply table says.
+    /// after its job timed out still ends it once more, as the reply table says; a failed open
+    /// reported after the job already ended does not.
     void JobEnded(JobKind kind, SyncOutcome outcome, int stringId);
 
 private:
     void End(JobKind kind, SyncOutcome outcome, int stringId);
     void OnTimeout();
-    void OnSpeedDialReply(const QByteArray& message, std::int32_t status);
-    void OnGroupReply(const QByteArray& message, std::int32_t status);
+    void OnReadReply(const MsgHead& head, const QByteArray& message);
 
     PhoneBookStore& m_store;
     ReceiveAssembler& m_assembler;
@@ -66,7 +67,5 @@ private:
     std::chrono::milliseconds m_timeout{20000};
     JobKind m_kind = JobKind::Read;
     bool m_waiting = false;
-    // The speed-dial list of the read under way, until its group list decides.
-    std::unique_ptr<PhoneBookStore> m_staged;
-    bool m_stagedWhole = false;
+    ReadStaging m_staging;
 };

@@ -1,13 +1,27 @@
 #include "device/ReceiveQueue.h"
+#include "app/Log.h"
+#include "device/DeviceTransport.h"
 
-void ReceiveQueue::Append(const char* bytes, std::size_t length)
+void LogQueueFull()
 {
-    QByteArray block(bytes, static_cast<qsizetype>(length));
+    WriteLog(QStringLiteral("接收数据超出上限 %1 字节，关闭连接").arg(kReceiveQueueLimit), kLogPlain);
+}
+
+bool ReceiveQueue::Append(const char* bytes, std::size_t length)
+{
+    QByteArray block(bytes, static_cast<qsizetype>(length)); // copied outside the lock
     {
         std::lock_guard lock(m_mutex);
+        if (length > m_limit - m_bytes) {
+            std::deque<QByteArray>().swap(m_blocks);
+            m_bytes = 0;
+            return false;
+        }
+        m_bytes += length;
         m_blocks.push_back(std::move(block));
     }
     m_dataAvailable.Set();
+    return true;
 }
 
 std::optional<QByteArray> ReceiveQueue::TakeFirst()
@@ -17,6 +31,7 @@ std::optional<QByteArray> ReceiveQueue::TakeFirst()
         return std::nullopt;
     QByteArray block = std::move(m_blocks.front());
     m_blocks.pop_front();
+    m_bytes -= static_cast<std::size_t>(block.size());
     return block;
 }
 
@@ -26,10 +41,17 @@ std::size_t ReceiveQueue::Count() const
     return m_blocks.size();
 }
 
+std::size_t ReceiveQueue::Bytes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bytes;
+}
+
 void ReceiveQueue::Clear(const std::function<void()>& alsoUnderLock)
 {
     std::lock_guard lock(m_mutex);
-    m_blocks.clear();
+    std::deque<QByteArray>().swap(m_blocks);
+    m_bytes = 0;
     if (alsoUnderLock)
         alsoUnderLock();
 }

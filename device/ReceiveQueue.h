@@ -8,16 +8,26 @@
 #include <mutex>
 #include <optional>
 
+/// The most received bytes waiting for the assembler. The largest valid reply holds 13,034 bytes;
+/// a peer that sends far more than this without end is cut off rather than followed.
+inline constexpr std::size_t kReceiveQueueLimit = std::size_t{4} << 20;
+
 /// The received bytes on their way from a transport to the receive assembler: a first-in
 /// first-out list of blocks under one lock, plus the "data available" event the assembler waits on.
 class ReceiveQueue
 {
 public:
-    /// Queues a copy of the bytes as one block (an empty block too) and sets DataAvailable.
-    void Append(const char* bytes, std::size_t length);
+    explicit ReceiveQueue(std::size_t limit = kReceiveQueueLimit) : m_limit(limit) {}
+
+    /// Queues a copy of the bytes as one block (an empty block too) and sets DataAvailable. When
+    /// the bytes queued would pass the limit, the block is refused, the queue drops what it holds
+    /// (the sender is flooding it) and the result is false: the caller stops reading that link.
+    [[nodiscard]] bool Append(const char* bytes, std::size_t length);
     /// Takes the oldest block off the queue; nothing when the queue is empty.
     [[nodiscard]] std::optional<QByteArray> TakeFirst();
     [[nodiscard]] std::size_t Count() const;
+    /// The bytes queued now.
+    [[nodiscard]] std::size_t Bytes() const;
     /// Drops every block; `alsoUnderLock` runs while the lock is held (the assembler's remainder is
     /// dropped there, so that no half message of an earlier job survives).
     void Clear(const std::function<void()>& alsoUnderLock = {});
@@ -25,7 +35,9 @@ public:
     platform::AutoResetEvent& DataAvailable() { return m_dataAvailable; }
 
 private:
+    const std::size_t m_limit;
     mutable std::mutex m_mutex;
     std::deque<QByteArray> m_blocks;
+    std::size_t m_bytes = 0;
     platform::AutoResetEvent m_dataAvailable;
 };

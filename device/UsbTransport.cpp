@@ -167,9 +167,13 @@ void UsbTransport::ReaderLoop()
         WriteLog(QStringLiteral("USB ReadFile"), kLogOpen);
         const int n = ReadOnce();
         WriteLog(QStringLiteral("USB Read = %1").arg(n), kLogPlain);
-        if (n != 0)
-            m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
+        const bool flooded = n != 0 && !m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
         WriteLog(QStringLiteral("USB ReadFile"), kLogClose);
+        if (flooded) {
+            LogQueueFull();
+            Close();
+            continue;
+        }
         if (n == 0) {
             // Read again after a pause; a stop during the pause ends the thread at once.
             if (platform::AutoResetEvent::WaitForAny({&m_stop}, m_timing.RetryDelay) == 0)

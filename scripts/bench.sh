@@ -10,7 +10,7 @@ export DALVENA_DRIVER_DIR="$PWD/build/release/driver"
 out=build/release/bench-results.txt
 {
   echo "# $(date -u +%FT%TZ) $(uname -srm), $(nproc) cores, load: $(cut -d' ' -f1-3 /proc/loadavg)"
-  for b in bench_framer bench_device bench_mainwindow bench_startup bench_cover bench_exchange bench_phonebook_tool; do
+  for b in bench_framer bench_device bench_flood bench_mainwindow bench_startup bench_cover bench_exchange bench_phonebook_tool; do
     echo "## $b"
     QT_QPA_PLATFORM=offscreen "build/release/bench/$b" --benchmark_min_time=1 2>&1 | grep -v '^\*\*\*WARNING'
   done

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace emutest;
 
@@ -93,6 +98,7 @@ private slots:
     void faultyReplies_data();
     void faultyReplies();
     void codePageOnTheWire();
+    void servesConnectionAfterConnection();
 };
 
 void TestEmulatorProtocol::writeIsLoggedAndSaved_data()
@@ -168,26 +174,41 @@ void TestEmulatorProtocol::faultyReplies_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<Heads>("heads");
+    QTest::addColumn<QByteArray>("counts"); // the count byte of each list; empty: not checked
     const int sd = FixtureSpeedDials().size();
     const int gr = FixtureGroups().size();
-    QTest::newRow("speed-dial error")
-        << QStringList{"--status-speeddial", "3"} << Heads{{"1PFM", 15, 1, 3, 0}, {"1PFM", 15, 2, 0, gr}};
+    QTest::newRow("speed-dial error") << QStringList{"--status-speeddial", "3"}
+                                      << Heads{{"1PFM", 15, 1, 3, 0}, {"1PFM", 15, 2, 0, gr}} << QByteArray();
     QTest::newRow("group error") << QStringList{"--status-group", "7"}
-                                 << Heads{{"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 7, 0}};
+                                 << Heads{{"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 7, 0}} << QByteArray();
     QTest::newRow("status first") << QStringList{"--status-first"}
                                   << Heads{{"1PFM", 17, 1, 0, 0},
                                            {"1PFM", 15, 1, 0, sd},
-                                           {"1PFM", 15, 2, 0, gr}};
+                                           {"1PFM", 15, 2, 0, gr}}
+                                  << QByteArray();
+    QTest::newRow("status alone") << QStringList{"--status-alone", "50"}
+                                  << Heads{{"1PFM", 17, 1, 0, 0},
+                                           {"1PFM", 15, 1, 0, sd},
+                                           {"1PFM", 15, 2, 0, gr}}
+                                  << QByteArray("\x02\x01", 2);
+    // The fixture holds 2 entries and 1 group; a lying count announces one more than follows.
+    QTest::newRow("speed-dial count beyond its data")
+        << QStringList{"--cut-speeddial"} << Heads{{"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 0, gr}}
+        << QByteArray("\x03\x01", 2);
+    QTest::newRow("group count beyond its data")
+        << QStringList{"--cut-group"} << Heads{{"1PFM", 15, 1, 0, sd}, {"1PFM", 15, 2, 0, gr}}
+        << QByteArray("\x02\x02", 2);
     QTest::newRow("wrong command") << QStringList{"--wrong-command", "--one-transfer"}
-                                   << Heads{{"1PFM", 16, 1, 0, sd}, {"1PFM", 16, 2, 0, gr}};
+                                   << Heads{{"1PFM", 16, 1, 0, sd}, {"1PFM", 16, 2, 0, gr}} << QByteArray();
     QTest::newRow("bad magic") << QStringList{"--bad-magic", "--delay-ms", "10"}
-                               << Heads{{"MFP1", 15, 1, 0, sd}, {"MFP1", 15, 2, 0, gr}};
+                               << Heads{{"MFP1", 15, 1, 0, sd}, {"MFP1", 15, 2, 0, gr}} << QByteArray();
 }
 
 void TestEmulatorProtocol::faultyReplies()
 {
     QFETCH(QStringList, options);
     QFETCH(Heads, heads);
+    QFETCH(QByteArray, counts);
     QTemporaryDir dir;
     Emulator emulator;
     QVERIFY(emulator.Start("127.0.0.6", QStringList{"--phonebook", WriteFixture(dir.path())} + options));
@@ -199,10 +220,16 @@ void TestEmulatorProtocol::faultyReplies()
         total += 32 + h.dataLen;
     const QByteArray reply = link.Receive(total);
     Heads got;
-    for (qsizetype at = 0; at + 32 <= reply.size(); at += 32 + GetLe32(reply, at + 20))
+    QByteArray gotCounts;
+    for (qsizetype at = 0; at + 32 <= reply.size(); at += 32 + GetLe32(reply, at + 20)) {
         got << Head{reply.mid(at, 4), int(GetLe32(reply, at + 4)), int(GetLe32(reply, at + 8)),
                     int(GetLe32(reply, at + 16)), int(GetLe32(reply, at + 20))};
+        if (GetLe32(reply, at + 20) >= 2)
+            gotCounts += reply[at + 33];
+    }
     QCOMPARE(got, heads);
+    if (!counts.isEmpty())
+        QCOMPARE(gotCounts.toHex(), counts.toHex());
 }
 
 void TestEmulatorProtocol::codePageOnTheWire()
@@ -223,6 +250,36 @@ void TestEmulatorProtocol::codePageOnTheWire()
     const QByteArray gr("\x02\x00", 2);
     QCOMPARE(link.Receive(64 + sd.size() + gr.size()),
              Header(15, 1, 0, sd.size()) + sd + Header(15, 2, 0, gr.size()) + gr);
+}
+
+// A client that connects, asks, reads the reply and closes, over and over as fast as it can.
+void TestEmulatorProtocol::servesConnectionAfterConnection()
+{
+    QTemporaryDir dir;
+    Emulator emulator;
+    QVERIFY(emulator.Start("127.0.0.7", {"--phonebook", WriteFixture(dir.path())}));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(emulator.Port.toUShort());
+    addr.sin_addr.s_addr = ::inet_addr("127.0.0.7");
+    const QByteArray expected = FixtureReadReply();
+    for (int i = 0; i < 50; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        QCOMPARE(::send(fd, kReadRequest.constData(), size_t(kReadRequest.size()), MSG_NOSIGNAL),
+                 ssize_t(kReadRequest.size()));
+        QByteArray got;
+        char buffer[4096];
+        pollfd p{fd, POLLIN, 0};
+        while (got.size() < expected.size() && ::poll(&p, 1, 5000) == 1) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            got.append(buffer, n);
+        }
+        ::close(fd);
+        QVERIFY2(got == expected, qPrintable(QStringLiteral("connection %1").arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorProtocol)

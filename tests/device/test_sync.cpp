@@ -15,13 +15,28 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 using testsupport::ReadAll;
 using testsupport::WhenModal;
 
 namespace {
-int g_address = 20; // each emulator on its own loopback address
-QString NextAddress() { return QStringLiteral("127.0.0.%1").arg(g_address++); }
+int g_address = 20;
+
+/// A group list holding group 1 alone, with its members in order.
+QByteArray GroupOne(const QByteArray& name, const QByteArray& members)
+{
+    return QByteArray("\x02\x01", 2) + char(201) + emutest::Field(name) + char(members.size()) + members +
+           QByteArray(99 - members.size(), '\0');
+} // each emulator on its own loopback address
+QString NextAddress()
+{
+    return QStringLiteral("127.0.0.%1").arg(g_address++);
+}
 } // namespace
 
 class TestSync : public QObject
@@ -36,6 +51,10 @@ private slots:
     void writeSendsExactBytes();
     void failures_data();
     void failures();
+    void failedReadChangesNothing_data();
+    void failedReadChangesNothing();
+    void hangingConnectShowsOneOutcome_data();
+    void hangingConnectShowsOneOutcome();
     void readOverLoadedAsksFirst();
     void lateReplyIsStillHandled();
     void assemblerDropsEarlierBytes();
@@ -44,6 +63,8 @@ private:
     /// Runs a job command on the main window and returns the last text of the progress dialog.
     QString RunJob(CDalvenaDlg& dlg, int command);
     bool StartEmulator(emutest::Emulator& emu, bool usb, QStringList args);
+    /// True when the emulator logged a write of exactly these two lists.
+    bool WriteLogged(const QByteArray& speedDials, const QByteArray& groups) const;
     QTemporaryDir m_dir;
     QString m_log;
     QString m_emuLog;
@@ -97,6 +118,18 @@ bool TestSync::StartEmulator(emutest::Emulator& emu, bool usb, QStringList args)
     return true;
 }
 
+bool TestSync::WriteLogged(const QByteArray& speedDials, const QByteArray& groups) const
+{
+    const QByteArray log = ReadAll(m_emuLog);
+    const bool found =
+        log.contains(
+            (QByteArray("@FAX") + emutest::Header(16, 1, 0, speedDials.size()) + speedDials).toHex()) &&
+        log.contains((emutest::Header(16, 2, 0, groups.size()) + groups).toHex());
+    if (!found)
+        qWarning("emulator log: %s", log.constData());
+    return found;
+}
+
 QString TestSync::RunJob(CDalvenaDlg& dlg, int command)
 {
     QString last;
@@ -125,6 +158,9 @@ void TestSync::readFillsStoreAndLists_data()
     QTest::newRow("tcp, 7-byte chunks") << false << QStringList{"--chunk", "7", "--chunk-gap-ms", "2"};
     QTest::newRow("usb, both replies in one transfer") << true << QStringList{"--one-transfer"};
     QTest::newRow("tcp, status report first") << false << QStringList{"--status-first"};
+    // The status report alone in its own transfer, the replies half a second later.
+    QTest::newRow("usb, status report alone") << true << QStringList{"--status-alone", "500"};
+    QTest::newRow("tcp, status report alone") << false << QStringList{"--status-alone", "500"};
 }
 
 void TestSync::readFillsStoreAndLists()
@@ -151,12 +187,14 @@ void TestSync::readFillsStoreAndLists()
     QCOMPARE(dlg.SpeedDialList->GetItemCount(), 2);
     QCOMPARE(dlg.SpeedDialList->GetItemText(0, 3), QStringLiteral("Sales"));
     QCOMPARE(dlg.GroupFilter->count(), 3);
-    QVERIFY(dlg.IsItemEnabled(IDC_ADD_ENTRY) && dlg.IsItemEnabled(IDC_IMPORT) && dlg.IsItemEnabled(IDC_EXPORT));
+    QVERIFY(dlg.IsItemEnabled(IDC_ADD_ENTRY) && dlg.IsItemEnabled(IDC_IMPORT) &&
+            dlg.IsItemEnabled(IDC_EXPORT));
     QVERIFY(dlg.IsItemEnabled(IDC_GROUP_SETTINGS) && !dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     QVERIFY(m_shown.isEmpty());
     const QString log = QString::fromUtf8(ReadAll(m_log));
-    QVERIFY(log.contains(QStringLiteral("[Dalvena]发送读取电话簿命令 -->\r\n[Dalvena]SendMsg 4 Bytes \r\n"
-                                        "[Dalvena]SendMsg 32 Bytes \r\n[Dalvena]发送读取电话簿命令 <--\r\n")));
+    QVERIFY(
+        log.contains(QStringLiteral("[Dalvena]发送读取电话簿命令 -->\r\n[Dalvena]SendMsg 4 Bytes \r\n"
+                                    "[Dalvena]SendMsg 32 Bytes \r\n[Dalvena]发送读取电话簿命令 <--\r\n")));
     QVERIFY(log.contains(QStringLiteral("[Dalvena]速拨号个数 = 2 \r\n")));
     QVERIFY(log.contains(QStringLiteral("[Dalvena]组个数 = 1 \r\n")));
     QVERIFY(log.contains(QStringLiteral("线程已退出：100")));
@@ -171,15 +209,18 @@ void TestSync::readFillsStoreAndLists()
 void TestSync::writeSendsExactBytes_data()
 {
     QTest::addColumn<bool>("usb");
-    QTest::newRow("tcp") << false;
-    QTest::newRow("usb") << true;
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("tcp") << false << QStringList{};
+    QTest::newRow("usb") << true << QStringList{};
+    QTest::newRow("usb, status report alone") << true << QStringList{"--status-alone", "500"};
 }
 
 void TestSync::writeSendsExactBytes()
 {
     QFETCH(bool, usb);
+    QFETCH(QStringList, args);
     emutest::Emulator emu;
-    QVERIFY(StartEmulator(emu, usb, {}));
+    QVERIFY(StartEmulator(emu, usb, args));
     CDalvenaDlg dlg;
     QString read, written;
     WhenModal([&](QWidget*) {
@@ -201,16 +242,9 @@ void TestSync::writeSendsExactBytes()
     QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     QCOMPARE(m_shown, (QList<QPair<int, int>>{{167, 177}}));
     // The bytes of the write, as written out here, in the emulator's log.
-    const QByteArray sd = emutest::FixtureSpeedDials().replace(1, 1, "\x03") + char(3) + emutest::Field("Carl") +
-                          emutest::Field("+1 555");
-    QByteArray members(99, '\0');
-    members[0] = 7;
-    members[1] = 1;
-    members[2] = 3;
-    const QByteArray gr = QByteArray("\x02\x01", 2) + char(201) + emutest::Field("Sales") + char(3) + members;
-    const QByteArray log = ReadAll(m_emuLog);
-    QVERIFY2(log.contains((QByteArray("@FAX") + emutest::Header(16, 1, 0, sd.size()) + sd).toHex()), log.constData());
-    QVERIFY(log.contains((emutest::Header(16, 2, 0, gr.size()) + gr).toHex()));
+    const QByteArray sd = emutest::FixtureSpeedDials().replace(1, 1, "\x03") + char(3) +
+                          emutest::Field("Carl") + emutest::Field("+1 555");
+    QVERIFY(WriteLogged(sd, GroupOne("Sales", QByteArray("\x07\x01\x03", 3))));
     QVERIFY(ReadAll(m_book).contains("Carl"));
 }
 
@@ -227,12 +261,16 @@ void TestSync::failures_data()
     QTest::newRow("refused on write") << "127.0.0.1:1" << QStringList{} << W << 143 << false;
     QTest::newRow("no reply") << "" << QStringList{"--no-reply"} << R << 137 << false;
     QTest::newRow("no reply to a write") << "" << QStringList{"--no-reply"} << W << 136 << false;
-    QTest::newRow("speed-dial error, groups fine") << "" << QStringList{"--status-speeddial", "3"} << R << 141 << false;
+    QTest::newRow("speed-dial error, groups fine")
+        << "" << QStringList{"--status-speeddial", "3"} << R << 141 << false;
     QTest::newRow("group error") << "" << QStringList{"--status-group", "2"} << R << 141 << false;
     QTest::newRow("write error") << "" << QStringList{"--status-write", "1"} << W << 139 << false;
     QTest::newRow("wrong magic") << "" << QStringList{"--bad-magic"} << R << 137 << false;
     QTest::newRow("command mismatch") << "" << QStringList{"--wrong-command"} << R << 137 << false;
     QTest::newRow("closed at once") << "" << QStringList{"--close-at-once"} << R << 137 << false;
+    // Status reports without end: the link is cut off at the receive limit and the job times out.
+    QTest::newRow("flood") << "" << QStringList{"--flood"} << R << 137 << false;
+    QTest::newRow("flood on write") << "" << QStringList{"--flood"} << W << 136 << false;
 }
 
 void TestSync::failures()
@@ -249,7 +287,8 @@ void TestSync::failures()
     } else {
         Job().PortName = port.section(QLatin1Char(':'), 0, 0);
         Job().Transport = TransportKind::Network;
-        qputenv("DALVENA_DEVICE_PORT", port.contains(QLatin1Char(':')) ? port.section(QLatin1Char(':'), 1).toLatin1() : "9");
+        qputenv("DALVENA_DEVICE_PORT",
+                port.contains(QLatin1Char(':')) ? port.section(QLatin1Char(':'), 1).toLatin1() : "9");
     }
     CDalvenaDlg dlg;
     QString shown;
@@ -272,9 +311,120 @@ void TestSync::failures()
         QCOMPARE(dlg.PhoneBookModified, 1); // nothing the user edited is lost
     else
         QCOMPARE(dlg.PhoneBookLoaded != 0, loaded);
-    if (QString(QTest::currentDataTag()) == QLatin1String("command mismatch"))
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == QLatin1String("command mismatch"))
         QVERIFY(QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("请求的命令与上报的命令不一致")));
+    if (tag.startsWith(QLatin1String("flood")))
+        QVERIFY(QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("接收数据超出上限")));
     qunsetenv("DALVENA_DEVICE_PORT");
+}
+
+void TestSync::failedReadChangesNothing_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("speed-dial error") << false << QStringList{"--status-speeddial", "3"};
+    QTest::newRow("group error") << false << QStringList{"--status-group", "2"};
+    QTest::newRow("speed-dial count beyond its data") << false << QStringList{"--cut-speeddial"};
+    QTest::newRow("group count beyond its data") << false << QStringList{"--cut-group"};
+    QTest::newRow("usb, speed-dial error, one transfer")
+        << true << QStringList{"--status-speeddial", "1", "--one-transfer"};
+    QTest::newRow("usb, group count beyond its data") << true << QStringList{"--cut-group"};
+}
+
+// A read that fails leaves the phonebook the user had, and a write afterwards sends it whole.
+void TestSync::failedReadChangesNothing()
+{
+    QFETCH(bool, usb);
+    QFETCH(QStringList, args);
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, usb, args));
+    PhoneBookStore& store = TheStore();
+    store.AddSpeedDial(2, QStringLiteral("Bea"), QStringLiteral("+1 2"), QString());
+    store.AddSpeedDial(5, QStringLiteral("Cy"), QStringLiteral("+1 5"), QString());
+    store.AddSpeedDial(9, QStringLiteral("Di"), QStringLiteral("+1 9"), QString());
+    QVERIFY(store.CreateGroup(QStringLiteral("Team")));
+    bool warn = true;
+    QVERIFY(store.SetGroupMembership(QStringLiteral("Team"), 5, true, warn));
+    CDalvenaDlg dlg;
+    QString read, written;
+    WhenModal([&](QWidget*) {
+        dlg.PhoneBookLoaded = 1;
+        dlg.PhoneBookModified = 1;
+        dlg.RefillGroupFilter();
+        dlg.RefreshSpeedDialList();
+        dlg.ApplyEnableRules();
+        read = RunJob(dlg, IDC_READ_PHONEBOOK);
+        QCOMPARE(dlg.PhoneBookLoaded, 1);
+        QCOMPARE(dlg.PhoneBookModified, 1);
+        QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);
+        QCOMPARE(dlg.GroupFilter->count(), 3);
+        QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+        written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(read, resources::String(141));
+    QCOMPARE(written, resources::String(138));
+    QCOMPARE(store.SpeedDials.size(), std::size_t(3));
+    QCOMPARE(PhoneBookStore::Text(store.SpeedDials[2].Name), QStringLiteral("Di"));
+    QCOMPARE(store.Groups.size(), std::size_t(1));
+    // The write carried the three entries and the group, written out here byte by byte.
+    const QByteArray sd = QByteArray("\x01\x03", 2) + char(2) + emutest::Field("Bea") +
+                          emutest::Field("+1 2") + char(5) + emutest::Field("Cy") + emutest::Field("+1 5") +
+                          char(9) + emutest::Field("Di") + emutest::Field("+1 9");
+    QVERIFY(WriteLogged(sd, GroupOne("Team", QByteArray(1, '\x05'))));
+}
+
+void TestSync::hangingConnectShowsOneOutcome_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("result");
+    QTest::newRow("read") << int(IDC_READ_PHONEBOOK) << 142;
+    QTest::newRow("write") << int(IDC_WRITE_PHONEBOOK) << 143;
+}
+
+// A host that never answers the handshake: "not reachable" once, never a time-out first.
+void TestSync::hangingConnectShowsOneOutcome()
+{
+    QFETCH(int, command);
+    QFETCH(int, result);
+    // A listener whose accept queue is full: the system drops further handshakes, so connects hang.
+    const QString address = NextAddress();
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = ::inet_addr(address.toLatin1().constData());
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QCOMPARE(::listen(listener, 0), 0);
+    socklen_t len = sizeof addr;
+    QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        (void)::connect(fillers.back(), reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    }
+    Job().PortName = address;
+    Job().Transport = TransportKind::Network;
+    qputenv("DALVENA_DEVICE_PORT", QByteArray::number(ntohs(addr.sin_port)));
+    CDalvenaDlg::JobTimeoutMs = 1600;
+    CDalvenaDlg dlg;
+    QString shown;
+    WhenModal([&](QWidget*) {
+        dlg.PhoneBookLoaded = 1;
+        dlg.PhoneBookModified = 1;
+        dlg.ApplyEnableRules();
+        shown = RunJob(dlg, command);
+        QVERIFY(!dlg.TimerActive(4) && !dlg.TimerActive(5));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    for (const int fd : fillers)
+        ::close(fd);
+    ::close(listener);
+    qunsetenv("DALVENA_DEVICE_PORT");
+    QCOMPARE(shown, resources::String(result)); // the first outcome shown
+    QCOMPARE(dlg.PhoneBookModified, 1);
 }
 
 void TestSync::readOverLoadedAsksFirst()
@@ -321,10 +471,10 @@ void TestSync::assemblerDropsEarlierBytes()
     assembler.SetTarget(&context, [&got](const QByteArray& m) { got << m; });
     assembler.Start();
     const QByteArray reply = emutest::FixtureReadReply();
-    assembler.Queue().Append(reply.constData(), 40); // half a message of an earlier job
+    QVERIFY(assembler.Queue().Append(reply.constData(), 40)); // half a message of an earlier job
     QTRY_COMPARE(assembler.Queue().Count(), std::size_t(0));
     assembler.Discard();
-    assembler.Queue().Append(reply.constData(), static_cast<std::size_t>(reply.size()));
+    QVERIFY(assembler.Queue().Append(reply.constData(), static_cast<std::size_t>(reply.size())));
     QTRY_COMPARE(got.size(), 2);
     QCOMPARE(got[0] + got[1], reply);
     assembler.Stop();

@@ -10,16 +10,17 @@ private slots:
     void keepsOrderAndEmptyBlocks();
     void clearDropsBlocks();
     void appendWakesWaiter();
+    void floodIsRefusedAtTheLimit();
 };
 
 void TestTransportReceiveQueue::keepsOrderAndEmptyBlocks()
 {
     ReceiveQueue queue;
     char bytes[] = "abc";
-    queue.Append(bytes, 3);
+    QVERIFY(queue.Append(bytes, 3));
     bytes[0] = 'x'; // the queue holds its own copy
-    queue.Append(bytes, 0);
-    queue.Append("de", 2);
+    QVERIFY(queue.Append(bytes, 0));
+    QVERIFY(queue.Append("de", 2));
     QCOMPARE(queue.Count(), std::size_t(3));
     QCOMPARE(*queue.TakeFirst(), QByteArray("abc"));
     QCOMPARE(*queue.TakeFirst(), QByteArray());
@@ -30,14 +31,14 @@ void TestTransportReceiveQueue::keepsOrderAndEmptyBlocks()
 void TestTransportReceiveQueue::clearDropsBlocks()
 {
     ReceiveQueue queue;
-    queue.Append("abc", 3);
-    queue.Append("de", 2);
+    QVERIFY(queue.Append("abc", 3));
+    QVERIFY(queue.Append("de", 2));
     bool ran = false;
     queue.Clear([&] { ran = true; });
     QVERIFY(ran);
     QCOMPARE(queue.Count(), std::size_t(0));
     QVERIFY(!queue.TakeFirst());
-    queue.Append("f", 1);
+    QVERIFY(queue.Append("f", 1));
     queue.Clear();
     QVERIFY(!queue.TakeFirst());
 }
@@ -47,11 +48,30 @@ void TestTransportReceiveQueue::appendWakesWaiter()
     ReceiveQueue queue;
     int woken = -1;
     std::thread waiter([&] { woken = platform::AutoResetEvent::WaitForAny({&queue.DataAvailable()}); });
-    queue.Append("x", 1);
+    QVERIFY(queue.Append("x", 1));
     waiter.join();
     QCOMPARE(woken, 0);
     // Auto-reset: the waiter consumed the signal.
     QVERIFY(!queue.DataAvailable().TryTake());
+}
+
+void TestTransportReceiveQueue::floodIsRefusedAtTheLimit()
+{
+    ReceiveQueue queue(10);
+    QVERIFY(queue.Append("abcdef", 6));
+    QVERIFY(queue.Append("ghij", 4)); // exactly at the limit
+    QVERIFY(queue.DataAvailable().TryTake());
+    // One byte more: refused, and what the flooding link queued is dropped.
+    QVERIFY(!queue.Append("k", 1));
+    QCOMPARE(queue.Count(), std::size_t(0));
+    QCOMPARE(queue.Bytes(), std::size_t(0));
+    QVERIFY(!queue.DataAvailable().TryTake());
+    // Taking blocks off makes room again.
+    QVERIFY(queue.Append("01234", 5));
+    QVERIFY(queue.Append("56789", 5));
+    QCOMPARE(*queue.TakeFirst(), QByteArray("01234"));
+    QVERIFY(queue.Append("abcde", 5));
+    QCOMPARE(queue.Bytes(), std::size_t(10));
 }
 
 QTEST_GUILESS_MAIN(TestTransportReceiveQueue)

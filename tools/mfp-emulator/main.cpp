@@ -47,6 +47,10 @@ struct Options
     bool badMagic = false;
     bool wrongCommand = false;
     bool statusFirst = false;
+    int statusAloneMs = -1;
+    bool cutSpeedDial = false;
+    bool cutGroup = false;
+    bool flood = false;
     bool closeAtOnce = false;
     bool watchStdin = false;
 };
@@ -76,6 +80,13 @@ void PrintHelp()
         "  --bad-magic              replies carry a wrong header magic\n"
         "  --wrong-command          replies carry the other command (15 <-> 16)\n"
         "  --status-first           send a status report (command 17) before each reply\n"
+        "  --status-alone MS        send a status report (command 17) on its own, then the\n"
+        "                           replies MS ms later\n"
+        "  --cut-speeddial          the speed-dial list's count announces one record more than\n"
+        "                           the reply holds\n"
+        "  --cut-group              likewise for the group list\n"
+        "  --flood                  answer every request with status reports without end, until\n"
+        "                           the program closes the link or stops reading\n"
         "  --close-at-once          close each TCP connection right after accepting it\n"
         "  --watch-stdin            stop when standard input ends (a test runner that dies\n"
         "                           closes it, so no emulator is left behind)\n"
@@ -110,6 +121,9 @@ std::optional<Options> ParseOptions(int argc, char** argv)
                           {"--bad-magic", &o.badMagic},
                           {"--wrong-command", &o.wrongCommand},
                           {"--status-first", &o.statusFirst},
+                          {"--cut-speeddial", &o.cutSpeedDial},
+                          {"--cut-group", &o.cutGroup},
+                          {"--flood", &o.flood},
                           {"--close-at-once", &o.closeAtOnce},
                           {"--watch-stdin", &o.watchStdin}};
     for (int i = 1; i < argc; ++i) {
@@ -168,12 +182,14 @@ std::optional<Options> ParseOptions(int argc, char** argv)
             (arg == "--status-speeddial" ? o.statusSpeedDial
              : arg == "--status-group"   ? o.statusGroup
                                          : o.statusWrite) = static_cast<std::int32_t>(n);
-        } else if (arg == "--chunk" || arg == "--chunk-gap-ms" || arg == "--delay-ms") {
+        } else if (arg == "--chunk" || arg == "--chunk-gap-ms" || arg == "--delay-ms" ||
+                   arg == "--status-alone") {
             if (!number(0, 600000, n))
                 return std::nullopt;
             (arg == "--chunk"          ? o.chunk
              : arg == "--chunk-gap-ms" ? o.chunkGapMs
-                                       : o.delayMs) = static_cast<int>(n);
+             : arg == "--delay-ms"     ? o.delayMs
+                                       : o.statusAloneMs) = static_cast<int>(n);
         } else {
             std::fprintf(stderr, "mfp-emulator: unknown option %s (see --help)\n", arg.c_str());
             return std::nullopt;
@@ -257,6 +273,7 @@ private:
                        std::uint32_t dataLen) const;
     void Reply(Link& link, std::int32_t command, std::int32_t dataType, std::vector<std::string> transfers);
     bool Pause(int ms);
+    void Flood(Link& link, std::int32_t dataType);
     bool WriteAll(Link& link, const std::string& bytes);
     void CloseLink(Link& link);
 
@@ -481,6 +498,14 @@ std::string Emulator::Header(std::int32_t command, std::int32_t dataType, std::i
     return h;
 }
 
+// A lying count: one record more than the list holds.
+std::string Cut(std::string list)
+{
+    if (list.size() >= 2)
+        list[1] = static_cast<char>(static_cast<unsigned char>(list[1]) + 1);
+    return list;
+}
+
 void Emulator::Handle(Link& link, const Message& m)
 {
     constexpr std::int32_t kRead = 15, kWrite = 16;
@@ -493,8 +518,8 @@ void Emulator::Handle(Link& link, const Message& m)
             const std::string body = status == 0 ? payload : std::string();
             return Header(kRead, type, status, static_cast<std::uint32_t>(body.size())) + body;
         };
-        std::string first = message(1, m_o.statusSpeedDial, sd);
-        std::string second = message(2, m_o.statusGroup, gr);
+        std::string first = message(1, m_o.statusSpeedDial, m_o.cutSpeedDial ? Cut(sd) : sd);
+        std::string second = message(2, m_o.statusGroup, m_o.cutGroup ? Cut(gr) : gr);
         if (m_o.oneTransfer)
             Reply(link, kRead, 1, {first + second});
         else
@@ -529,6 +554,10 @@ void Emulator::Reply(Link& link, std::int32_t command, std::int32_t dataType,
 {
     if (m_o.noReply)
         return;
+    if (m_o.flood) {
+        Flood(link, dataType);
+        return;
+    }
     if (m_o.wrongCommand) {
         // Swap the command of every reply header (each transfer may hold several messages).
         const std::uint32_t other = command == 15 ? 16 : 15;
@@ -542,6 +571,8 @@ void Emulator::Reply(Link& link, std::int32_t command, std::int32_t dataType,
     }
     if (m_o.statusFirst)
         transfers.insert(transfers.begin(), Header(17, dataType, 0, 0));
+    if (m_o.statusAloneMs >= 0 && (!WriteAll(link, Header(17, dataType, 0, 0)) || !Pause(m_o.statusAloneMs)))
+        return;
     if (m_o.delayMs > 0 && !Pause(m_o.delayMs))
         return;
     for (const std::string& t : transfers) {
@@ -557,6 +588,20 @@ void Emulator::Reply(Link& link, std::int32_t command, std::int32_t dataType,
                 return;
         }
     }
+}
+
+// Status reports without end, as fast as the link takes them; ends when the link goes, stops
+// taking bytes for the write wait, or the emulator stops.
+void Emulator::Flood(Link& link, std::int32_t dataType)
+{
+    std::string block;
+    const std::string report = Header(17, dataType, 0, 0);
+    while (block.size() < 65536)
+        block += report;
+    std::fprintf(stderr, "mfp-emulator: flooding the link\n");
+    while (Pause(0) && WriteAll(link, block)) {
+    }
+    std::fprintf(stderr, "mfp-emulator: flood ended\n");
 }
 
 // Waits, but wakes for a stop signal; false when stopping.
