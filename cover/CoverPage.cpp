@@ -174,10 +174,15 @@ void CoverPage::TextAt(QPainter& p, int x, int y, const QString& text) const
     const int h = LineHeightOf(p.font());
     constexpr int flags = Qt::AlignTop | Qt::AlignAbsolute | Qt::TextSingleLine | Qt::TextDontClip;
     p.setPen(QPen(Qt::black));
-    if (Mirrored())
-        p.drawText(QRect(0, y, PageWidth - x, h), flags | Qt::AlignRight, text);
-    else
-        p.drawText(QRect(x, y, PageWidth - x, h), flags | Qt::AlignLeft, text);
+    const QRect rect = Mirrored() ? QRect(0, y, PageWidth - x, h) : QRect(x, y, PageWidth - x, h);
+    const int align = Mirrored() ? Qt::AlignRight : Qt::AlignLeft;
+    // A face without a bold cut is emboldened by striking it again, shifted along the reading
+    // direction and down, as far as the font configuration's strength says.
+    const int bold = EmboldenPixels(p.font(), text);
+    const int step = Mirrored() ? -1 : 1;
+    for (int dy = 0; dy <= bold; ++dy)
+        for (int dx = 0; dx <= bold; ++dx)
+            p.drawText(rect.translated(dx * step, dy), flags | align, text);
 }
 
 void CoverPage::FillBox(QPainter& p, int x, int y, int w, int h) const
