@@ -24,7 +24,7 @@ Span SourceSpan(int i, int n, int m)
 } // namespace
 
 void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int scrollX, int scrollY,
-                    const PixelBlock& dst)
+                    const PixelBlock& dst, bool fromRight)
 {
     if (dst.width <= 0 || dst.height <= 0)
         return;
@@ -35,9 +35,12 @@ void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int sc
     std::vector<Span> cols(static_cast<std::size_t>(dst.width), Span{0, 0});
     int colLo = src.width;
     int colHi = 0;
+    // Columns of the scaled page that lie on the surface, and the one at the view's left edge.
+    const int shownLo = fromRight ? zoomWidth - shownW : 0;
+    const int viewLo = fromRight ? zoomWidth - dst.width - scrollX : scrollX;
     for (int vx = 0; vx < dst.width; ++vx) {
-        const int zx = scrollX + vx;
-        if (zx < 0 || zx >= shownW)
+        const int zx = viewLo + vx;
+        if (zx < shownLo || zx >= shownLo + shownW)
             continue;
         cols[static_cast<std::size_t>(vx)] = SourceSpan(zx, src.width, zoomWidth);
         colLo = std::min(colLo, cols[static_cast<std::size_t>(vx)].begin);

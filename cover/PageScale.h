@@ -14,5 +14,7 @@ struct PixelBlock
 /// copies the part at (scrollX, scrollY) into `dst` (its width and height are the view size).
 /// Pixels merged by shrinking are combined with AND, so a black pixel always survives on white;
 /// growing repeats pixels. Whatever lies outside the scaled page or the surface is white.
+/// With fromRight (a right-to-left page) the scaled page lies against the surface's right edge and
+/// scrollX counts from there: the first view shows the page's right edge, where its text starts.
 void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int scrollX, int scrollY,
-                    const PixelBlock& dst);
+                    const PixelBlock& dst, bool fromRight = false);

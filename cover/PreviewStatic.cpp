@@ -36,7 +36,7 @@ QImage CPreviewStatic::ViewImage()
     const QImage& page = Page();
     const PixelBlock src{const_cast<uchar*>(page.constBits()), page.width(), page.height(), page.bytesPerLine()};
     const PixelBlock dst{view.bits(), view.width(), view.height(), view.bytesPerLine()};
-    ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst);
+    ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst, Mirrored());
     return view;
 }
 
@@ -96,6 +96,12 @@ void CPreviewStatic::EndDrag()
     Dragging = 0;
 }
 
+QPoint CPreviewStatic::PagePoint(const QPoint& pos) const
+{
+    // On a right-to-left page the scroll counts from the right edge, and so does the pointer.
+    return Mirrored() ? QPoint(ViewWidth - 1 - pos.x(), pos.y()) : pos;
+}
+
 void CPreviewStatic::wheelEvent(QWheelEvent* e)
 {
     const int delta = e->angleDelta().y();
@@ -110,13 +116,13 @@ void CPreviewStatic::wheelEvent(QWheelEvent* e)
 void CPreviewStatic::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        StartDrag(e->position().toPoint());
+        StartDrag(PagePoint(e->position().toPoint()));
     e->accept(); // handled here, not passed on to the dialog's surface
 }
 
 void CPreviewStatic::mouseMoveEvent(QMouseEvent* e)
 {
-    DragMove(e->position().toPoint());
+    DragMove(PagePoint(e->position().toPoint()));
     e->accept();
 }
 

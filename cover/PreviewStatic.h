@@ -32,6 +32,8 @@ public:
     /// The arrow while not zoomed, the pointing hand while zoomed.
     void UpdateCursor();
 
+    /// A drag in page terms: the pointer's position, counted from the right edge on a
+    /// right-to-left page as the scroll is.
     void StartDrag(const QPoint& pos);
     void DragMove(const QPoint& pos);
     void EndDrag();
@@ -44,6 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    [[nodiscard]] QPoint PagePoint(const QPoint& pos) const;
     // The page drawn last and what it was drawn from, so a drag does not redraw the cover.
     [[nodiscard]] const QImage& Page();
     QImage m_page;

@@ -56,6 +56,9 @@ private slots:
     void wheelEvents();
     void dragClamps();
     void previewKeepsThinRule();
+    void zoomStartsAtTextEdge_data();
+    void zoomStartsAtTextEdge();
+    void dragRightToLeftPage();
     void firstRunDefaults();
     void storedSettingsShown();
     void outOfRangeRecord();
@@ -172,6 +175,69 @@ void TestCoverDialog::previewKeepsThinRule()
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             QVERIFY(view.constScanLine(y)[x] == 0 || view.constScanLine(y)[x] == 255);
+}
+
+void TestCoverDialog::zoomStartsAtTextEdge_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("ruleInk");  // a view column on the thick rule
+    QTest::addColumn<int>("marginLo"); // view columns of the page margin, white
+    QTest::addColumn<int>("marginHi");
+    // At a zoom of 1800 the page margin of 60 pixels is 62 view pixels wide.
+    QTest::newRow("left to right") << 5 << 100 << 0 << 60;
+    QTest::newRow("Hebrew") << 12 << 300 << 340 << 400;
+}
+
+void TestCoverDialog::zoomStartsAtTextEdge()
+{
+    QFETCH(int, language);
+    QFETCH(int, ruleInk);
+    QFETCH(int, marginLo);
+    QFETCH(int, marginHi);
+    CPreviewStatic p;
+    p.Style = Boxed;
+    p.Language = language;
+    SetView(p, 400, 565);
+    while (p.ZoomWidth < p.PageWidth)
+        p.Zoom(120);
+    QCOMPARE(p.ZoomWidth, 1800);
+    const QImage view = p.ViewImage();
+    auto ink = [&view](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += view.constScanLine(y)[x] == 0;
+        return n;
+    };
+    // The first zoomed view holds the title and the page's edge where the text starts.
+    const int titleH = LineHeightOf(p.TitleFont);
+    const int top = p.TitleY * p.ZoomHeight / p.PageHeight;
+    const int bottom = (p.TitleY + titleH) * p.ZoomHeight / p.PageHeight;
+    QVERIFY(ink(0, 400, top, bottom) > 100);
+    const int rule = (p.TitleY + 5 + titleH) * p.ZoomHeight / p.PageHeight;
+    QCOMPARE(ink(ruleInk, ruleInk + 1, rule, rule + 1), 1);
+    QCOMPARE(ink(marginLo, marginHi, 0, view.height()), 0);
+}
+
+void TestCoverDialog::dragRightToLeftPage()
+{
+    CPreviewStatic p;
+    p.Language = 12;
+    p.resize(400, 565);
+    SetView(p, 400, 565);
+    p.ZoomWidth = 800;
+    p.ZoomHeight = 965;
+    // At the page's right edge the page cannot be pulled further left.
+    Mouse(&p, QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(&p, QEvent::MouseMove, {250, 300}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.ScrollX, 0);
+    // Pulled right, it follows the pointer and shows what lies to the left.
+    Mouse(&p, QEvent::MouseMove, {330, 280}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.ScrollX, 80);
+    QCOMPARE(p.ScrollY, 20);
+    Mouse(&p, QEvent::MouseMove, {3000, 280}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(p.ScrollX, 400);
+    Mouse(&p, QEvent::MouseButtonRelease, {3000, 280}, Qt::LeftButton, Qt::NoButton);
 }
 
 void TestCoverDialog::firstRunDefaults()

@@ -279,6 +279,25 @@ void TestCoverSettings::scaleWindowEdges()
     std::vector<uchar> one(1, 7);
     ScaleWindowAnd({page.data(), w, h, w}, 10, 10, 9, 9, {one.data(), 1, 1, 1});
     QCOMPARE(one[0], uchar(0));
+
+    // From the right: the first view shows the page's right edge; scrolled to the far left, the
+    // zoomed page's left part lies off the page-sized surface and is white.
+    page[9] = 0; // top-right pixel
+    ScaleWindowAnd({page.data(), w, h, w}, 20, 20, 0, 0, {view.data(), 6, 6, 6}, true);
+    QCOMPARE(view[5], uchar(0));
+    QCOMPARE(view[4], uchar(0));
+    QCOMPARE(view[6 + 5], uchar(0));
+    QCOMPARE(view[3], uchar(255));
+    QCOMPARE(view[0], uchar(255));
+    ScaleWindowAnd({page.data(), w, h, w}, 20, 20, 14, 0, {view.data(), 6, 6, 6}, true);
+    for (uchar v : view)
+        QCOMPARE(v, uchar(255));
+    // Not zoomed, both directions show the same whole page.
+    std::vector<uchar> ltr(10 * 10), rtl(10 * 10);
+    ScaleWindowAnd({page.data(), w, h, w}, 10, 10, 0, 0, {ltr.data(), 10, 10, 10});
+    ScaleWindowAnd({page.data(), w, h, w}, 10, 10, 0, 0, {rtl.data(), 10, 10, 10}, true);
+    QCOMPARE(rtl, page);
+    QCOMPARE(ltr, page);
 }
 
 QTEST_GUILESS_MAIN(TestCoverSettings)
