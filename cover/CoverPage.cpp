@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +36,23 @@ int ValidPaper(int paperSize) { return (paperSize >= 0 && paperSize <= 2) ? pape
 int ValidMode(int resolutionMode) { return (resolutionMode >= 0 && resolutionMode <= 3) ? resolutionMode : 1; }
 
 } // namespace
+
+void BitsToBytes(const uchar* bits, int width, uchar* bytes)
+{
+    // The eight bytes of each bit pattern, most significant bit first.
+    static const auto table = [] {
+        std::array<std::array<uchar, 8>, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i)
+                t[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)] = (b & (0x80 >> i)) ? 0 : 255;
+        return t;
+    }();
+    const int whole = width / 8;
+    for (int i = 0; i < whole; ++i)
+        std::memcpy(bytes + 8 * i, table[bits[i]].data(), 8);
+    for (int x = whole * 8; x < width; ++x)
+        bytes[x] = (bits[x >> 3] & (0x80 >> (x & 7))) ? 0 : 255;
+}
 
 PageSize StoredPageSize(int paperSize, int resolutionMode)
 {
@@ -342,36 +360,51 @@ void CoverPage::DrawCover(QPainter& p)
     }
 }
 
-QImage CoverPage::RenderPage()
+QImage CoverPage::RenderBits()
 {
-    QImage page(qMax(1, PageWidth), qMax(1, PageHeight), QImage::Format_Grayscale8);
-    page.fill(255);
+    // Only paper and ink may reach the fax: a one-bit surface holds nothing else, so no pass over
+    // the page is spent on in-between values (a partly covered pixel takes the nearer colour).
+    QImage page(qMax(1, PageWidth), qMax(1, PageHeight), QImage::Format_Mono);
+    page.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    page.fill(0);
     {
         QPainter p(&page);
         PrepareSurface(p);
         DrawCover(p);
     }
-    // Only paper and ink may reach the fax: any in-between value the engine left becomes one of them.
-    const int w = page.width();
-    for (int row = 0; row < page.height(); ++row) {
-        uchar* line = page.scanLine(row);
-        for (int x = 0; x < w; ++x)
-            line[x] = line[x] < 128 ? 0 : 255;
-    }
+    return page;
+}
+
+QImage CoverPage::RenderPage()
+{
+    const QImage bits = RenderBits();
+    QImage page(bits.size(), QImage::Format_Grayscale8);
+    for (int row = 0; row < page.height(); ++row)
+        BitsToBytes(bits.constScanLine(row), page.width(), page.scanLine(row));
     return page;
 }
 
 bool CoverPage::WritePageFile(const QString& path)
 {
-    const QImage page = RenderPage();
+    const QImage page = RenderBits();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         WriteLog(u"RenderCoverFile: cannot create "_qs + path, kLogPlain);
         return false;
     }
+    // The 0/255 bytes are made a block of rows at a time, small enough to stay in the cache
+    // until they are written.
     bool ok = page.width() == PageWidth && page.height() == PageHeight;
-    for (int row = 0; ok && row < PageHeight; ++row)
-        ok = file.write(reinterpret_cast<const char*>(page.constScanLine(row)), PageWidth) == PageWidth;
+    const int blockRows = qMax(1, (64 * 1024) / qMax(1, PageWidth));
+    QByteArray block(qsizetype(blockRows) * PageWidth, Qt::Uninitialized);
+    for (int row = 0; ok && row < PageHeight; row += blockRows) {
+        const int rows = qMin(blockRows, PageHeight - row);
+        for (int i = 0; i < rows; ++i)
+            BitsToBytes(page.constScanLine(row + i), PageWidth,
+                        reinterpret_cast<uchar*>(block.data()) + i * PageWidth);
+        const qint64 size = qint64(rows) * PageWidth;
+        ok = file.write(block.constData(), size) == size;
+    }
     ok = file.flush() && ok;
     file.close();
     if (!ok) {

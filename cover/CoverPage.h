@@ -41,6 +41,9 @@ struct CoverConstants
 
 inline constexpr const char* kCoverFontFace = "宋体";
 
+/// One row of a one-bit page (1 ink, most significant bit first) as 0/255 bytes.
+void BitsToBytes(const uchar* bits, int width, uchar* bytes);
+
 /// The line height of a font: the height of "A" measured in it.
 [[nodiscard]] int LineHeightOf(const QFont& font);
 /// A cover font of the given weight whose line height is the cell height (the pixel size is
@@ -70,7 +73,10 @@ public:
     /// Draws the page of the current Style; nothing for any other value.
     void DrawCover(QPainter& p);
 
-    /// The whole page: white, the cover drawn on it, every pixel 0 or 255.
+    /// The whole page as one bit a pixel (QImage::Format_Mono, index 1 ink): white, the cover
+    /// drawn on it.
+    [[nodiscard]] QImage RenderBits();
+    /// The same page one byte a pixel, every pixel 0 or 255, as the cover file holds it.
     [[nodiscard]] QImage RenderPage();
     /// Writes the page as raw pixels into a file of the job folder; false (and a log line) when
     /// the file cannot be created or written completely.

@@ -24,8 +24,9 @@ const QImage& CPreviewStatic::Page()
                           QString::number(Style),
                           QString::number(Language)};
     if (m_page.isNull() || key != m_pageKey) {
-        m_page = RenderPage();
+        m_page = RenderBits();
         m_pageKey = key;
+        m_shown = QImage();
     }
     return m_page;
 }
@@ -34,7 +35,7 @@ QImage CPreviewStatic::ViewImage()
 {
     QImage view(qMax(1, ViewWidth), qMax(1, ViewHeight), QImage::Format_Grayscale8);
     const QImage& page = Page();
-    const PixelBlock src{const_cast<uchar*>(page.constBits()), page.width(), page.height(), page.bytesPerLine()};
+    const BitBlock src{page.constBits(), page.width(), page.height(), page.bytesPerLine()};
     const PixelBlock dst{view.bits(), view.width(), view.height(), view.bytesPerLine()};
     ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst, Mirrored());
     return view;
@@ -44,9 +45,16 @@ void CPreviewStatic::paintEvent(QPaintEvent*)
 {
     if (ViewWidth <= 0 || ViewHeight <= 0)
         return;
+    // The view is kept, in the screen's own format, until the page, the zoom or the scroll change.
+    const std::array<int, 6> viewKey{ViewWidth, ViewHeight, ZoomWidth, ZoomHeight, ScrollX, ScrollY};
+    (void)Page();
+    if (m_shown.isNull() || viewKey != m_shownKey) {
+        m_shown = ViewImage().convertToFormat(QImage::Format_RGB32);
+        m_shownKey = viewKey;
+    }
     QPainter p(this);
     p.setLayoutDirection(Mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
-    p.drawImage(0, 0, ViewImage());
+    p.drawImage(0, 0, m_shown);
 }
 
 void CPreviewStatic::Zoom(int delta)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 
 /// The page preview of the cover dialog: the cover shrunk (or zoomed by the wheel) into the
 /// control, dragged with the left button while zoomed. Its creation fixes the page from the job's
@@ -51,4 +52,7 @@ private:
     [[nodiscard]] const QImage& Page();
     QImage m_page;
     QStringList m_pageKey;
+    // The view shown last and the view size, zoom and scroll it was made for.
+    QImage m_shown;
+    std::array<int, 6> m_shownKey{};
 };
