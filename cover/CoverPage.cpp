@@ -35,6 +35,69 @@ constexpr std::array<CoverConstants, 4> kConstants{{
 int ValidPaper(int paperSize) { return (paperSize >= 0 && paperSize <= 2) ? paperSize : 0; }
 int ValidMode(int resolutionMode) { return (resolutionMode >= 0 && resolutionMode <= 3) ? resolutionMode : 1; }
 
+// The first i in 1..limit whose first i characters of `text` measure wider than maxW; limit + 1
+// when there is none. Widths grow with i, so the search halves; it starts where the characters'
+// own advances put the edge, which is the answer or next to it, so a line is usually measured
+// twice rather than at every halving.
+qsizetype FirstWidePrefix(const QFontMetrics& fm, const QString& text, qsizetype limit, int maxW)
+{
+    auto tooWide = [&](qsizetype i) {
+        // Never measure or cut between the two halves of a surrogate pair.
+        if (i < text.size() && text.at(i - 1).isHighSurrogate())
+            ++i;
+        // The prefix is measured as shaped among the characters that follow it; a few dozen of
+        // them are all the context shaping looks at, and the rest of a long note is not shaped
+        // again for every measurement.
+        constexpr qsizetype kContext = 64;
+        return fm.horizontalAdvance(text.left(i + kContext), static_cast<int>(i)) > maxW;
+    };
+    qsizetype guess = 1;
+    for (int sum = 0; guess < limit; ++guess) {
+        sum += fm.horizontalAdvance(text.at(guess - 1));
+        if (sum > maxW)
+            break;
+    }
+    qsizetype lo = 1, hi = limit + 1; // the answer lies in [lo, hi]
+    auto probe = [&](qsizetype i) {
+        if (i < lo || i >= hi)
+            return;
+        if (tooWide(i))
+            hi = i;
+        else
+            lo = i + 1;
+    };
+    probe(guess);
+    probe(guess - 1);
+    while (lo < hi)
+        probe(lo + (hi - lo) / 2);
+    return hi;
+}
+
+// Sets the bits (ink) of a rectangle of a one-bit image, most significant bit first.
+void FillBits(QImage& image, const QRect& rect)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty())
+        return;
+    const int x0 = r.left();
+    const int x1 = r.right() + 1;
+    const int b0 = x0 / 8;
+    const int b1 = (x1 - 1) / 8;
+    const uchar first = uchar(0xFF >> (x0 % 8));
+    const uchar last = uchar(0xFF << (7 - (x1 - 1) % 8));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar* line = image.scanLine(y);
+        if (b0 == b1) {
+            line[b0] |= first & last;
+            continue;
+        }
+        line[b0] |= first;
+        if (b1 > b0 + 1)
+            std::memset(line + b0 + 1, 0xFF, static_cast<std::size_t>(b1 - b0 - 1));
+        line[b1] |= last;
+    }
+}
+
 } // namespace
 
 void BitsToBytes(const uchar* bits, int width, uchar* bytes)
@@ -207,7 +270,18 @@ void CoverPage::FillBox(QPainter& p, int x, int y, int w, int h) const
 {
     if (w <= 0 || h <= 0)
         return;
-    p.fillRect(QRect(Mirrored() ? PageWidth - x - w : x, y, w, h), Qt::black);
+    const QRect box(Mirrored() ? PageWidth - x - w : x, y, w, h);
+    // On the page's own one-bit surface the ink goes straight into the bits: the paint engine's
+    // general path for one-bit surfaces costs more than the rest of the page together.
+    if (p.device() && p.device()->devType() == QInternal::Image && !p.hasClipping() &&
+        p.transform().isIdentity()) {
+        auto* image = static_cast<QImage*>(p.device());
+        if (image->format() == QImage::Format_Mono && image->colorTable().value(1) == qRgb(0, 0, 0)) {
+            FillBits(*image, box);
+            return;
+        }
+    }
+    p.fillRect(box, Qt::black);
 }
 
 void CoverPage::HLine(QPainter& p, int x1, int x2, int y, const QPen& pen) const
@@ -277,26 +351,11 @@ int CoverPage::DrawWrapped(QPainter& p, int x, int y, const QString& text, bool 
             qsizetype cut = -1;  // characters of the line
             qsizetype next = -1; // where the rest starts
             // The scan stops at the first i whose first i characters are wider than maxW, or whose
-            // last one is a carriage return. Widths grow with i, so the first wide prefix is found
-            // by halving rather than measuring every prefix.
+            // last one is a carriage return.
             const qsizetype cr = rest.indexOf(QLatin1Char('\r'));
             const qsizetype limit = cr >= 0 ? cr + 1 : rest.size();
-            auto tooWide = [&](qsizetype i) {
-                // Never measure or cut between the two halves of a surrogate pair.
-                if (i < rest.size() && rest.at(i - 1).isHighSurrogate())
-                    ++i;
-                return fm.horizontalAdvance(rest, static_cast<int>(i)) > maxW;
-            };
-            if (limit > 0 && tooWide(limit)) {
-                qsizetype lo = 1, hi = limit; // tooWide(hi) holds
-                while (lo < hi) {
-                    const qsizetype mid = lo + (hi - lo) / 2;
-                    if (tooWide(mid))
-                        hi = mid;
-                    else
-                        lo = mid + 1;
-                }
-                cut = hi - 1;
+            if (const qsizetype wide = FirstWidePrefix(fm, rest, limit, maxW); wide <= limit) {
+                cut = wide - 1;
                 if (cut > 0 && rest.at(cut - 1).isHighSurrogate())
                     --cut;
                 next = cut;
