@@ -329,12 +329,27 @@ QFont ScriptFont(const QFont& font, const QString& text)
     return font;
 }
 
+qsizetype CoverPage::LineBreak(const QFont& font, const QString& text, qsizetype limit, int maxW)
+{
+    const QFontMetrics fm(font);
+    if (!KeepLayouts)
+        return FirstWidePrefix(fm, text, limit, maxW);
+    const QString key = font.key() + QLatin1Char('/') + QString::number(maxW) + QLatin1Char('/') +
+                        QString::number(limit) + QLatin1Char('/') + text;
+    if (auto it = m_breaks.constFind(key); it != m_breaks.constEnd())
+        return *it;
+    if (m_breaks.size() >= 1024)
+        m_breaks.clear();
+    const qsizetype wide = FirstWidePrefix(fm, text, limit, maxW);
+    m_breaks.insert(key, wide);
+    return wide;
+}
+
 int CoverPage::DrawWrapped(QPainter& p, int x, int y, const QString& text, bool underline, bool bullet)
 {
     const QFont selected = p.font();
     const int lineH = LineHeightOf(selected);
     p.setFont(ScriptFont(selected, text));
-    const QFontMetrics fm(p.font());
     const int maxW = PageWidth - 2 * (Margin + Indent);
     const int xR = PageWidth - Margin;
     const int bottom = PageHeight - BottomMargin;
@@ -354,7 +369,7 @@ int CoverPage::DrawWrapped(QPainter& p, int x, int y, const QString& text, bool 
             // last one is a carriage return.
             const qsizetype cr = rest.indexOf(QLatin1Char('\r'));
             const qsizetype limit = cr >= 0 ? cr + 1 : rest.size();
-            if (const qsizetype wide = FirstWidePrefix(fm, rest, limit, maxW); wide <= limit) {
+            if (const qsizetype wide = LineBreak(p.font(), rest, limit, maxW); wide <= limit) {
                 cut = wide - 1;
                 if (cut > 0 && rest.at(cut - 1).isHighSurrogate())
                     --cut;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QString>
@@ -107,11 +108,17 @@ public:
     int Margin = 0;
     int BottomMargin = 0;
     int Indent = 0;
+    /// Set by the preview: the line breaks of a text are found once and kept, so an edit measures
+    /// only the text it changed.
+    bool KeepLayouts = false;
 
 private:
+    /// The first too-wide prefix of a line (limit + 1 when it fits), kept when KeepLayouts is set.
+    [[nodiscard]] qsizetype LineBreak(const QFont& font, const QString& text, qsizetype limit, int maxW);
     void PrepareSurface(QPainter& p) const;
     void TextAt(QPainter& p, int x, int y, const QString& text) const;
     void HLine(QPainter& p, int x1, int x2, int y, const QPen& pen) const;
     void FillBox(QPainter& p, int x, int y, int w, int h) const;
     void Outline(QPainter& p, int top) const;
+    QHash<QString, qsizetype> m_breaks;
 };

@@ -10,6 +10,7 @@ CPreviewStatic::CPreviewStatic(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers the whole control
     setFocusPolicy(Qt::ClickFocus);
+    KeepLayouts = true;
     SetUpPage(Job().PaperSize, Job().ResolutionMode);
     UpdateCursor();
 }

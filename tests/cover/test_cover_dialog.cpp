@@ -59,6 +59,7 @@ private slots:
     void zoomStartsAtTextEdge_data();
     void zoomStartsAtTextEdge();
     void dragRightToLeftPage();
+    void editedPreviewMatchesFreshPage();
     void firstRunDefaults();
     void storedSettingsShown();
     void outOfRangeRecord();
@@ -238,6 +239,40 @@ void TestCoverDialog::dragRightToLeftPage()
     Mouse(&p, QEvent::MouseMove, {3000, 280}, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 400);
     Mouse(&p, QEvent::MouseButtonRelease, {3000, 280}, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestCoverDialog::editedPreviewMatchesFreshPage()
+{
+    // The preview keeps what it measured across edits; every page it shows is still the page a
+    // fresh render of the same texts gives.
+    CPreviewStatic p;
+    const QString words = u"Quarterly figures, please see attached "_qs.repeated(4);
+    const struct
+    {
+        int style;
+        int language;
+        QString to;
+        QString note;
+    } edits[] = {{Lined, 5, words, words + u"\r\nb"_qs},
+                 {Lined, 5, words.left(60), words},
+                 {Boxed, 5, words.left(61), u"a\r\n"_qs + words},
+                 {Boxed, 3, words.left(61), u"a\r\n"_qs + words},
+                 {NoNote, 12, words, words}};
+    for (const auto& e : edits) {
+        p.Style = e.style;
+        p.Language = e.language;
+        p.ToText = e.to;
+        p.SubjectText = e.to;
+        p.NoteText = e.note;
+        CoverPage fresh;
+        fresh.SetUpPage(Job().PaperSize, Job().ResolutionMode);
+        fresh.Style = e.style;
+        fresh.Language = e.language;
+        fresh.ToText = e.to;
+        fresh.SubjectText = e.to;
+        fresh.NoteText = e.note;
+        QCOMPARE(p.RenderPage(), fresh.RenderPage());
+    }
 }
 
 void TestCoverDialog::firstRunDefaults()
