@@ -54,11 +54,11 @@ private slots:
     void init();
     void zoomSteps();
     void wheelEvents();
+    void dragClamps_data();
     void dragClamps();
     void previewKeepsThinRule();
     void zoomStartsAtTextEdge_data();
     void zoomStartsAtTextEdge();
-    void dragRightToLeftPage();
     void editedPreviewMatchesFreshPage();
     void firstRunDefaults();
     void storedSettingsShown();
@@ -130,30 +130,42 @@ void TestCoverDialog::wheelEvents()
     QCOMPARE(p.ScrollX, 0);
 }
 
+void TestCoverDialog::dragClamps_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("left to right") << 5;
+    // The Hebrew page counts its scroll from the right edge, and the pointer with it.
+    QTest::newRow("Hebrew") << 12;
+}
+
 void TestCoverDialog::dragClamps()
 {
+    QFETCH(int, language);
     CPreviewStatic p;
+    p.Language = language;
     p.resize(400, 565);
     SetView(p, 400, 565);
     p.ZoomWidth = 800;
     p.ZoomHeight = 965;
-    // At the top-left corner the page cannot be pulled further right or down.
-    Mouse(&p, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    // Points counted from the edge where the page's text starts.
+    auto at = [language](int x, int y) { return language == 12 ? QPoint(399 - x, y) : QPoint(x, y); };
+    // At the corner where the text starts the page cannot be pulled further in or down.
+    Mouse(&p, QEvent::MouseButtonPress, at(10, 10), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(p.Dragging, 1);
-    Mouse(&p, QEvent::MouseMove, {60, 90}, Qt::NoButton, Qt::LeftButton);
+    Mouse(&p, QEvent::MouseMove, at(60, 90), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 0);
     QCOMPARE(p.ScrollY, 0);
-    // Pulling left and up scrolls, by the pointer's way.
-    Mouse(&p, QEvent::MouseMove, {20, 40}, Qt::NoButton, Qt::LeftButton);
+    // Pulling towards that edge and up scrolls, by the pointer's way.
+    Mouse(&p, QEvent::MouseMove, at(20, 40), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 40);
     QCOMPARE(p.ScrollY, 50);
     // Far beyond the page: clamped to the zoomed page's far edge.
-    Mouse(&p, QEvent::MouseMove, {-3000, -3000}, Qt::NoButton, Qt::LeftButton);
+    Mouse(&p, QEvent::MouseMove, at(-3000, -3000), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 400);
     QCOMPARE(p.ScrollY, 400);
-    Mouse(&p, QEvent::MouseButtonRelease, {-3000, -3000}, Qt::LeftButton, Qt::NoButton);
+    Mouse(&p, QEvent::MouseButtonRelease, at(-3000, -3000), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(p.Dragging, 0);
-    Mouse(&p, QEvent::MouseMove, {500, 500}, Qt::NoButton, Qt::NoButton);
+    Mouse(&p, QEvent::MouseMove, at(500, 500), Qt::NoButton, Qt::NoButton);
     QCOMPARE(p.ScrollX, 400);
 }
 
@@ -218,27 +230,6 @@ void TestCoverDialog::zoomStartsAtTextEdge()
     const int rule = (p.TitleY + 5 + titleH) * p.ZoomHeight / p.PageHeight;
     QCOMPARE(ink(ruleInk, ruleInk + 1, rule, rule + 1), 1);
     QCOMPARE(ink(marginLo, marginHi, 0, view.height()), 0);
-}
-
-void TestCoverDialog::dragRightToLeftPage()
-{
-    CPreviewStatic p;
-    p.Language = 12;
-    p.resize(400, 565);
-    SetView(p, 400, 565);
-    p.ZoomWidth = 800;
-    p.ZoomHeight = 965;
-    // At the page's right edge the page cannot be pulled further left.
-    Mouse(&p, QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
-    Mouse(&p, QEvent::MouseMove, {250, 300}, Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(p.ScrollX, 0);
-    // Pulled right, it follows the pointer and shows what lies to the left.
-    Mouse(&p, QEvent::MouseMove, {330, 280}, Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(p.ScrollX, 80);
-    QCOMPARE(p.ScrollY, 20);
-    Mouse(&p, QEvent::MouseMove, {3000, 280}, Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(p.ScrollX, 400);
-    Mouse(&p, QEvent::MouseButtonRelease, {3000, 280}, Qt::LeftButton, Qt::NoButton);
 }
 
 void TestCoverDialog::editedPreviewMatchesFreshPage()
