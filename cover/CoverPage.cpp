@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "cover/CoverFonts.h"
 #include "cover/CoverSettings.h"
+#include "cover/PageBits.h"
 #include "phonebook/SettingsFile.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -73,49 +73,7 @@ qsizetype FirstWidePrefix(const QFontMetrics& fm, const QString& text, qsizetype
     return hi;
 }
 
-// Sets the bits (ink) of a rectangle of a one-bit image, most significant bit first.
-void FillBits(QImage& image, const QRect& rect)
-{
-    const QRect r = rect.intersected(image.rect());
-    if (r.isEmpty())
-        return;
-    const int x0 = r.left();
-    const int x1 = r.right() + 1;
-    const int b0 = x0 / 8;
-    const int b1 = (x1 - 1) / 8;
-    const uchar first = uchar(0xFF >> (x0 % 8));
-    const uchar last = uchar(0xFF << (7 - (x1 - 1) % 8));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        uchar* line = image.scanLine(y);
-        if (b0 == b1) {
-            line[b0] |= first & last;
-            continue;
-        }
-        line[b0] |= first;
-        if (b1 > b0 + 1)
-            std::memset(line + b0 + 1, 0xFF, static_cast<std::size_t>(b1 - b0 - 1));
-        line[b1] |= last;
-    }
-}
-
 } // namespace
-
-void BitsToBytes(const uchar* bits, int width, uchar* bytes)
-{
-    // The eight bytes of each bit pattern, most significant bit first.
-    static const auto table = [] {
-        std::array<std::array<uchar, 8>, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            for (int i = 0; i < 8; ++i)
-                t[static_cast<std::size_t>(b)][static_cast<std::size_t>(i)] = (b & (0x80 >> i)) ? 0 : 255;
-        return t;
-    }();
-    const int whole = width / 8;
-    for (int i = 0; i < whole; ++i)
-        std::memcpy(bytes + 8 * i, table[bits[i]].data(), 8);
-    for (int x = whole * 8; x < width; ++x)
-        bytes[x] = (bits[x >> 3] & (0x80 >> (x & 7))) ? 0 : 255;
-}
 
 PageSize StoredPageSize(int paperSize, int resolutionMode)
 {
@@ -261,9 +219,35 @@ void CoverPage::TextAt(QPainter& p, int x, int y, const QString& text) const
     // direction and down, as far as the font configuration's strength says.
     const int bold = EmboldenPixels(p.font(), text);
     const int step = Mirrored() ? -1 : 1;
-    for (int dy = 0; dy <= bold; ++dy)
-        for (int dx = 0; dx <= bold; ++dx)
-            p.drawText(rect.translated(dx * step, dy), flags | align, text);
+    QImage* page = bold > 0 ? PageBits(p) : nullptr;
+    if (!page) {
+        for (int dy = 0; dy <= bold; ++dy)
+            for (int dx = 0; dx <= bold; ++dx)
+                p.drawText(rect.translated(dx * step, dy), flags | align, text);
+        return;
+    }
+    // On the one-bit page the strikes are one drawing spread by whole pixels: the same ink,
+    // without drawing large glyphs again and again. Glyphs may reach past their line's box.
+    const int top = qMax(0, y - h);
+    QImage strip(page->width(), (y - top) + 2 * h + bold, QImage::Format_Mono);
+    strip.setColorTable(page->colorTable());
+    strip.fill(0);
+    {
+        QPainter s(&strip);
+        s.setRenderHints(p.renderHints());
+        s.setBackgroundMode(Qt::TransparentMode);
+        s.setLayoutDirection(p.layoutDirection());
+        s.setFont(p.font());
+        s.setPen(QPen(Qt::black));
+        s.drawText(rect.translated(0, -top), flags | align, text);
+    }
+    SpreadInk(strip, bold, step);
+    for (int row = 0; row < strip.height() && top + row < page->height(); ++row) {
+        const uchar* from = strip.constScanLine(row);
+        uchar* to = page->scanLine(top + row);
+        for (qsizetype i = 0; i < strip.bytesPerLine(); ++i)
+            to[i] |= from[i];
+    }
 }
 
 void CoverPage::FillBox(QPainter& p, int x, int y, int w, int h) const
@@ -273,15 +257,10 @@ void CoverPage::FillBox(QPainter& p, int x, int y, int w, int h) const
     const QRect box(Mirrored() ? PageWidth - x - w : x, y, w, h);
     // On the page's own one-bit surface the ink goes straight into the bits: the paint engine's
     // general path for one-bit surfaces costs more than the rest of the page together.
-    if (p.device() && p.device()->devType() == QInternal::Image && !p.hasClipping() &&
-        p.transform().isIdentity()) {
-        auto* image = static_cast<QImage*>(p.device());
-        if (image->format() == QImage::Format_Mono && image->colorTable().value(1) == qRgb(0, 0, 0)) {
-            FillBits(*image, box);
-            return;
-        }
-    }
-    p.fillRect(box, Qt::black);
+    if (QImage* page = PageBits(p))
+        FillBits(*page, box);
+    else
+        p.fillRect(box, Qt::black);
 }
 
 void CoverPage::HLine(QPainter& p, int x1, int x2, int y, const QPen& pen) const

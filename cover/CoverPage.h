@@ -42,9 +42,6 @@ struct CoverConstants
 
 inline constexpr const char* kCoverFontFace = "宋体";
 
-/// One row of a one-bit page (1 ink, most significant bit first) as 0/255 bytes.
-void BitsToBytes(const uchar* bits, int width, uchar* bytes);
-
 /// The line height of a font: the height of "A" measured in it.
 [[nodiscard]] int LineHeightOf(const QFont& font);
 /// A cover font of the given weight whose line height is the cell height (the pixel size is
