@@ -4,7 +4,6 @@
 #include "app/Log.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
-#include "cover/CoverFonts.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/DalvenaDlg.h"
@@ -99,7 +98,7 @@ int CDalvenaApp::Run(const QString& commandLine)
     font.setPixelSize(resources::FontPixelSize());
     QApplication::setFont(font);
     QApplication::setLayoutDirection(resources::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    InstallCoverFonts();
+    // The cover page's fonts are set up when a cover is first drawn, not before the window shows.
 
     auto* dlg = new CDalvenaDlg;
     const int result = dlg->DoModal();

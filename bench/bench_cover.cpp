@@ -91,7 +91,8 @@ struct LargestPreview
         while (preview->ZoomWidth < preview->PageWidth)
             preview->Zoom(120);
     }
-    void Paint() { preview->render(&target); }
+    // As the window system paints it: the control is opaque, so no background is filled first.
+    void Paint() { preview->render(&target, QPoint(), QRegion(), QWidget::RenderFlags()); }
     std::unique_ptr<CPreviewStatic> preview;
     QImage target;
 };

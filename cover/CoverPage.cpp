@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "cover/CoverFonts.h"
 #include "cover/CoverSettings.h"
+#include "cover/PageBits.h"
 #include "phonebook/SettingsFile.h"
 
 #include <QFile>
@@ -33,6 +34,44 @@ constexpr std::array<CoverConstants, 4> kConstants{{
 
 int ValidPaper(int paperSize) { return (paperSize >= 0 && paperSize <= 2) ? paperSize : 0; }
 int ValidMode(int resolutionMode) { return (resolutionMode >= 0 && resolutionMode <= 3) ? resolutionMode : 1; }
+
+// The first i in 1..limit whose first i characters of `text` measure wider than maxW; limit + 1
+// when there is none. Widths grow with i, so the search halves; it starts where the characters'
+// own advances put the edge, which is the answer or next to it, so a line is usually measured
+// twice rather than at every halving.
+qsizetype FirstWidePrefix(const QFontMetrics& fm, const QString& text, qsizetype limit, int maxW)
+{
+    auto tooWide = [&](qsizetype i) {
+        // Never measure or cut between the two halves of a surrogate pair.
+        if (i < text.size() && text.at(i - 1).isHighSurrogate())
+            ++i;
+        // The prefix is measured as shaped among the characters that follow it; a few dozen of
+        // them are all the context shaping looks at, and the rest of a long note is not shaped
+        // again for every measurement.
+        constexpr qsizetype kContext = 64;
+        return fm.horizontalAdvance(text.left(i + kContext), static_cast<int>(i)) > maxW;
+    };
+    qsizetype guess = 1;
+    for (int sum = 0; guess < limit; ++guess) {
+        sum += fm.horizontalAdvance(text.at(guess - 1));
+        if (sum > maxW)
+            break;
+    }
+    qsizetype lo = 1, hi = limit + 1; // the answer lies in [lo, hi]
+    auto probe = [&](qsizetype i) {
+        if (i < lo || i >= hi)
+            return;
+        if (tooWide(i))
+            hi = i;
+        else
+            lo = i + 1;
+    };
+    probe(guess);
+    probe(guess - 1);
+    while (lo < hi)
+        probe(lo + (hi - lo) / 2);
+    return hi;
+}
 
 } // namespace
 
@@ -174,17 +213,54 @@ void CoverPage::TextAt(QPainter& p, int x, int y, const QString& text) const
     const int h = LineHeightOf(p.font());
     constexpr int flags = Qt::AlignTop | Qt::AlignAbsolute | Qt::TextSingleLine | Qt::TextDontClip;
     p.setPen(QPen(Qt::black));
-    if (Mirrored())
-        p.drawText(QRect(0, y, PageWidth - x, h), flags | Qt::AlignRight, text);
-    else
-        p.drawText(QRect(x, y, PageWidth - x, h), flags | Qt::AlignLeft, text);
+    const QRect rect = Mirrored() ? QRect(0, y, PageWidth - x, h) : QRect(x, y, PageWidth - x, h);
+    const int align = Mirrored() ? Qt::AlignRight : Qt::AlignLeft;
+    // A face without a bold cut is emboldened by striking it again, shifted along the reading
+    // direction and down, as far as the font configuration's strength says.
+    const int bold = EmboldenPixels(p.font(), text);
+    const int step = Mirrored() ? -1 : 1;
+    QImage* page = bold > 0 ? PageBits(p) : nullptr;
+    if (!page) {
+        for (int dy = 0; dy <= bold; ++dy)
+            for (int dx = 0; dx <= bold; ++dx)
+                p.drawText(rect.translated(dx * step, dy), flags | align, text);
+        return;
+    }
+    // On the one-bit page the strikes are one drawing spread by whole pixels: the same ink,
+    // without drawing large glyphs again and again. Glyphs may reach past their line's box.
+    const int top = qMax(0, y - h);
+    QImage strip(page->width(), (y - top) + 2 * h + bold, QImage::Format_Mono);
+    strip.setColorTable(page->colorTable());
+    strip.fill(0);
+    {
+        QPainter s(&strip);
+        s.setRenderHints(p.renderHints());
+        s.setBackgroundMode(Qt::TransparentMode);
+        s.setLayoutDirection(p.layoutDirection());
+        s.setFont(p.font());
+        s.setPen(QPen(Qt::black));
+        s.drawText(rect.translated(0, -top), flags | align, text);
+    }
+    SpreadInk(strip, bold, step);
+    for (int row = 0; row < strip.height() && top + row < page->height(); ++row) {
+        const uchar* from = strip.constScanLine(row);
+        uchar* to = page->scanLine(top + row);
+        for (qsizetype i = 0; i < strip.bytesPerLine(); ++i)
+            to[i] |= from[i];
+    }
 }
 
 void CoverPage::FillBox(QPainter& p, int x, int y, int w, int h) const
 {
     if (w <= 0 || h <= 0)
         return;
-    p.fillRect(QRect(Mirrored() ? PageWidth - x - w : x, y, w, h), Qt::black);
+    const QRect box(Mirrored() ? PageWidth - x - w : x, y, w, h);
+    // On the page's own one-bit surface the ink goes straight into the bits: the paint engine's
+    // general path for one-bit surfaces costs more than the rest of the page together.
+    if (QImage* page = PageBits(p))
+        FillBits(*page, box);
+    else
+        p.fillRect(box, Qt::black);
 }
 
 void CoverPage::HLine(QPainter& p, int x1, int x2, int y, const QPen& pen) const
@@ -232,12 +308,27 @@ QFont ScriptFont(const QFont& font, const QString& text)
     return font;
 }
 
+qsizetype CoverPage::LineBreak(const QFont& font, const QString& text, qsizetype limit, int maxW)
+{
+    const QFontMetrics fm(font);
+    if (!KeepLayouts)
+        return FirstWidePrefix(fm, text, limit, maxW);
+    const QString key = font.key() + QLatin1Char('/') + QString::number(maxW) + QLatin1Char('/') +
+                        QString::number(limit) + QLatin1Char('/') + text;
+    if (auto it = m_breaks.constFind(key); it != m_breaks.constEnd())
+        return *it;
+    if (m_breaks.size() >= 1024)
+        m_breaks.clear();
+    const qsizetype wide = FirstWidePrefix(fm, text, limit, maxW);
+    m_breaks.insert(key, wide);
+    return wide;
+}
+
 int CoverPage::DrawWrapped(QPainter& p, int x, int y, const QString& text, bool underline, bool bullet)
 {
     const QFont selected = p.font();
     const int lineH = LineHeightOf(selected);
     p.setFont(ScriptFont(selected, text));
-    const QFontMetrics fm(p.font());
     const int maxW = PageWidth - 2 * (Margin + Indent);
     const int xR = PageWidth - Margin;
     const int bottom = PageHeight - BottomMargin;
@@ -254,26 +345,11 @@ int CoverPage::DrawWrapped(QPainter& p, int x, int y, const QString& text, bool 
             qsizetype cut = -1;  // characters of the line
             qsizetype next = -1; // where the rest starts
             // The scan stops at the first i whose first i characters are wider than maxW, or whose
-            // last one is a carriage return. Widths grow with i, so the first wide prefix is found
-            // by halving rather than measuring every prefix.
+            // last one is a carriage return.
             const qsizetype cr = rest.indexOf(QLatin1Char('\r'));
             const qsizetype limit = cr >= 0 ? cr + 1 : rest.size();
-            auto tooWide = [&](qsizetype i) {
-                // Never measure or cut between the two halves of a surrogate pair.
-                if (i < rest.size() && rest.at(i - 1).isHighSurrogate())
-                    ++i;
-                return fm.horizontalAdvance(rest, static_cast<int>(i)) > maxW;
-            };
-            if (limit > 0 && tooWide(limit)) {
-                qsizetype lo = 1, hi = limit; // tooWide(hi) holds
-                while (lo < hi) {
-                    const qsizetype mid = lo + (hi - lo) / 2;
-                    if (tooWide(mid))
-                        hi = mid;
-                    else
-                        lo = mid + 1;
-                }
-                cut = hi - 1;
+            if (const qsizetype wide = LineBreak(p.font(), rest, limit, maxW); wide <= limit) {
+                cut = wide - 1;
                 if (cut > 0 && rest.at(cut - 1).isHighSurrogate())
                     --cut;
                 next = cut;
@@ -337,36 +413,51 @@ void CoverPage::DrawCover(QPainter& p)
     }
 }
 
-QImage CoverPage::RenderPage()
+QImage CoverPage::RenderBits()
 {
-    QImage page(qMax(1, PageWidth), qMax(1, PageHeight), QImage::Format_Grayscale8);
-    page.fill(255);
+    // Only paper and ink may reach the fax: a one-bit surface holds nothing else, so no pass over
+    // the page is spent on in-between values (a partly covered pixel takes the nearer colour).
+    QImage page(qMax(1, PageWidth), qMax(1, PageHeight), QImage::Format_Mono);
+    page.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    page.fill(0);
     {
         QPainter p(&page);
         PrepareSurface(p);
         DrawCover(p);
     }
-    // Only paper and ink may reach the fax: any in-between value the engine left becomes one of them.
-    const int w = page.width();
-    for (int row = 0; row < page.height(); ++row) {
-        uchar* line = page.scanLine(row);
-        for (int x = 0; x < w; ++x)
-            line[x] = line[x] < 128 ? 0 : 255;
-    }
+    return page;
+}
+
+QImage CoverPage::RenderPage()
+{
+    const QImage bits = RenderBits();
+    QImage page(bits.size(), QImage::Format_Grayscale8);
+    for (int row = 0; row < page.height(); ++row)
+        BitsToBytes(bits.constScanLine(row), page.width(), page.scanLine(row));
     return page;
 }
 
 bool CoverPage::WritePageFile(const QString& path)
 {
-    const QImage page = RenderPage();
+    const QImage page = RenderBits();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         WriteLog(u"RenderCoverFile: cannot create "_qs + path, kLogPlain);
         return false;
     }
+    // The 0/255 bytes are made a block of rows at a time, small enough to stay in the cache
+    // until they are written.
     bool ok = page.width() == PageWidth && page.height() == PageHeight;
-    for (int row = 0; ok && row < PageHeight; ++row)
-        ok = file.write(reinterpret_cast<const char*>(page.constScanLine(row)), PageWidth) == PageWidth;
+    const int blockRows = qMax(1, (64 * 1024) / qMax(1, PageWidth));
+    QByteArray block(qsizetype(blockRows) * PageWidth, Qt::Uninitialized);
+    for (int row = 0; ok && row < PageHeight; row += blockRows) {
+        const int rows = qMin(blockRows, PageHeight - row);
+        for (int i = 0; i < rows; ++i)
+            BitsToBytes(page.constScanLine(row + i), PageWidth,
+                        reinterpret_cast<uchar*>(block.data()) + i * PageWidth);
+        const qint64 size = qint64(rows) * PageWidth;
+        ok = file.write(block.constData(), size) == size;
+    }
     ok = file.flush() && ok;
     file.close();
     if (!ok) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QString>
@@ -70,7 +71,10 @@ public:
     /// Draws the page of the current Style; nothing for any other value.
     void DrawCover(QPainter& p);
 
-    /// The whole page: white, the cover drawn on it, every pixel 0 or 255.
+    /// The whole page as one bit a pixel (QImage::Format_Mono, index 1 ink): white, the cover
+    /// drawn on it.
+    [[nodiscard]] QImage RenderBits();
+    /// The same page one byte a pixel, every pixel 0 or 255, as the cover file holds it.
     [[nodiscard]] QImage RenderPage();
     /// Writes the page as raw pixels into a file of the job folder; false (and a log line) when
     /// the file cannot be created or written completely.
@@ -101,11 +105,17 @@ public:
     int Margin = 0;
     int BottomMargin = 0;
     int Indent = 0;
+    /// Set by the preview: the line breaks of a text are found once and kept, so an edit measures
+    /// only the text it changed.
+    bool KeepLayouts = false;
 
 private:
+    /// The first too-wide prefix of a line (limit + 1 when it fits), kept when KeepLayouts is set.
+    [[nodiscard]] qsizetype LineBreak(const QFont& font, const QString& text, qsizetype limit, int maxW);
     void PrepareSurface(QPainter& p) const;
     void TextAt(QPainter& p, int x, int y, const QString& text) const;
     void HLine(QPainter& p, int x1, int x2, int y, const QPen& pen) const;
     void FillBox(QPainter& p, int x, int y, int w, int h) const;
     void Outline(QPainter& p, int top) const;
+    QHash<QString, qsizetype> m_breaks;
 };

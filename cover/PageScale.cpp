@@ -23,8 +23,8 @@ Span SourceSpan(int i, int n, int m)
 
 } // namespace
 
-void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int scrollX, int scrollY,
-                    const PixelBlock& dst)
+void ScaleWindowAnd(const BitBlock& src, int zoomWidth, int zoomHeight, int scrollX, int scrollY,
+                    const PixelBlock& dst, bool fromRight)
 {
     if (dst.width <= 0 || dst.height <= 0)
         return;
@@ -35,16 +35,22 @@ void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int sc
     std::vector<Span> cols(static_cast<std::size_t>(dst.width), Span{0, 0});
     int colLo = src.width;
     int colHi = 0;
+    // Columns of the scaled page that lie on the surface, and the one at the view's left edge.
+    const int shownLo = fromRight ? zoomWidth - shownW : 0;
+    const int viewLo = fromRight ? zoomWidth - dst.width - scrollX : scrollX;
     for (int vx = 0; vx < dst.width; ++vx) {
-        const int zx = scrollX + vx;
-        if (zx < 0 || zx >= shownW)
+        const int zx = viewLo + vx;
+        if (zx < shownLo || zx >= shownLo + shownW)
             continue;
         cols[static_cast<std::size_t>(vx)] = SourceSpan(zx, src.width, zoomWidth);
         colLo = std::min(colLo, cols[static_cast<std::size_t>(vx)].begin);
         colHi = std::max(colHi, cols[static_cast<std::size_t>(vx)].end);
     }
 
-    std::vector<uchar> merged(static_cast<std::size_t>(std::max(src.width, 1)));
+    // Ink wins: the merged rows are ORed a byte (eight pixels) at a time.
+    const int byteLo = colLo / 8;
+    const int byteHi = (colHi + 7) / 8;
+    std::vector<uchar> merged(static_cast<std::size_t>((std::max(src.width, 1) + 7) / 8));
     for (int vy = 0; vy < dst.height; ++vy) {
         uchar* out = dst.bits + vy * dst.stride;
         const int zy = scrollY + vy;
@@ -54,22 +60,19 @@ void ScaleWindowAnd(const PixelBlock& src, int zoomWidth, int zoomHeight, int sc
         }
         const Span rows = SourceSpan(zy, src.height, zoomHeight);
         uchar* m = merged.data();
-        std::memcpy(m + colLo, src.bits + rows.begin * src.stride + colLo, static_cast<std::size_t>(colHi - colLo));
+        std::memcpy(m + byteLo, src.bits + rows.begin * src.stride + byteLo,
+                    static_cast<std::size_t>(byteHi - byteLo));
         for (int r = rows.begin + 1; r < rows.end; ++r) {
             const uchar* in = src.bits + r * src.stride;
-            for (int x = colLo; x < colHi; ++x)
-                m[x] &= in[x];
+            for (int b = byteLo; b < byteHi; ++b)
+                m[b] |= in[b];
         }
         for (int vx = 0; vx < dst.width; ++vx) {
             const Span c = cols[static_cast<std::size_t>(vx)];
-            if (c.begin >= c.end) {
-                out[vx] = 255;
-                continue;
-            }
-            uchar v = m[c.begin];
-            for (int x = c.begin + 1; x < c.end; ++x)
-                v &= m[x];
-            out[vx] = v;
+            bool ink = false;
+            for (int x = c.begin; x < c.end && !ink; ++x)
+                ink = (m[x >> 3] & (0x80 >> (x & 7))) != 0;
+            out[vx] = ink ? 0 : 255;
         }
     }
 }

@@ -10,6 +10,7 @@ CPreviewStatic::CPreviewStatic(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers the whole control
     setFocusPolicy(Qt::ClickFocus);
+    KeepLayouts = true;
     SetUpPage(Job().PaperSize, Job().ResolutionMode);
     UpdateCursor();
 }
@@ -24,8 +25,9 @@ const QImage& CPreviewStatic::Page()
                           QString::number(Style),
                           QString::number(Language)};
     if (m_page.isNull() || key != m_pageKey) {
-        m_page = RenderPage();
+        m_page = RenderBits();
         m_pageKey = key;
+        m_shown = QImage();
     }
     return m_page;
 }
@@ -34,9 +36,9 @@ QImage CPreviewStatic::ViewImage()
 {
     QImage view(qMax(1, ViewWidth), qMax(1, ViewHeight), QImage::Format_Grayscale8);
     const QImage& page = Page();
-    const PixelBlock src{const_cast<uchar*>(page.constBits()), page.width(), page.height(), page.bytesPerLine()};
+    const BitBlock src{page.constBits(), page.width(), page.height(), page.bytesPerLine()};
     const PixelBlock dst{view.bits(), view.width(), view.height(), view.bytesPerLine()};
-    ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst);
+    ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst, Mirrored());
     return view;
 }
 
@@ -44,9 +46,16 @@ void CPreviewStatic::paintEvent(QPaintEvent*)
 {
     if (ViewWidth <= 0 || ViewHeight <= 0)
         return;
+    // The view is kept, in the screen's own format, until the page, the zoom or the scroll change.
+    const std::array<int, 6> viewKey{ViewWidth, ViewHeight, ZoomWidth, ZoomHeight, ScrollX, ScrollY};
+    (void)Page();
+    if (m_shown.isNull() || viewKey != m_shownKey) {
+        m_shown = ViewImage().convertToFormat(QImage::Format_RGB32);
+        m_shownKey = viewKey;
+    }
     QPainter p(this);
     p.setLayoutDirection(Mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
-    p.drawImage(0, 0, ViewImage());
+    p.drawImage(0, 0, m_shown);
 }
 
 void CPreviewStatic::Zoom(int delta)
@@ -96,6 +105,12 @@ void CPreviewStatic::EndDrag()
     Dragging = 0;
 }
 
+QPoint CPreviewStatic::PagePoint(const QPoint& pos) const
+{
+    // On a right-to-left page the scroll counts from the right edge, and so does the pointer.
+    return Mirrored() ? QPoint(ViewWidth - 1 - pos.x(), pos.y()) : pos;
+}
+
 void CPreviewStatic::wheelEvent(QWheelEvent* e)
 {
     const int delta = e->angleDelta().y();
@@ -110,13 +125,13 @@ void CPreviewStatic::wheelEvent(QWheelEvent* e)
 void CPreviewStatic::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        StartDrag(e->position().toPoint());
+        StartDrag(PagePoint(e->position().toPoint()));
     e->accept(); // handled here, not passed on to the dialog's surface
 }
 
 void CPreviewStatic::mouseMoveEvent(QMouseEvent* e)
 {
-    DragMove(e->position().toPoint());
+    DragMove(PagePoint(e->position().toPoint()));
     e->accept();
 }
 

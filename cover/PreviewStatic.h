@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 
 /// The page preview of the cover dialog: the cover shrunk (or zoomed by the wheel) into the
 /// control, dragged with the left button while zoomed. Its creation fixes the page from the job's
@@ -32,6 +33,8 @@ public:
     /// The arrow while not zoomed, the pointing hand while zoomed.
     void UpdateCursor();
 
+    /// A drag in page terms: the pointer's position, counted from the right edge on a
+    /// right-to-left page as the scroll is.
     void StartDrag(const QPoint& pos);
     void DragMove(const QPoint& pos);
     void EndDrag();
@@ -44,8 +47,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    [[nodiscard]] QPoint PagePoint(const QPoint& pos) const;
     // The page drawn last and what it was drawn from, so a drag does not redraw the cover.
     [[nodiscard]] const QImage& Page();
     QImage m_page;
     QStringList m_pageKey;
+    // The view shown last and the view size, zoom and scroll it was made for.
+    QImage m_shown;
+    std::array<int, 6> m_shownKey{};
 };

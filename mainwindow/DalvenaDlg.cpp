@@ -19,9 +19,11 @@
 #include "platform/ui/ListView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
@@ -73,9 +75,13 @@ bool CDalvenaDlg::OnInitDialog()
     SetUpWorkingFolder();
     HelpFilePath() = ResolveHelpFile();
     LoadSettingsFile();
-    QPixmap icon;
-    icon.loadFromData(resources::IconPng(), "PNG");
-    setWindowIcon(QIcon(icon));
+    // The icon is a PNG: read by the built-in reader alone, without loading every image-format
+    // plugin to ask whether it knows the data.
+    QBuffer iconData;
+    iconData.setData(resources::IconPng());
+    QImageReader iconReader(&iconData, "png");
+    iconReader.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
     SetUpLists();
     m_store.SetGroupFilterSink(this);
     FillAllEntries();

@@ -11,4 +11,8 @@ bool InstallFontAliases(const QString& confPath);
 /// none.
 [[nodiscard]] QString MatchFontFamily(const QString& family);
 
+/// True when the current configuration asks for the face matched by a family at a weight (a Qt
+/// weight, 100..900) to be emboldened, as it does for a face without a bold cut.
+[[nodiscard]] bool FontEmboldened(const QString& family, int weight);
+
 } // namespace platform

@@ -9,11 +9,37 @@
 
 #ifdef DALVENA_HAVE_CUPS
 #include <cups/cups.h>
+#include <dlfcn.h>
 #endif
 
 namespace platform {
 
 namespace {
+
+#ifdef DALVENA_HAVE_CUPS
+// The three CUPS calls the printer lookup needs, from libcups opened on first use (it and the
+// libraries it brings would otherwise load at every start); null when it cannot be opened.
+struct CupsCalls
+{
+    int (*getDests)(cups_dest_t**);
+    const char* (*getOption)(const char*, int, cups_option_t*);
+    void (*freeDests)(int, cups_dest_t*);
+};
+
+const CupsCalls* Cups()
+{
+    static const CupsCalls calls = [] {
+        CupsCalls c{};
+        if (void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            c.getDests = reinterpret_cast<decltype(c.getDests)>(dlsym(lib, "cupsGetDests"));
+            c.getOption = reinterpret_cast<decltype(c.getOption)>(dlsym(lib, "cupsGetOption"));
+            c.freeDests = reinterpret_cast<decltype(c.freeDests)>(dlsym(lib, "cupsFreeDests"));
+        }
+        return c;
+    }();
+    return (calls.getDests && calls.getOption && calls.freeDests) ? &calls : nullptr;
+}
+#endif
 
 QString UsbPortName(int portNumber)
 {
@@ -133,20 +159,23 @@ std::vector<PrinterInfo> HostUsbSystem::Printers()
 {
     std::vector<PrinterInfo> printers;
 #ifdef DALVENA_HAVE_CUPS
+    const CupsCalls* cups = Cups();
+    if (!cups)
+        return printers;
     const std::vector<UsbLpDevice> devices = UsbLpDevices();
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests(&dests);
+    const int count = cups->getDests(&dests);
     for (int i = 0; i < count; ++i) {
         if (dests[i].instance)
             continue; // instances share their queue's port
-        const char* uri = cupsGetOption("device-uri", dests[i].num_options, dests[i].options);
+        const char* uri = cups->getOption("device-uri", dests[i].num_options, dests[i].options);
         PrinterInfo p;
         p.Name = QString::fromUtf8(dests[i].name);
         p.DeviceUri = uri ? QString::fromUtf8(uri) : QString();
         p.Port = uri ? PortForDeviceUri(p.DeviceUri, devices) : QString();
         printers.push_back(p);
     }
-    cupsFreeDests(count, dests);
+    cups->freeDests(count, dests);
 #endif
     return printers;
 }

@@ -54,8 +54,12 @@ private slots:
     void init();
     void zoomSteps();
     void wheelEvents();
+    void dragClamps_data();
     void dragClamps();
     void previewKeepsThinRule();
+    void zoomStartsAtTextEdge_data();
+    void zoomStartsAtTextEdge();
+    void editedPreviewMatchesFreshPage();
     void firstRunDefaults();
     void storedSettingsShown();
     void outOfRangeRecord();
@@ -126,30 +130,42 @@ void TestCoverDialog::wheelEvents()
     QCOMPARE(p.ScrollX, 0);
 }
 
+void TestCoverDialog::dragClamps_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("left to right") << 5;
+    // The Hebrew page counts its scroll from the right edge, and the pointer with it.
+    QTest::newRow("Hebrew") << 12;
+}
+
 void TestCoverDialog::dragClamps()
 {
+    QFETCH(int, language);
     CPreviewStatic p;
+    p.Language = language;
     p.resize(400, 565);
     SetView(p, 400, 565);
     p.ZoomWidth = 800;
     p.ZoomHeight = 965;
-    // At the top-left corner the page cannot be pulled further right or down.
-    Mouse(&p, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    // Points counted from the edge where the page's text starts.
+    auto at = [language](int x, int y) { return language == 12 ? QPoint(399 - x, y) : QPoint(x, y); };
+    // At the corner where the text starts the page cannot be pulled further in or down.
+    Mouse(&p, QEvent::MouseButtonPress, at(10, 10), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(p.Dragging, 1);
-    Mouse(&p, QEvent::MouseMove, {60, 90}, Qt::NoButton, Qt::LeftButton);
+    Mouse(&p, QEvent::MouseMove, at(60, 90), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 0);
     QCOMPARE(p.ScrollY, 0);
-    // Pulling left and up scrolls, by the pointer's way.
-    Mouse(&p, QEvent::MouseMove, {20, 40}, Qt::NoButton, Qt::LeftButton);
+    // Pulling towards that edge and up scrolls, by the pointer's way.
+    Mouse(&p, QEvent::MouseMove, at(20, 40), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 40);
     QCOMPARE(p.ScrollY, 50);
     // Far beyond the page: clamped to the zoomed page's far edge.
-    Mouse(&p, QEvent::MouseMove, {-3000, -3000}, Qt::NoButton, Qt::LeftButton);
+    Mouse(&p, QEvent::MouseMove, at(-3000, -3000), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(p.ScrollX, 400);
     QCOMPARE(p.ScrollY, 400);
-    Mouse(&p, QEvent::MouseButtonRelease, {-3000, -3000}, Qt::LeftButton, Qt::NoButton);
+    Mouse(&p, QEvent::MouseButtonRelease, at(-3000, -3000), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(p.Dragging, 0);
-    Mouse(&p, QEvent::MouseMove, {500, 500}, Qt::NoButton, Qt::NoButton);
+    Mouse(&p, QEvent::MouseMove, at(500, 500), Qt::NoButton, Qt::NoButton);
     QCOMPARE(p.ScrollX, 400);
 }
 
@@ -172,6 +188,82 @@ void TestCoverDialog::previewKeepsThinRule()
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             QVERIFY(view.constScanLine(y)[x] == 0 || view.constScanLine(y)[x] == 255);
+}
+
+void TestCoverDialog::zoomStartsAtTextEdge_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("ruleInk");  // a view column on the thick rule
+    QTest::addColumn<int>("marginLo"); // view columns of the page margin, white
+    QTest::addColumn<int>("marginHi");
+    // At a zoom of 1800 the page margin of 60 pixels is 62 view pixels wide.
+    QTest::newRow("left to right") << 5 << 100 << 0 << 60;
+    QTest::newRow("Hebrew") << 12 << 300 << 340 << 400;
+}
+
+void TestCoverDialog::zoomStartsAtTextEdge()
+{
+    QFETCH(int, language);
+    QFETCH(int, ruleInk);
+    QFETCH(int, marginLo);
+    QFETCH(int, marginHi);
+    CPreviewStatic p;
+    p.Style = Boxed;
+    p.Language = language;
+    SetView(p, 400, 565);
+    while (p.ZoomWidth < p.PageWidth)
+        p.Zoom(120);
+    QCOMPARE(p.ZoomWidth, 1800);
+    const QImage view = p.ViewImage();
+    auto ink = [&view](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += view.constScanLine(y)[x] == 0;
+        return n;
+    };
+    // The first zoomed view holds the title and the page's edge where the text starts.
+    const int titleH = LineHeightOf(p.TitleFont);
+    const int top = p.TitleY * p.ZoomHeight / p.PageHeight;
+    const int bottom = (p.TitleY + titleH) * p.ZoomHeight / p.PageHeight;
+    QVERIFY(ink(0, 400, top, bottom) > 100);
+    const int rule = (p.TitleY + 5 + titleH) * p.ZoomHeight / p.PageHeight;
+    QCOMPARE(ink(ruleInk, ruleInk + 1, rule, rule + 1), 1);
+    QCOMPARE(ink(marginLo, marginHi, 0, view.height()), 0);
+}
+
+void TestCoverDialog::editedPreviewMatchesFreshPage()
+{
+    // The preview keeps what it measured across edits; every page it shows is still the page a
+    // fresh render of the same texts gives.
+    CPreviewStatic p;
+    const QString words = u"Quarterly figures, please see attached "_qs.repeated(4);
+    const struct
+    {
+        int style;
+        int language;
+        QString to;
+        QString note;
+    } edits[] = {{Lined, 5, words, words + u"\r\nb"_qs},
+                 {Lined, 5, words.left(60), words},
+                 {Boxed, 5, words.left(61), u"a\r\n"_qs + words},
+                 {Boxed, 3, words.left(61), u"a\r\n"_qs + words},
+                 {NoNote, 12, words, words}};
+    for (const auto& e : edits) {
+        p.Style = e.style;
+        p.Language = e.language;
+        p.ToText = e.to;
+        p.SubjectText = e.to;
+        p.NoteText = e.note;
+        CoverPage fresh;
+        fresh.SetUpPage(Job().PaperSize, Job().ResolutionMode);
+        fresh.Style = e.style;
+        fresh.Language = e.language;
+        fresh.ToText = e.to;
+        fresh.SubjectText = e.to;
+        fresh.NoteText = e.note;
+        QCOMPARE(p.RenderPage(), fresh.RenderPage());
+    }
 }
 
 void TestCoverDialog::firstRunDefaults()

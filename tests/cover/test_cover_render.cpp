@@ -85,6 +85,9 @@ private slots:
     void fontLineHeights_data();
     void fontLineHeights();
     void scriptFont();
+    void emboldenedFaces();
+    void boldTitle_data();
+    void boldTitle();
     void labels();
     void itemText();
     void coverFile_data();
@@ -179,6 +182,48 @@ void TestCoverRender::scriptFont()
         QVERIFY(!run.glyphIndexes().contains(0));
     // The bold title has its own Hebrew glyphs.
     QCOMPARE(ScriptFont(CoverFont(72, 700), QString::fromUtf8("פקס")).weight(), 700);
+}
+
+void TestCoverRender::emboldenedFaces()
+{
+    InstallCoverFonts();
+    // The Ming face has one light cut: only a bold request emboldens it; a real bold cut never is.
+    QVERIFY(platform::FontEmboldened(u"AR PL UMing CN"_qs, 700));
+    QVERIFY(!platform::FontEmboldened(u"AR PL UMing CN"_qs, 400));
+    QVERIFY(!platform::FontEmboldened(u"AR PL UMing CN"_qs, 100));
+    QVERIFY(!platform::FontEmboldened(u"DejaVu Sans"_qs, 700));
+    const QFont title = CoverFont(72, 700);
+    QVERIFY(EmboldenPixels(title, u"Fax"_qs) > 0);
+    QVERIFY(EmboldenPixels(title, QString::fromUtf8("传真")) > 0);
+    // Hebrew falls back to DejaVu Sans, whose bold cut is drawn as it is.
+    QCOMPARE(EmboldenPixels(title, QString::fromUtf8("פקס")), 0);
+    QCOMPARE(EmboldenPixels(CoverFont(48, 100), u"Fax"_qs), 0);
+}
+
+void TestCoverRender::boldTitle_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("mode");
+    for (int language : {5, 1, 3, 6, 10, 12})
+        for (int mode : {1, 3})
+            QTest::addRow("language %d mode %d", language, mode) << language << mode;
+}
+
+void TestCoverRender::boldTitle()
+{
+    QFETCH(int, language);
+    QFETCH(int, mode);
+    CoverPage page;
+    page.SetUpPage(0, mode);
+    page.Style = NoNote;
+    page.Language = language;
+    const QRect band(0, page.TitleY, page.PageWidth, LineHeightOf(page.TitleFont));
+    const int bold = InkInRect(page.RenderPage(), band);
+    page.TitleFont = CoverFont(CoverConstantsOf(mode).TitleHeight, QFont::Normal);
+    const int regular = InkInRect(page.RenderPage(), band);
+    QVERIFY(regular > 0);
+    // The strokes are visibly thicker, not a pixel here and there.
+    QVERIFY2(bold * 10 > regular * 13, qPrintable(u"bold %1, regular %2"_qs.arg(bold).arg(regular)));
 }
 
 void TestCoverRender::labels()

@@ -7,6 +7,22 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// The one-bit form (kept in `bits`) of a page of 0/255 bytes.
+BitBlock Pack(const std::vector<uchar>& page, int w, int h, std::vector<uchar>& bits)
+{
+    const int stride = (w + 7) / 8;
+    bits.assign(static_cast<std::size_t>(stride * h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (page[static_cast<std::size_t>(y * w + x)] == 0)
+                bits[static_cast<std::size_t>(y * stride + x / 8)] |= uchar(0x80 >> (x % 8));
+    return {bits.data(), w, h, stride};
+}
+
+} // namespace
+
 class TestCoverSettings : public QObject
 {
     Q_OBJECT
@@ -241,12 +257,13 @@ void TestCoverSettings::shrinkKeepsThinLine()
     // A page with one black row and one black column, shrunk to a quarter.
     const int w = 400, h = 400;
     std::vector<uchar> page(w * h, 255);
+    std::vector<uchar> bits;
     for (int x = 0; x < w; ++x)
         page[101 * w + x] = 0;
     for (int y = 0; y < h; ++y)
         page[y * w + 203] = 0;
     std::vector<uchar> view(100 * 100, 7);
-    ScaleWindowAnd({page.data(), w, h, w}, 100, 100, 0, 0, {view.data(), 100, 100, 100});
+    ScaleWindowAnd(Pack(page, w, h, bits), 100, 100, 0, 0, {view.data(), 100, 100, 100});
     for (int x = 0; x < 100; ++x)
         QCOMPARE(view[25 * 100 + x], uchar(0));
     for (int y = 0; y < 100; ++y)
@@ -263,23 +280,42 @@ void TestCoverSettings::scaleWindowEdges()
     // page's own size is white.
     const int w = 10, h = 10;
     std::vector<uchar> page(w * h, 255);
+    std::vector<uchar> bits;
     page[0] = 0;        // top-left pixel
     page[9 * w + 9] = 0; // bottom-right pixel
     std::vector<uchar> view(6 * 6, 7);
-    ScaleWindowAnd({page.data(), w, h, w}, 20, 20, 0, 0, {view.data(), 6, 6, 6});
+    ScaleWindowAnd(Pack(page, w, h, bits), 20, 20, 0, 0, {view.data(), 6, 6, 6});
     QCOMPARE(view[0], uchar(0));
     QCOMPARE(view[1], uchar(0));
     QCOMPARE(view[6 + 1], uchar(0));
     QCOMPARE(view[2], uchar(255));
     // Scrolled to the page's edge: zoomed pixels 8 and 9 come from source pixel 4; 10 and beyond
     // lie outside the page-sized surface.
-    ScaleWindowAnd({page.data(), w, h, w}, 20, 20, 6, 6, {view.data(), 6, 6, 6});
+    ScaleWindowAnd(Pack(page, w, h, bits), 20, 20, 6, 6, {view.data(), 6, 6, 6});
     for (uchar v : view)
         QCOMPARE(v, uchar(255));
     std::vector<uchar> one(1, 7);
-    ScaleWindowAnd({page.data(), w, h, w}, 10, 10, 9, 9, {one.data(), 1, 1, 1});
+    ScaleWindowAnd(Pack(page, w, h, bits), 10, 10, 9, 9, {one.data(), 1, 1, 1});
     QCOMPARE(one[0], uchar(0));
-}
 
+    // From the right: the first view shows the page's right edge; scrolled to the far left, the
+    // zoomed page's left part lies off the page-sized surface and is white.
+    page[9] = 0; // top-right pixel
+    ScaleWindowAnd(Pack(page, w, h, bits), 20, 20, 0, 0, {view.data(), 6, 6, 6}, true);
+    QCOMPARE(view[5], uchar(0));
+    QCOMPARE(view[4], uchar(0));
+    QCOMPARE(view[6 + 5], uchar(0));
+    QCOMPARE(view[3], uchar(255));
+    QCOMPARE(view[0], uchar(255));
+    ScaleWindowAnd(Pack(page, w, h, bits), 20, 20, 14, 0, {view.data(), 6, 6, 6}, true);
+    for (uchar v : view)
+        QCOMPARE(v, uchar(255));
+    // Not zoomed, both directions show the same whole page.
+    std::vector<uchar> ltr(10 * 10), rtl(10 * 10);
+    ScaleWindowAnd(Pack(page, w, h, bits), 10, 10, 0, 0, {ltr.data(), 10, 10, 10});
+    ScaleWindowAnd(Pack(page, w, h, bits), 10, 10, 0, 0, {rtl.data(), 10, 10, 10}, true);
+    QCOMPARE(rtl, page);
+    QCOMPARE(ltr, page);
+}
 QTEST_GUILESS_MAIN(TestCoverSettings)
 #include "test_cover_settings.moc"

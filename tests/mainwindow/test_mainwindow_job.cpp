@@ -102,6 +102,7 @@ void TestMainWindowJob::startState()
         QCOMPARE(dlg.width(), 430); // right edge 410 of the recipient frame + 2 x its left edge 10
         QCOMPARE(dlg.focusWidget(), dlg.Item(IDC_MANUAL_NUMBER));
         QVERIFY(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!dlg.windowIcon().availableSizes().isEmpty()); // the icon was read
         QCOMPARE(Job().JobFolder, m_home.path() + QStringLiteral("/ORVANE/Fax/"));
         QCOMPARE(dlg.SpeedDialList->horizontalHeaderItem(3)->text(), QStringLiteral("Group"));
         QCOMPARE(dlg.SpeedDialList->columnWidth(3), 500);

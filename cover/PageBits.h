@@ -1,0 +1,23 @@
+#pragma once
+#include <QtGlobal>
+
+class QImage;
+class QPainter;
+class QRect;
+
+// The cover page drawn one bit a pixel: QImage::Format_Mono, colour index 1 ink, the most
+// significant bit first.
+
+/// One row of a one-bit page as 0/255 bytes (0 ink).
+void BitsToBytes(const uchar* bits, int width, uchar* bytes);
+
+/// The one-bit page a painter draws straight onto (no clip, no transform); null for any other
+/// surface.
+[[nodiscard]] QImage* PageBits(QPainter& p);
+
+/// Sets the bits (ink) of a rectangle of a one-bit page.
+void FillBits(QImage& image, const QRect& rect);
+
+/// Spreads the ink of a one-bit image by `pixels` along x (step 1 right, -1 left) and down: the
+/// union of the image shifted by every (dx, dy) in 0..pixels.
+void SpreadInk(QImage& image, int pixels, int step);
