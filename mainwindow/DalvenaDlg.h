@@ -107,6 +107,8 @@ public:
     void EndOfWaiting(JobKind kind);
     void ShowResult(int stringId, int outcome);
     [[nodiscard]] DeviceLink* Link() const;
+    /// True while a device job waits for its final reply (its timer runs).
+    [[nodiscard]] bool DeviceJobWaiting() const { return m_sync && m_sync->Waiting(); }
     /// The wait for a job's final reply; tests shorten it.
     static int JobTimeoutMs;
     /// The USB system the link asks; null: the host's.

@@ -302,7 +302,7 @@ void TestSync::failures()
         // The end of waiting has run: read is back, write follows the flags.
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
         QCOMPARE(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK), dlg.PhoneBookLoaded && dlg.PhoneBookModified);
-        QVERIFY(!dlg.TimerActive(4) && !dlg.TimerActive(5));
+        QVERIFY(!dlg.DeviceJobWaiting());
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
@@ -415,7 +415,7 @@ void TestSync::hangingConnectShowsOneOutcome()
         dlg.PhoneBookModified = 1;
         dlg.ApplyEnableRules();
         shown = RunJob(dlg, command);
-        QVERIFY(!dlg.TimerActive(4) && !dlg.TimerActive(5));
+        QVERIFY(!dlg.DeviceJobWaiting());
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
@@ -438,7 +438,7 @@ void TestSync::readOverLoadedAsksFirst()
         });
         dlg.OnCommand(IDC_READ_PHONEBOOK);
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK)); // no job started
-        QVERIFY(!dlg.TimerActive(5));
+        QVERIFY(!dlg.DeviceJobWaiting());
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
