@@ -1,6 +1,7 @@
 // A read and a write of a full phonebook (200 entries, 10 groups of 99 members) against the device
 // emulator on loopback: from the command to the final reply handled, against a bare client doing
 // the same exchange with the same emulator.
+#include "BenchEmulator.h"
 #include "BenchMain.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
@@ -8,60 +9,23 @@
 #include "phonebook/PhoneBookStore.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 struct Device
 {
     QTemporaryDir dir;
-    QProcess emulator;
-    int port = 0;
+    bench::Emulator emulator;
 
     Device()
+        : emulator(
+              {QStringLiteral("--phonebook"), bench::WriteFullBook(dir), QStringLiteral("--memory-only")})
     {
-        QFile book(dir.filePath(QStringLiteral("book.txt")));
-        book.open(QIODevice::WriteOnly);
-        for (int i = 1; i <= 200; ++i)
-            book.write(QStringLiteral("entry\t%1\tContact %1 Example Name\t+49 30 %2\n").arg(i).arg(i * 7919).toUtf8());
-        for (int g = 1; g <= 10; ++g) {
-            QStringList members;
-            for (int m = 0; m < 99; ++m)
-                members << QString::number(1 + (g * 13 + m) % 200);
-            book.write(QStringLiteral("group\t%1\tGroup %1\t%2\n").arg(g).arg(members.join(QLatin1Char(','))).toUtf8());
-        }
-        book.close();
         qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
-        emulator.setProgram(QStringLiteral(MFP_EMULATOR_PATH));
-        // Its line per message would fill an unread pipe and stall it.
-        emulator.setStandardErrorFile(QProcess::nullDevice());
-        emulator.setArguments({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--phonebook"),
-                               book.fileName(), QStringLiteral("--memory-only")});
-        emulator.start();
-        emulator.waitForStarted();
-        while (port == 0 && emulator.waitForReadyRead(10000)) {
-            while (emulator.canReadLine()) {
-                const QByteArray line = emulator.readLine().trimmed();
-                if (line.startsWith("LISTENING "))
-                    port = line.mid(line.lastIndexOf(':') + 1).toInt();
-            }
-        }
-        qputenv("DALVENA_DEVICE_PORT", QByteArray::number(port));
         Job().PortName = QStringLiteral("127.0.0.1");
         Job().Transport = TransportKind::Network;
-    }
-    ~Device()
-    {
-        emulator.terminate();
-        emulator.waitForFinished();
     }
 };
 
@@ -111,12 +75,16 @@ void RunJob(benchmark::State& state, JobKind kind)
         loop.exec();
         link.Close();
     }
-    state.counters["received_bytes_per_job"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    state.counters["received_bytes_per_job"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations());
     TheAssembler().SetTarget(nullptr, {});
     link.Shutdown();
 }
 
-void BM_ProgramRead(benchmark::State& state) { RunJob(state, JobKind::Read); }
+void BM_ProgramRead(benchmark::State& state)
+{
+    RunJob(state, JobKind::Read);
+}
 BENCHMARK(BM_ProgramRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ProgramWrite(benchmark::State& state)
@@ -129,41 +97,14 @@ BENCHMARK(BM_ProgramWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 // same replies, with nothing of the program in between: what remains above it is the program's own.
 void BareJob(benchmark::State& state, const QList<QByteArray>& pieces, int replies)
 {
-    std::vector<char> buffer(65536);
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(static_cast<uint16_t>(D().port));
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-            state.SkipWithError("no connection to the emulator");
-            ::close(fd);
+        const QByteArray received = bench::BareExchange(D().emulator.Port, pieces, replies);
+        if (received.isEmpty()) {
+            state.SkipWithError("the emulator did not answer");
             break;
         }
-        for (const QByteArray& p : pieces)
-            ::send(fd, p.constData(), static_cast<size_t>(p.size()), MSG_NOSIGNAL);
-        // Whole messages by their DataLen, as the program cuts them.
-        std::size_t have = 0, at = 0;
-        int got = 0;
-        while (got < replies) {
-            const ssize_t n = ::recv(fd, buffer.data() + have, buffer.size() - have, 0);
-            if (n <= 0)
-                break;
-            have += static_cast<std::size_t>(n);
-            while (have - at >= kMsgHeadSize) {
-                const std::size_t size = kMsgHeadSize + MsgHead::Decode(buffer.data() + at).DataLen;
-                if (have - at < size)
-                    break;
-                at += size;
-                ++got;
-            }
-        }
-        if (got < replies)
-            state.SkipWithError("the emulator did not answer");
-        bytes += static_cast<qsizetype>(at);
-        ::close(fd);
+        bytes += received.size();
     }
     state.counters["received_bytes_per_job"] =
         static_cast<double>(bytes) / static_cast<double>(state.iterations());

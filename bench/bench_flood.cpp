@@ -1,6 +1,7 @@
 // Resident memory while the device floods the link: the emulator answers a read with status reports
 // without end, as fast as loopback takes them. The program's growth in resident memory must stay
 // near the receive queue's limit instead of following the flood.
+#include "BenchEmulator.h"
 #include "BenchMain.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,19 +41,7 @@ void BM_FloodResidentMemory(benchmark::State& state)
 {
     QTemporaryDir dir;
     qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
-    QProcess emulator;
-    emulator.setProgram(QStringLiteral(MFP_EMULATOR_PATH));
-    emulator.setArguments(
-        {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--flood")});
-    emulator.setStandardErrorFile(QProcess::nullDevice());
-    emulator.start();
-    QByteArray port;
-    while (port.isEmpty() && emulator.waitForReadyRead(10000)) {
-        const QByteArray line = emulator.readLine().trimmed();
-        if (line.startsWith("LISTENING "))
-            port = line.mid(line.lastIndexOf(':') + 1);
-    }
-    qputenv("DALVENA_DEVICE_PORT", port);
+    const bench::Emulator emulator({QStringLiteral("--flood")});
     Job().PortName = QStringLiteral("127.0.0.1");
     Job().Transport = TransportKind::Network;
 
@@ -95,8 +83,6 @@ void BM_FloodResidentMemory(benchmark::State& state)
     state.counters["status_reports_handled"] = static_cast<double>(messages);
     TheAssembler().SetTarget(nullptr, {});
     link.Shutdown();
-    emulator.terminate();
-    emulator.waitForFinished();
 }
 BENCHMARK(BM_FloodResidentMemory)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
