@@ -148,8 +148,8 @@ void DragZoomed(benchmark::State& state)
         v.Paint();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                             benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace

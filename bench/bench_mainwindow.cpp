@@ -27,8 +27,8 @@ struct Window
         s.ClearSpeedDials();
         s.ClearGroups();
         for (int i = 1; i <= 200; ++i)
-            s.AddSpeedDial(i, QStringLiteral("Contact %1 Example").arg(i), QStringLiteral("+49 30 %1").arg(i * 7919),
-                           resources::String(110));
+            s.AddSpeedDial(i, QStringLiteral("Contact %1 Example").arg(i),
+                           QStringLiteral("+49 30 %1").arg(i * 7919), resources::String(110));
         for (int g = 1; g <= 10; ++g) {
             bool warn = false;
             s.CreateGroup(QStringLiteral("Group %1").arg(g));

@@ -32,8 +32,14 @@ constexpr std::array<CoverConstants, 4> kConstants{{
     {150, 150, 15, 80, 150, 25, 110, 65},
 }};
 
-int ValidPaper(int paperSize) { return (paperSize >= 0 && paperSize <= 2) ? paperSize : 0; }
-int ValidMode(int resolutionMode) { return (resolutionMode >= 0 && resolutionMode <= 3) ? resolutionMode : 1; }
+int ValidPaper(int paperSize)
+{
+    return (paperSize >= 0 && paperSize <= 2) ? paperSize : 0;
+}
+int ValidMode(int resolutionMode)
+{
+    return (resolutionMode >= 0 && resolutionMode <= 3) ? resolutionMode : 1;
+}
 
 // The first i in 1..limit whose first i characters of `text` measure wider than maxW; limit + 1
 // when there is none. Widths grow with i, so the search halves; it starts where the characters'
@@ -119,7 +125,10 @@ const QStringList& CoverLabels(int language)
     return labels[static_cast<std::size_t>(language - 1)];
 }
 
-int LineHeightOf(const QFont& font) { return QFontMetrics(font).size(Qt::TextSingleLine, u"A"_qs).height(); }
+int LineHeightOf(const QFont& font)
+{
+    return QFontMetrics(font).size(Qt::TextSingleLine, u"A"_qs).height();
+}
 
 QFont CoverFont(int cellHeight, int weight)
 {
@@ -468,4 +477,7 @@ bool CoverPage::WritePageFile(const QString& path)
     return true;
 }
 
-bool CoverPage::RenderCoverFile(const QString& name) { return WritePageFile(JobFolderFile(name)); }
+bool CoverPage::RenderCoverFile(const QString& name)
+{
+    return WritePageFile(JobFolderFile(name));
+}

@@ -17,13 +17,8 @@ CPreviewStatic::CPreviewStatic(QWidget* parent) : QWidget(parent)
 
 const QImage& CPreviewStatic::Page()
 {
-    const QStringList key{ToText,
-                          FromText,
-                          SubjectText,
-                          DateText,
-                          NoteText,
-                          QString::number(Style),
-                          QString::number(Language)};
+    const QStringList key{
+        ToText, FromText, SubjectText, DateText, NoteText, QString::number(Style), QString::number(Language)};
     if (m_page.isNull() || key != m_pageKey) {
         m_page = RenderBits();
         m_pageKey = key;
@@ -74,7 +69,10 @@ void CPreviewStatic::Zoom(int delta)
     UpdateCursor();
 }
 
-void CPreviewStatic::UpdateCursor() { setCursor(ZoomWidth == ViewWidth ? Qt::ArrowCursor : Qt::PointingHandCursor); }
+void CPreviewStatic::UpdateCursor()
+{
+    setCursor(ZoomWidth == ViewWidth ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
 
 void CPreviewStatic::StartDrag(const QPoint& pos)
 {

@@ -31,7 +31,10 @@ private:
 
 ReceiveAssembler::ReceiveAssembler() = default;
 
-ReceiveAssembler::~ReceiveAssembler() { Stop(); }
+ReceiveAssembler::~ReceiveAssembler()
+{
+    Stop();
+}
 
 ReceiveAssembler& TheAssembler()
 {
@@ -99,7 +102,8 @@ void ReceiveAssembler::Loop()
             m_framer.Feed(block->constData(), static_cast<std::size_t>(block->size()),
                           [&](const char* message, std::uint32_t dataLen) {
                               if (m_generation.load() == m_seenGeneration && !m_stopping)
-                                  Deliver(QByteArray(message, kMsgHeadSize + static_cast<qsizetype>(dataLen)));
+                                  Deliver(
+                                      QByteArray(message, kMsgHeadSize + static_cast<qsizetype>(dataLen)));
                           });
             if (m_framer.Pending()) {
                 std::function<void()> needMore;
@@ -229,7 +233,8 @@ struct DeviceLink::Shared
     }
 };
 
-DeviceLink::DeviceLink(QObject* uiContext, ReceiveAssembler& assembler, Callbacks callbacks, platform::UsbSystem* usb)
+DeviceLink::DeviceLink(QObject* uiContext, ReceiveAssembler& assembler, Callbacks callbacks,
+                       platform::UsbSystem* usb)
     : m_shared(std::make_shared<Shared>()), m_pending(m_shared->pending)
 {
     Shared& s = *m_shared;
@@ -249,7 +254,10 @@ DeviceLink::DeviceLink(QObject* uiContext, ReceiveAssembler& assembler, Callback
     s.usb = std::make_unique<UsbTransport>(*usb, Job().PrinterName, assembler.Queue());
 }
 
-DeviceLink::~DeviceLink() { Shutdown(); }
+DeviceLink::~DeviceLink()
+{
+    Shutdown();
+}
 
 void DeviceLink::Start()
 {
@@ -287,9 +295,15 @@ void DeviceLink::SetConnectLimit(std::chrono::milliseconds limit)
     m_shared->network->SetConnectLimit(limit);
 }
 
-void DeviceLink::Close() { m_shared->Transport()->Close(); }
+void DeviceLink::Close()
+{
+    m_shared->Transport()->Close();
+}
 
-void DeviceLink::RequestUsbRead() { m_shared->usb->RequestRead(); }
+void DeviceLink::RequestUsbRead()
+{
+    m_shared->usb->RequestRead();
+}
 
 void DeviceLink::Shutdown()
 {

@@ -41,7 +41,10 @@ CAddItemDlg::CAddItemDlg(QWidget* parent) : ui::TemplateDialog(129, "CAddItemDlg
         SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
 }
 
-int CAddItemDlg::MessageCaption() const { return ModifyMode ? kCaptionModify : kCaptionAdd; }
+int CAddItemDlg::MessageCaption() const
+{
+    return ModifyMode ? kCaptionModify : kCaptionAdd;
+}
 
 bool CAddItemDlg::OnInitDialog()
 {
@@ -82,8 +85,9 @@ bool CAddItemDlg::OnInitDialog()
         ShowItem(IDC_ENTRY_GROUP, false);
         SetUpGroupCheckList(groupList, 40, 110);
         FillGroupCheckList(groupList, store, EntryNumberOf(EntryIndexText));
-        connect(groupList, &ui::ListView::HeaderItemClicked, this,
-                [groupList](int column, Qt::MouseButton button) { ToggleAllChecks(groupList, column, button); });
+        connect(
+            groupList, &ui::ListView::HeaderItemClicked, this,
+            [groupList](int column, Qt::MouseButton button) { ToggleAllChecks(groupList, column, button); });
         InitialIndexText = EntryIndexText;
         InitialName = EntryName;
         InitialFaxNumber = EntryFaxNumber;
@@ -190,4 +194,7 @@ void CAddItemDlg::ApplyChange()
     }
 }
 
-void CAddItemDlg::OnHelp(int) { ShowContextHelp(this, kHelpEntryDialog); }
+void CAddItemDlg::OnHelp(int)
+{
+    ShowContextHelp(this, kHelpEntryDialog);
+}

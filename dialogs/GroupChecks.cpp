@@ -78,7 +78,8 @@ void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth)
 void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number)
 {
     for (const GroupEntry& g : store.Groups) {
-        const int row = list->AppendRow({QString(), QString::number(g.GroupId), PhoneBookStore::Text(g.Name)});
+        const int row =
+            list->AppendRow({QString(), QString::number(g.GroupId), PhoneBookStore::Text(g.Name)});
         if (GroupHolds(g, number))
             list->SetCheck(row, true);
     }

@@ -30,7 +30,10 @@ constexpr int kMessageNameUsed = 122;
 constexpr int kMessageTooMany = 128;
 constexpr int kFirstGroupFilterItem = 2; // after the all-groups and no-group items
 
-ui::ListView* BoundList(const ui::TemplateDialog* dlg) { return dlg->ItemAs<ui::ListView>(IDC_GROUP_LIST); }
+ui::ListView* BoundList(const ui::TemplateDialog* dlg)
+{
+    return dlg->ItemAs<ui::ListView>(IDC_GROUP_LIST);
+}
 } // namespace
 
 // ---- The group manager ------------------------------------------------------------------------
@@ -57,8 +60,8 @@ void CGroupSetDlg::FillList()
 {
     GroupList->DeleteAllItems();
     for (const GroupEntry& g : TheStore().Groups)
-        GroupList->AppendRow({QString::number(g.GroupId), PhoneBookStore::Text(g.Name),
-                              QString::number(g.MemberCount)});
+        GroupList->AppendRow(
+            {QString::number(g.GroupId), PhoneBookStore::Text(g.Name), QString::number(g.MemberCount)});
 }
 
 void CGroupSetDlg::UpdateButtons()
@@ -72,10 +75,18 @@ void CGroupSetDlg::UpdateButtons()
 void CGroupSetDlg::OnCommand(int id)
 {
     switch (id) {
-    case IDC_GROUP_ADD: OnAdd(); break;
-    case IDC_GROUP_DELETE: OnDelete(); break;
-    case IDC_GROUP_MODIFY: OnModify(); break;
-    default: ui::TemplateDialog::OnCommand(id); break;
+    case IDC_GROUP_ADD:
+        OnAdd();
+        break;
+    case IDC_GROUP_DELETE:
+        OnDelete();
+        break;
+    case IDC_GROUP_MODIFY:
+        OnModify();
+        break;
+    default:
+        ui::TemplateDialog::OnCommand(id);
+        break;
     }
 }
 
@@ -147,7 +158,10 @@ void CGroupSetDlg::OnModify()
     AfterChange();
 }
 
-void CGroupSetDlg::OnHelp(int) { ShowContextHelp(this, kHelpGroupDialogs); }
+void CGroupSetDlg::OnHelp(int)
+{
+    ShowContextHelp(this, kHelpGroupDialogs);
+}
 
 // ---- A group's name and members ---------------------------------------------------------------
 
@@ -156,7 +170,10 @@ CGroupNameSetDlg::CGroupNameSetDlg(QWidget* parent) : ui::TemplateDialog(131, "C
     SetControlFactory(IDC_GROUP_NAME, [](QWidget* p) { return new CVxEdit(p); });
 }
 
-int CGroupNameSetDlg::MessageCaption() const { return EditMode ? kCaptionModify : kCaptionCreate; }
+int CGroupNameSetDlg::MessageCaption() const
+{
+    return EditMode ? kCaptionModify : kCaptionCreate;
+}
 
 bool CGroupNameSetDlg::OnInitDialog()
 {
@@ -170,7 +187,8 @@ bool CGroupNameSetDlg::OnInitDialog()
     NameEdit->CharFilter = NameChars;
     NameEdit->SetLimit(32);
 
-    EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines | ui::ListView::FullRowSelect);
+    EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines |
+                                ui::ListView::FullRowSelect);
     EntryList->InsertColumn(0, resources::String(156), 40);
     EntryList->InsertColumn(1, resources::String(146), 80);
     EntryList->InsertColumn(2, resources::String(106), 100);
@@ -251,7 +269,10 @@ void CGroupNameSetDlg::WriteMembers()
     }
 }
 
-void CGroupNameSetDlg::OnHelp(int) { ShowContextHelp(this, kHelpGroupDialogs); }
+void CGroupNameSetDlg::OnHelp(int)
+{
+    ShowContextHelp(this, kHelpGroupDialogs);
+}
 
 // ---- The groups of the selected entries -------------------------------------------------------
 
@@ -264,7 +285,8 @@ bool CModifyGroupDlg::OnInitDialog()
         return false;
     SetUpGroupCheckList(GroupList, 50, 160);
     const int first = SpeedDialList->FirstSelected();
-    FillGroupCheckList(GroupList, TheStore(), first >= 0 ? EntryNumberOf(SpeedDialList->GetItemText(first, 0)) : 0);
+    FillGroupCheckList(GroupList, TheStore(),
+                       first >= 0 ? EntryNumberOf(SpeedDialList->GetItemText(first, 0)) : 0);
     connect(GroupList, &ui::ListView::HeaderItemClicked, this,
             [this](int column, Qt::MouseButton button) { ToggleAllChecks(GroupList, column, button); });
     return true;
@@ -280,4 +302,7 @@ void CModifyGroupDlg::OnOK()
     EndDialog(ui::IDOK);
 }
 
-void CModifyGroupDlg::OnHelp(int) { ShowContextHelp(this, kHelpGroupDialogs); }
+void CModifyGroupDlg::OnHelp(int)
+{
+    ShowContextHelp(this, kHelpGroupDialogs);
+}

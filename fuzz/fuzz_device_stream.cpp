@@ -7,8 +7,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include "FuzzCheck.h"
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>

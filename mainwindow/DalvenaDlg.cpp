@@ -11,9 +11,9 @@
 #include "cover/CoverSettings.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
-#include "phonebook/SettingsFile.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/SpeedDialSort.h"
+#include "phonebook/SettingsFile.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/ui/ListView.h"
@@ -34,9 +34,13 @@ CDalvenaDlg* g_mainDialog = nullptr;
 
 } // namespace
 
-CDalvenaDlg* MainDialog() { return g_mainDialog; }
+CDalvenaDlg* MainDialog()
+{
+    return g_mainDialog;
+}
 
-CDalvenaDlg::CDalvenaDlg(QWidget* parent) : ui::TemplateDialog(102, "CDalvenaDlg", parent), m_store(TheStore())
+CDalvenaDlg::CDalvenaDlg(QWidget* parent)
+    : ui::TemplateDialog(102, "CDalvenaDlg", parent), m_store(TheStore())
 {
     SetControlFactory(IDC_MANUAL_NAME, [](QWidget* p) { return new CVxEdit(p); });
     SetControlFactory(IDC_MANUAL_NUMBER, [](QWidget* p) { return new CVxEdit(p); });
@@ -134,9 +138,8 @@ void CDalvenaDlg::SetUpLists()
     });
     connect(RecipientList, &ui::ListView::ItemChanged, this, [this] { UpdateControlState(9); });
     // Sorting belongs to the speed-dial list's own header.
-    connect(SpeedDialList, &ui::ListView::HeaderItemClicked, this, [this](int column, Qt::MouseButton) {
-        OnSortColumn(column);
-    });
+    connect(SpeedDialList, &ui::ListView::HeaderItemClicked, this,
+            [this](int column, Qt::MouseButton) { OnSortColumn(column); });
     connect(SpeedDialList, &ui::ListView::DoubleClicked, this, [this](int) { OnModifyEntry(); });
     connect(SpeedDialList, &ui::ListView::RightClicked, this,
             [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
@@ -173,7 +176,8 @@ void CDalvenaDlg::SetUpCustomControls()
     SearchEdit->SetTipText(resources::String(149));
     SearchEdit->CharFilter = SearchChars;
     const int tips[] = {150, 151, 152, 153};
-    CVxButton* buttons[] = {RemoveRecipientsButton, AddRecipientsButton, ReadPhonebookButton, WritePhonebookButton};
+    CVxButton* buttons[] = {RemoveRecipientsButton, AddRecipientsButton, ReadPhonebookButton,
+                            WritePhonebookButton};
     for (int i = 0; i < 4; ++i)
         if (buttons[i])
             buttons[i]->SetTipText(resources::String(tips[i]));
@@ -204,43 +208,97 @@ void CDalvenaDlg::OnDestroy()
     SaveSettingsFile();
 }
 
-void CDalvenaDlg::OnHelp(int controlId) { ShowContextHelp(this, HelpContextForControl(controlId, kHelpMainWindow)); }
+void CDalvenaDlg::OnHelp(int controlId)
+{
+    ShowContextHelp(this, HelpContextForControl(controlId, kHelpMainWindow));
+}
 
 void CDalvenaDlg::OnCommand(int id)
 {
     switch (id) {
-    case IDC_SEND: OnSend(); break;
-    case IDC_EXIT: OnExit(); break;
-    case IDC_ADD_MANUAL: OnAddManual(); break;
-    case IDC_ADD_RECIPIENTS: OnAddRecipients(); break;
-    case IDC_DELETE_RECIPIENT: RemoveSelectedRecipients(); break;
-    case IDC_REMOVE_RECIPIENTS: OnRemoveRecipientsButton(); break;
-    case IDC_EXPAND: ToggleExpanded(); break;
-    case IDC_COVER_PAGE: OnCoverPage(); break;
+    case IDC_SEND:
+        OnSend();
+        break;
+    case IDC_EXIT:
+        OnExit();
+        break;
+    case IDC_ADD_MANUAL:
+        OnAddManual();
+        break;
+    case IDC_ADD_RECIPIENTS:
+        OnAddRecipients();
+        break;
+    case IDC_DELETE_RECIPIENT:
+        RemoveSelectedRecipients();
+        break;
+    case IDC_REMOVE_RECIPIENTS:
+        OnRemoveRecipientsButton();
+        break;
+    case IDC_EXPAND:
+        ToggleExpanded();
+        break;
+    case IDC_COVER_PAGE:
+        OnCoverPage();
+        break;
     case IDC_COVER_SETTINGS: {
         CCoverSetDlg cover(this);
         cover.DoModal();
         break;
     }
-    case IDC_VIEW_BY_GROUP: OnViewByGroup(); break;
-    case IDC_VIEW_ALL: OnViewAll(); break;
-    case IDC_SEARCH: OnSearch(); break;
-    case IDC_OPEN_HELP: OpenDocument(HelpFilePath()); break;
-    case IDC_READ_PHONEBOOK: OnReadPhonebook(); break;
-    case IDC_WRITE_PHONEBOOK: OnWritePhonebook(); break;
-    case IDC_USB_READ: OnUsbRead(); break;
-    case IDC_ADD_ENTRY: OnAddEntry(); break;
-    case IDC_DELETE_ENTRY: OnDeleteEntry(); break;
-    case IDC_MODIFY_ENTRY: OnModifyEntry(); break;
-    case IDC_SAVE_MANUAL: OnSaveManual(); break;
-    case IDC_GROUP_SETTINGS: OnGroupSettings(); break;
-    case ID_ADD_TO_GROUP: OnAddToGroup(); break;
-    case IDC_IMPORT: OnImport(); break;
+    case IDC_VIEW_BY_GROUP:
+        OnViewByGroup();
+        break;
+    case IDC_VIEW_ALL:
+        OnViewAll();
+        break;
+    case IDC_SEARCH:
+        OnSearch();
+        break;
+    case IDC_OPEN_HELP:
+        OpenDocument(HelpFilePath());
+        break;
+    case IDC_READ_PHONEBOOK:
+        OnReadPhonebook();
+        break;
+    case IDC_WRITE_PHONEBOOK:
+        OnWritePhonebook();
+        break;
+    case IDC_USB_READ:
+        OnUsbRead();
+        break;
+    case IDC_ADD_ENTRY:
+        OnAddEntry();
+        break;
+    case IDC_DELETE_ENTRY:
+        OnDeleteEntry();
+        break;
+    case IDC_MODIFY_ENTRY:
+        OnModifyEntry();
+        break;
+    case IDC_SAVE_MANUAL:
+        OnSaveManual();
+        break;
+    case IDC_GROUP_SETTINGS:
+        OnGroupSettings();
+        break;
+    case ID_ADD_TO_GROUP:
+        OnAddToGroup();
+        break;
+    case IDC_IMPORT:
+        OnImport();
+        break;
     case IDC_EXPORT:
-    case ID_EXPORT_COMMAND: OnExport(); break;
-    case ui::IDOK: OnOK(); break;
-    case ui::IDCANCEL: OnCancel(); break;
-    default: break;
+    case ID_EXPORT_COMMAND:
+        OnExport();
+        break;
+    case ui::IDOK:
+        OnOK();
+        break;
+    case ui::IDCANCEL:
+        OnCancel();
+        break;
+    default:
+        break;
     }
 }
 
@@ -269,7 +327,9 @@ void CDalvenaDlg::SubmitJob()
     if (!WriteWholeFile(path, BuildJobInfo(numbers, CoverEnabled != 0, platform::ToCodePage(coverName))))
         return; // the window stays open; pressing send again retries
     const QString count = QString::number(numbers.size());
-    WriteLog((CoverEnabled ? QStringLiteral("有封面；传真号码个数 = ") : QStringLiteral("无封面；传真号码个数 = ")) + count,
+    WriteLog((CoverEnabled ? QStringLiteral("有封面；传真号码个数 = ")
+                           : QStringLiteral("无封面；传真号码个数 = ")) +
+                 count,
              kLogPlain);
     WriteLog(QStringLiteral("OnOK：0"), kLogPlain);
     EndDialog(ui::IDOK);
@@ -290,7 +350,8 @@ void CDalvenaDlg::OnExit()
 
 // ---- Recipients -------------------------------------------------------------------------------
 
-bool CDalvenaDlg::AddRecipient(const QString& name, const QString& number, bool& duplicateWarning, bool& fullWarning)
+bool CDalvenaDlg::AddRecipient(const QString& name, const QString& number, bool& duplicateWarning,
+                               bool& fullWarning)
 {
     const int n = RecipientList->GetItemCount();
     for (int i = 0; i < n; ++i) {
@@ -368,7 +429,9 @@ void CDalvenaDlg::UpdateControlState(int code)
     const bool loaded = PhoneBookLoaded != 0;
     const bool roomForEntries = static_cast<int>(m_store.SpeedDials.size()) < kMaxSpeedDials;
     switch (code) {
-    case 7: EnableItem(IDC_ADD_MANUAL, !ManualNumber->text().isEmpty()); break;
+    case 7:
+        EnableItem(IDC_ADD_MANUAL, !ManualNumber->text().isEmpty());
+        break;
     case 8: {
         QString name = ManualName->text();
         int i = 0;
@@ -377,16 +440,35 @@ void CDalvenaDlg::UpdateControlState(int code)
         EnableItem(IDC_SAVE_MANUAL, i < name.size() && !ManualNumber->text().isEmpty());
         break;
     }
-    case 9: EnableItem(IDC_DELETE_RECIPIENT, RecipientList->GetSelectedCount() > 0); break;
-    case 10: EnableItem(IDC_SEND, RecipientList->GetItemCount() > 0 || !ManualNumber->text().isEmpty()); break;
-    case 13: EnableItem(IDC_ADD_ENTRY, loaded && roomForEntries); break;
-    case 14: EnableItem(IDC_DELETE_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0); break;
-    case 15: EnableItem(IDC_MODIFY_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0); break;
-    case 16: EnableItem(IDC_GROUP_SETTINGS, loaded); break;
-    case 17: EnableItem(IDC_WRITE_PHONEBOOK, loaded && PhoneBookModified != 0); break;
-    case 18: EnableItem(IDC_IMPORT, loaded && roomForEntries); break;
-    case 19: EnableItem(IDC_EXPORT, loaded); break;
-    default: break;
+    case 9:
+        EnableItem(IDC_DELETE_RECIPIENT, RecipientList->GetSelectedCount() > 0);
+        break;
+    case 10:
+        EnableItem(IDC_SEND, RecipientList->GetItemCount() > 0 || !ManualNumber->text().isEmpty());
+        break;
+    case 13:
+        EnableItem(IDC_ADD_ENTRY, loaded && roomForEntries);
+        break;
+    case 14:
+        EnableItem(IDC_DELETE_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0);
+        break;
+    case 15:
+        EnableItem(IDC_MODIFY_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0);
+        break;
+    case 16:
+        EnableItem(IDC_GROUP_SETTINGS, loaded);
+        break;
+    case 17:
+        EnableItem(IDC_WRITE_PHONEBOOK, loaded && PhoneBookModified != 0);
+        break;
+    case 18:
+        EnableItem(IDC_IMPORT, loaded && roomForEntries);
+        break;
+    case 19:
+        EnableItem(IDC_EXPORT, loaded);
+        break;
+    default:
+        break;
     }
 }
 

@@ -76,7 +76,8 @@ void CDalvenaDlg::OnModifyEntry()
     dlg.EntryGroupText = before[3];
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
-    const QString after[kColumns] = {dlg.EntryIndexText, dlg.EntryName, dlg.EntryFaxNumber, dlg.EntryGroupText};
+    const QString after[kColumns] = {dlg.EntryIndexText, dlg.EntryName, dlg.EntryFaxNumber,
+                                     dlg.EntryGroupText};
     bool changed = false;
     for (int c = 0; c < kColumns; ++c)
         changed = changed || after[c] != before[c];

@@ -197,7 +197,10 @@ void CDalvenaDlg::RefillGroupFilter()
     GroupFilter->setCurrentIndex(found >= kFirstGroupItem ? found : -1);
 }
 
-void CDalvenaDlg::AppendGroupFilterItem(const QString& name) { GroupFilter->addItem(name); }
+void CDalvenaDlg::AppendGroupFilterItem(const QString& name)
+{
+    GroupFilter->addItem(name);
+}
 
 void CDalvenaDlg::DeleteGroupFilterItem(const QString& name)
 {

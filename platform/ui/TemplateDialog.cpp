@@ -336,9 +336,15 @@ void TemplateDialog::MoveControl(int id, const QRect& logical)
     ApplyGeometry(id);
 }
 
-QRect TemplateDialog::ControlRect(int id) const { return m_logical.value(id); }
+QRect TemplateDialog::ControlRect(int id) const
+{
+    return m_logical.value(id);
+}
 
-void TemplateDialog::ResizeClient(int width, int height) { resize(width, height); }
+void TemplateDialog::ResizeClient(int width, int height)
+{
+    resize(width, height);
+}
 
 void TemplateDialog::resizeEvent(QResizeEvent* e)
 {
@@ -348,7 +354,10 @@ void TemplateDialog::resizeEvent(QResizeEvent* e)
             ApplyGeometry(id);
 }
 
-void TemplateDialog::SetTimer(int id, int intervalMs) { m_timers[id].start(qMax(0, intervalMs), this); }
+void TemplateDialog::SetTimer(int id, int intervalMs)
+{
+    m_timers[id].start(qMax(0, intervalMs), this);
+}
 
 void TemplateDialog::KillTimer(int id)
 {
@@ -448,7 +457,8 @@ template <class Match> int ComboFindAfter(const QComboBox* box, int after, Match
 
 int ComboFindStringPrefix(const QComboBox* box, int after, const QString& text)
 {
-    return ComboFindAfter(box, after, [&](const QString& item) { return item.startsWith(text, Qt::CaseInsensitive); });
+    return ComboFindAfter(box, after,
+                          [&](const QString& item) { return item.startsWith(text, Qt::CaseInsensitive); });
 }
 
 int ComboFindExactOrPrefix(const QComboBox* box, int after, const QString& text)

@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -103,7 +103,10 @@ private slots:
     void docsImages();
 };
 
-void TestCoverRender::initTestCase() { LanguageName() = u"English"_qs; }
+void TestCoverRender::initTestCase()
+{
+    LanguageName() = u"English"_qs;
+}
 
 void TestCoverRender::pageSizes_data()
 {
@@ -228,7 +231,8 @@ void TestCoverRender::boldTitle()
 
 void TestCoverRender::labels()
 {
-    QCOMPARE(CoverLabels(5), (QStringList{u"Fax"_qs, u"To:"_qs, u"From:"_qs, u"Subject:"_qs, u"Date:"_qs, u"Note:"_qs}));
+    QCOMPARE(CoverLabels(5),
+             (QStringList{u"Fax"_qs, u"To:"_qs, u"From:"_qs, u"Subject:"_qs, u"Date:"_qs, u"Note:"_qs}));
     QCOMPARE(CoverLabels(1).at(0), QString::fromUtf8("传真"));
     QCOMPARE(CoverLabels(3).at(1), QString::fromUtf8("Empfänger:"));
     QCOMPARE(CoverLabels(11).at(1), u"Addressee:"_qs);
@@ -349,7 +353,9 @@ void TestCoverRender::emptyLinedPage()
     QCOMPARE(InkInRow(img, bottom - 1, page.Margin, page.PageWidth - page.Margin),
              page.PageWidth - 2 * page.Margin);
     // Inside the box: nothing but the four spaces of the note.
-    QCOMPARE(InkInRect(img, QRect(page.Margin + 1, top + 1, page.PageWidth - 2 * page.Margin - 2, bottom - top - 2)), 0);
+    QCOMPARE(InkInRect(img, QRect(page.Margin + 1, top + 1, page.PageWidth - 2 * page.Margin - 2,
+                                  bottom - top - 2)),
+             0);
 }
 
 void TestCoverRender::wrapLongWord()
@@ -387,7 +393,8 @@ void TestCoverRender::wrapCarriageReturn()
     QVERIFY(InkInRect(img, QRect(200, y, 100, lineH)) > 0);
     QVERIFY(InkInRect(img, QRect(200, y + lineH + 20, 100, lineH)) > 0);
     // Each line has its underline.
-    QCOMPARE(InkInRow(img, y + lineH + 5, 200, page.PageWidth - page.Margin), page.PageWidth - page.Margin - 200);
+    QCOMPARE(InkInRow(img, y + lineH + 5, 200, page.PageWidth - page.Margin),
+             page.PageWidth - page.Margin - 200);
     QCOMPARE(InkInRow(img, y + 2 * lineH + 25, 200, page.PageWidth - page.Margin),
              page.PageWidth - page.Margin - 200);
 }
@@ -473,7 +480,9 @@ void TestCoverRender::docsImages()
         int style;
         int language;
         const char* name;
-    } pages[] = {{Lined, 5, "cover-lined-en.png"}, {NoNote, 1, "cover-nonote-zhcn.png"}, {Boxed, 12, "cover-boxed-he.png"}};
+    } pages[] = {{Lined, 5, "cover-lined-en.png"},
+                 {NoNote, 1, "cover-nonote-zhcn.png"},
+                 {Boxed, 12, "cover-boxed-he.png"}};
     for (const auto& d : pages) {
         CoverPage page;
         page.SetUpPage(0, 1);
@@ -490,8 +499,8 @@ void TestCoverRender::docsImages()
             page.DateText = u"05/03/2024"_qs;
             page.NoteText = QString::fromUtf8("נא לחזור אליי.");
         }
-        const QImage img = page.RenderPage().scaled(page.PageWidth / 3, page.PageHeight / 3, Qt::KeepAspectRatio,
-                                                    Qt::SmoothTransformation);
+        const QImage img = page.RenderPage().scaled(page.PageWidth / 3, page.PageHeight / 3,
+                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QVERIFY(img.save(QDir(out).filePath(QString::fromLatin1(d.name))));
     }
 }

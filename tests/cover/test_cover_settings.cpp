@@ -71,9 +71,18 @@ void TestCoverSettings::languageIndexFromName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("language");
-    const char* names[] = {"Simplified_Chinese", "Traditional_Chinese", "German", "Turkish",
-                           "English",            "Russian",             "French", "Italian",
-                           "Spanish",            "Japanese",            "Polish", "Hebrew"};
+    const char* names[] = {"Simplified_Chinese",
+                           "Traditional_Chinese",
+                           "German",
+                           "Turkish",
+                           "English",
+                           "Russian",
+                           "French",
+                           "Italian",
+                           "Spanish",
+                           "Japanese",
+                           "Polish",
+                           "Hebrew"};
     for (int i = 0; i < 12; ++i)
         QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i + 1;
     QTest::newRow("empty") << QString() << 1;
@@ -223,7 +232,8 @@ void TestCoverSettings::controlLayout()
     const QList<ControlPlace> places = CoverControlLayout(cx, cy);
     QCOMPARE(places.size(), 20);
     QCOMPARE(places.first().id, 1050);
-    const auto it = std::find_if(places.begin(), places.end(), [id](const ControlPlace& p) { return p.id == id; });
+    const auto it =
+        std::find_if(places.begin(), places.end(), [id](const ControlPlace& p) { return p.id == id; });
     QVERIFY(it != places.end());
     QCOMPARE(it->rect, rect);
 }
@@ -281,7 +291,7 @@ void TestCoverSettings::scaleWindowEdges()
     const int w = 10, h = 10;
     std::vector<uchar> page(w * h, 255);
     std::vector<uchar> bits;
-    page[0] = 0;        // top-left pixel
+    page[0] = 0;         // top-left pixel
     page[9 * w + 9] = 0; // bottom-right pixel
     std::vector<uchar> view(6 * 6, 7);
     ScaleWindowAnd(Pack(page, w, h, bits), 20, 20, 0, 0, {view.data(), 6, 6, 6});

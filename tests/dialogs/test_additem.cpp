@@ -85,9 +85,12 @@ void TestAddItem::offeredNumbers_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("count");
-    QTest::newRow("1 to 3 stored") << QList<int>{1, 2, 3} << "4" << "200" << 197;
-    QTest::newRow("gaps") << QList<int>{2, 5, 200} << "1" << "199" << 197;
-    QTest::newRow("empty store") << QList<int>{} << "1" << "200" << 200;
+    QTest::newRow("1 to 3 stored") << QList<int>{1, 2, 3} << "4"
+                                   << "200" << 197;
+    QTest::newRow("gaps") << QList<int>{2, 5, 200} << "1"
+                          << "199" << 197;
+    QTest::newRow("empty store") << QList<int>{} << "1"
+                                 << "200" << 200;
 }
 
 void TestAddItem::offeredNumbers()
@@ -193,7 +196,8 @@ void TestAddItem::addWithGroup_data()
     const QStringList two{QStringLiteral("Work"), QStringLiteral("Home")};
     QTest::newRow("no group") << 0 << "" << two << "";
     QTest::newRow("existing group") << 2 << "" << two << "Work";
-    QTest::newRow("new group") << 1 << "Friends" << (two + QStringList{QStringLiteral("Friends")}) << "Friends";
+    QTest::newRow("new group") << 1 << "Friends" << (two + QStringList{QStringLiteral("Friends")})
+                               << "Friends";
     QTest::newRow("new group named like an existing one") << 1 << "Home" << two << "Home";
 }
 
@@ -331,12 +335,20 @@ void TestAddItem::modifyApplies_data()
     QTest::addColumn<QString>("fax");
     QTest::addColumn<QString>("groupText");
     QTest::addColumn<QString>("storedName");
-    QTest::newRow("unchanged: group text rebuilt") << QList<bool>{true, false, true} << "Bob" << "777" << "A\\C"
+    QTest::newRow("unchanged: group text rebuilt") << QList<bool>{true, false, true} << "Bob"
+                                                   << "777"
+                                                   << "A\\C"
                                                    << "Bob";
-    QTest::newRow("all groups") << QList<bool>{true, true, true} << "Bob" << "777" << "A\\B\\C" << "Bob";
-    QTest::newRow("no group") << QList<bool>{false, false, false} << "Bob" << "777" << resources::String(110)
-                              << "Bob";
-    QTest::newRow("new name and number") << QList<bool>{true, false, true} << "  Rob" << "778" << "A\\C" << "Rob";
+    QTest::newRow("all groups") << QList<bool>{true, true, true} << "Bob"
+                                << "777"
+                                << "A\\B\\C"
+                                << "Bob";
+    QTest::newRow("no group") << QList<bool>{false, false, false} << "Bob"
+                              << "777" << resources::String(110) << "Bob";
+    QTest::newRow("new name and number") << QList<bool>{true, false, true} << "  Rob"
+                                         << "778"
+                                         << "A\\C"
+                                         << "Rob";
 }
 
 void TestAddItem::modifyApplies()

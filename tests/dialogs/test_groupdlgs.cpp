@@ -40,7 +40,10 @@ QStringList FilterItems(const CDalvenaDlg& main)
     return items;
 }
 
-ui::ListView* ListOf(const ui::TemplateDialog& dlg) { return dlg.ItemAs<ui::ListView>(kList); }
+ui::ListView* ListOf(const ui::TemplateDialog& dlg)
+{
+    return dlg.ItemAs<ui::ListView>(kList);
+}
 
 void DoubleClickRow(ui::ListView* list, int row)
 {
@@ -75,10 +78,7 @@ private slots:
     void helpContexts();
 
 private:
-    int Answer()
-    {
-        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
-    }
+    int Answer() { return m_answers.isEmpty() ? 1 : m_answers.takeFirst(); }
     QTemporaryDir m_home;
     Shown m_shown;
     QList<int> m_answers;
@@ -421,8 +421,8 @@ void FillSpeedDialRows(ui::ListView& list)
     for (int c = 0; c < 4; ++c)
         list.InsertColumn(c, QString(), 50);
     for (const SpeedDialEntry& e : TheStore().SpeedDials)
-        list.AppendRow({QString::number(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber),
-                        QStringLiteral("old")});
+        list.AppendRow({QString::number(e.Index), PhoneBookStore::Text(e.Name),
+                        PhoneBookStore::Text(e.FaxNumber), QStringLiteral("old")});
 }
 } // namespace
 

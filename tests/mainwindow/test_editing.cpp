@@ -116,7 +116,10 @@ void TestEditing::init()
     });
 }
 
-void TestEditing::cleanup() { ClearStore(); }
+void TestEditing::cleanup()
+{
+    ClearStore();
+}
 
 void TestEditing::addEntry_data()
 {
@@ -162,8 +165,10 @@ void TestEditing::deleteEntries_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QList<int>>("left");
-    QTest::newRow("nothing selected") << QList<int>{} << 1 << Shown{{127, 172}} << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << Shown{{102, 172}} << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("nothing selected")
+        << QList<int>{} << 1 << Shown{{127, 172}} << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << Shown{{102, 172}}
+                                   << QList<int>{1, 2, 3, 4, 5, 6};
     QTest::newRow("three rows") << QList<int>{1, 2, 4} << 1 << Shown{{102, 172}} << QList<int>{1, 4, 6};
 }
 
@@ -281,7 +286,8 @@ void TestEditing::modifyEntry_data()
     QTest::addColumn<QStringList>("rowAfter");
     QTest::addColumn<int>("modified");
     QTest::newRow("unchanged") << false << false << "" << true << QStringList{"5", "E5", "50", "A\\B"} << 0;
-    QTest::newRow("new name") << false << false << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"} << 1;
+    QTest::newRow("new name") << false << false << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"}
+                              << 1;
     QTest::newRow("double click") << false << true << "Eve" << true << QStringList{"5", "Eve", "50", "A\\B"}
                                   << 1;
     QTest::newRow("cancelled") << false << false << "Eve" << false << QStringList{"5", "E5", "50", "A\\B"}

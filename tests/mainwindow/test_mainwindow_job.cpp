@@ -2,8 +2,8 @@
 // empty answer on cancel, and the recipient rules.
 #include "app/DalvenaApp.h"
 #include "app/Help.h"
-#include "app/Language.h"
 #include "app/JobParams.h"
+#include "app/Language.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
@@ -16,10 +16,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using testsupport::ReadAll;
 using testsupport::WhenModal;
@@ -57,7 +57,10 @@ private slots:
     void socketStartupFailure();
 
 private:
-    QString JobFile(const QString& name) const { return m_home.path() + QStringLiteral("/ORVANE/Fax/") + name; }
+    QString JobFile(const QString& name) const
+    {
+        return m_home.path() + QStringLiteral("/ORVANE/Fax/") + name;
+    }
     void Answer(int answer) { m_answers << answer; }
     QTemporaryDir m_home;
     QString m_logPath;
@@ -92,8 +95,9 @@ void TestMainWindowJob::startState()
 {
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) {
-        for (int id : {IDC_ADD_ENTRY, IDC_DELETE_ENTRY, IDC_MODIFY_ENTRY, IDC_GROUP_SETTINGS, IDC_WRITE_PHONEBOOK,
-                       IDC_IMPORT, IDC_EXPORT, IDC_SEND, IDC_ADD_MANUAL, IDC_SAVE_MANUAL, IDC_DELETE_RECIPIENT})
+        for (int id :
+             {IDC_ADD_ENTRY, IDC_DELETE_ENTRY, IDC_MODIFY_ENTRY, IDC_GROUP_SETTINGS, IDC_WRITE_PHONEBOOK,
+              IDC_IMPORT, IDC_EXPORT, IDC_SEND, IDC_ADD_MANUAL, IDC_SAVE_MANUAL, IDC_DELETE_RECIPIENT})
             QVERIFY2(!dlg.IsItemEnabled(id), qPrintable(QString::number(id)));
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
         QVERIFY(dlg.IsChecked(IDC_VIEW_ALL));
@@ -163,7 +167,8 @@ void TestMainWindowJob::sendEmptyWritesHeaderOnly()
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) { dlg.OnCommand(IDC_SEND); });
     QCOMPARE(dlg.DoModal(), ui::IDOK);
-    QCOMPARE(ReadAll(JobFile(QStringLiteral("42INFO"))), QByteArray("000000-FAXINFO-00001") + QByteArray(1 + 1 + 32, '\0'));
+    QCOMPARE(ReadAll(JobFile(QStringLiteral("42INFO"))),
+             QByteArray("000000-FAXINFO-00001") + QByteArray(1 + 1 + 32, '\0'));
 }
 
 void TestMainWindowJob::escapeCancelsAndRemovesCover()
@@ -184,7 +189,8 @@ void TestMainWindowJob::escapeCancelsAndRemovesCover()
     QCOMPARE(QFileInfo(JobFile(QStringLiteral("7INFO"))).size(), 0);
     QVERIFY(!QFile::exists(JobFile(QStringLiteral("7Cover"))));
     const QString log = QString::fromUtf8(ReadAll(m_logPath));
-    QVERIFY(log.contains(QStringLiteral("[Dalvena]OnCancel：2 \r\n[Dalvena]") + JobFile(QStringLiteral("7INFO")) +
+    QVERIFY(log.contains(QStringLiteral("[Dalvena]OnCancel：2 \r\n[Dalvena]") +
+                         JobFile(QStringLiteral("7INFO")) +
                          QStringLiteral(" \r\n[Dalvena]WriteNullFileToUI: TRUE \r\n")));
 }
 

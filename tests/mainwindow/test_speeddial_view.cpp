@@ -18,7 +18,8 @@ using testsupport::WhenModal;
 namespace {
 void Entry(int index, const char* name, const char* number)
 {
-    TheStore().AddSpeedDial(index, QString::fromUtf8(name), QString::fromUtf8(number), resources::String(110));
+    TheStore().AddSpeedDial(index, QString::fromUtf8(name), QString::fromUtf8(number),
+                            resources::String(110));
 }
 
 void Group(const char* name, std::initializer_list<int> members)
