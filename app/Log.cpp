@@ -1,5 +1,6 @@
 #include "app/Log.h"
 #include "platform/DebugChannel.h"
+#include "platform/SaveFile.h"
 
 QString FormatLogLine(const QString& text, int kind)
 {
@@ -8,11 +9,34 @@ QString FormatLogLine(const QString& text, int kind)
     line += QStringLiteral("[Dalvena]");
     line += text;
     switch (kind) {
-    case kLogOpen: line += QStringLiteral(" -->\r\n"); break;
-    case kLogClose: line += QStringLiteral(" <--\r\n"); break;
-    default: line += QStringLiteral(" \r\n"); break;
+    case kLogOpen:
+        line += QStringLiteral(" -->\r\n");
+        break;
+    case kLogClose:
+        line += QStringLiteral(" <--\r\n");
+        break;
+    default:
+        line += QStringLiteral(" \r\n");
+        break;
     }
     return line;
 }
 
-void WriteLog(QString text, int kind) { platform::DebugChannelWrite(FormatLogLine(text, kind)); }
+void WriteLog(QString text, int kind)
+{
+    platform::DebugChannelWrite(FormatLogLine(text, kind));
+}
+
+void LogWriteFailure(const QString& path, const QString& reason)
+{
+    WriteLog(QStringLiteral("cannot write %1: %2").arg(path, reason), kLogPlain);
+}
+
+bool SaveFileLogged(const QString& path, const QByteArray& bytes)
+{
+    QString reason;
+    if (platform::SaveFile(path, bytes, &reason))
+        return true;
+    LogWriteFailure(path, reason);
+    return false;
+}

@@ -5,8 +5,8 @@
 #include "cover/CoverSettings.h"
 #include "cover/PageBits.h"
 #include "phonebook/SettingsFile.h"
+#include "platform/SaveFile.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -449,9 +449,10 @@ QImage CoverPage::RenderPage()
 bool CoverPage::WritePageFile(const QString& path)
 {
     const QImage page = RenderBits();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    platform::SaveFileWriter file(path);
+    if (!file.Open()) {
         WriteLog(u"RenderCoverFile: cannot create "_qs + path, kLogPlain);
+        LogWriteFailure(path, file.Reason());
         return false;
     }
     // The 0/255 bytes are made a block of rows at a time, small enough to stay in the cache
@@ -464,14 +465,11 @@ bool CoverPage::WritePageFile(const QString& path)
         for (int i = 0; i < rows; ++i)
             BitsToBytes(page.constScanLine(row + i), PageWidth,
                         reinterpret_cast<uchar*>(block.data()) + i * PageWidth);
-        const qint64 size = qint64(rows) * PageWidth;
-        ok = file.write(block.constData(), size) == size;
+        ok = file.Write(block.constData(), qint64(rows) * PageWidth);
     }
-    ok = file.flush() && ok;
-    file.close();
-    if (!ok) {
+    if (!ok || !file.Commit()) {
         WriteLog(u"RenderCoverFile: cannot write "_qs + path, kLogPlain);
-        file.remove();
+        LogWriteFailure(path, file.Reason());
         return false;
     }
     return true;

@@ -2,8 +2,6 @@
 #include "app/JobParams.h"
 #include "app/Log.h"
 
-#include <QFile>
-
 QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover, const QByteArray& coverName)
 {
     const int n = static_cast<int>(numbers.size()) & 0xFF;
@@ -20,34 +18,35 @@ QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover, const QByt
     out += static_cast<char>(cover ? 1 : 0);
     QByteArray name(kJobNumberSlot, '\0');
     if (cover)
-        std::copy_n(coverName.constData(), qMin<qsizetype>(coverName.size(), kJobNumberSlot - 1), name.data());
+        std::copy_n(coverName.constData(), qMin<qsizetype>(coverName.size(), kJobNumberSlot - 1),
+                    name.data());
     out += name;
     return out;
 }
 
-QString JobInfoFileName(long jobNumber) { return QString::number(jobNumber) + QStringLiteral("INFO"); }
-QString CoverFileName(long jobNumber) { return QString::number(jobNumber) + QStringLiteral("Cover"); }
-QString JobFilePath(const QString& folder, const QString& name) { return folder + name; }
+QString JobInfoFileName(long jobNumber)
+{
+    return QString::number(jobNumber) + QStringLiteral("INFO");
+}
+QString CoverFileName(long jobNumber)
+{
+    return QString::number(jobNumber) + QStringLiteral("Cover");
+}
+QString JobFilePath(const QString& folder, const QString& name)
+{
+    return folder + name;
+}
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool ok = f.write(bytes) == bytes.size();
-    f.close();
-    return ok && f.error() == QFileDevice::NoError;
+    return SaveFileLogged(path, bytes);
 }
 
 void WriteNullFileToUI()
 {
     const QString path = JobFilePath(Job().JobFolder, JobInfoFileName(JobNumber(Job())));
     WriteLog(path, kLogPlain);
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        WriteLog(QStringLiteral("WriteNullFileToUI: TRUE"), kLogPlain);
-        f.close();
-    } else {
-        WriteLog(QStringLiteral("WriteNullFileToUI: FALSE"), kLogPlain);
-    }
+    const bool written = SaveFileLogged(path, QByteArray());
+    WriteLog(written ? QStringLiteral("WriteNullFileToUI: TRUE") : QStringLiteral("WriteNullFileToUI: FALSE"),
+             kLogPlain);
 }

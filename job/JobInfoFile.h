@@ -7,7 +7,8 @@ inline constexpr int kJobNumberSlot = 32;
 
 /// The bytes of a submitted job's information file: signature, count, 32-byte number slots,
 /// cover flag and the 32-byte cover file name field.
-[[nodiscard]] QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover, const QByteArray& coverName);
+[[nodiscard]] QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover,
+                                      const QByteArray& coverName);
 
 /// "%dINFO" and "%dCover" of a job number.
 [[nodiscard]] QString JobInfoFileName(long jobNumber);
@@ -15,7 +16,7 @@ inline constexpr int kJobNumberSlot = 32;
 /// The folder and the name joined as "%s%s" (an empty folder leaves the bare name).
 [[nodiscard]] QString JobFilePath(const QString& folder, const QString& name);
 
-/// Creates or truncates the file and writes the bytes; false when it cannot be created or written.
+/// Replaces the file with the bytes, whole or not at all; false (and the reason logged) on failure.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 /// The empty answer of a cancelled job: logs the path, creates the file with length 0 and logs

@@ -1,10 +1,9 @@
 // Import and export of speed-dial entries as vCard or CSV files.
+#include "app/Log.h"
 #include "app/Messages.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "phonebook/Exchange.h"
 #include "platform/ui/FileDialog.h"
-
-#include <QFile>
 
 namespace {
 
@@ -14,17 +13,6 @@ constexpr int kMessageCannotOpen = 133;
 constexpr int kMessageImported = 134;
 constexpr int kMessageExported = 135;
 constexpr int kMessageImportCounts = 162; // entries added: %1, records skipped: %2
-
-// Creates or truncates the file and writes the bytes; false when either fails.
-bool WriteExportFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
 
 } // namespace
 
@@ -61,7 +49,7 @@ void CDalvenaDlg::OnExport()
         return;
     // A file that could be created but not written whole is reported like one that could not be
     // created, never as exported.
-    if (!WriteExportFile(path, ExportBytes(m_store, ExchangeFormatOfPath(path)))) {
+    if (!SaveFileLogged(path, ExportBytes(m_store, ExchangeFormatOfPath(path)))) {
         ShowMessageById(kMessageCannotOpen, kCaptionExport, false);
         return;
     }

@@ -1,5 +1,6 @@
 #include "phonebook/SettingsFile.h"
 #include "app/JobParams.h"
+#include "app/Log.h"
 #include "app/Messages.h"
 #include "cover/CoverSettings.h"
 
@@ -18,7 +19,10 @@ QString JobFolderFile(const QString& name)
     return folder + QLatin1Char('/') + name; // the folder already ends with '/': "//" is harmless
 }
 
-QString SettingsFilePath() { return JobFolderFile(QStringLiteral("phonebook.dat")); }
+QString SettingsFilePath()
+{
+    return JobFolderFile(QStringLiteral("phonebook.dat"));
+}
 
 void LoadSettingsFile()
 {
@@ -42,18 +46,12 @@ void LoadSettingsFile()
 
 void SaveSettingsFile()
 {
-    std::FILE* f = std::fopen(QFile::encodeName(SettingsFilePath()).constData(), "w+b");
-    if (!f) {
-        ShowMessageById(116, 165, false);
-        return;
-    }
     CoverSettings& record = TheCoverSettings();
     if (record.Remember == 0)
         std::memset(&record, 0, sizeof record);
-    // A write that fails half-way (a full disk) is reported like a file that cannot be created.
-    bool ok = std::fwrite(kSettingsSignature, 1, kSettingsSignatureSize, f) == kSettingsSignatureSize;
-    ok = std::fwrite(&record, 1, sizeof record, f) == sizeof record && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok)
+    QByteArray bytes(kSettingsSignature, kSettingsSignatureSize);
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    // Replaced whole: a crash or a full disk keeps the previous settings instead of half a record.
+    if (!SaveFileLogged(SettingsFilePath(), bytes))
         ShowMessageById(116, 165, false);
 }

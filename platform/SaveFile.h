@@ -1,11 +1,39 @@
 #pragma once
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
+
+#include <memory>
 
 namespace platform {
 
-/// Writes a whole file or nothing: the bytes go to a temporary file beside it, which then replaces
-/// the file. On failure the old file is untouched and `error` (when given) holds the system's reason.
+/// A file written whole or not at all: the bytes go to a temporary file beside it, which replaces
+/// the file only on `Commit`. Until then, and after any failure, the old file is untouched.
+/// A target that exists and is no regular file (a device, a pipe) cannot be replaced and is
+/// written directly.
+class SaveFileWriter
+{
+public:
+    explicit SaveFileWriter(const QString& path);
+    ~SaveFileWriter();
+
+    bool Open();
+    bool Write(const char* data, qint64 size);
+    /// Replaces the file; false when any step failed, the temporary file is then removed.
+    bool Commit();
+    /// The system's reason for the first failure.
+    [[nodiscard]] QString Reason() const { return m_reason; }
+
+private:
+    bool Fail();
+
+    std::unique_ptr<QFileDevice> m_file;
+    bool m_direct = false;
+    QString m_reason;
+};
+
+/// Writes a whole file or nothing. On failure the old file is untouched and `error` (when given)
+/// holds the system's reason.
 bool SaveFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace platform
