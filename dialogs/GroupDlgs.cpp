@@ -5,11 +5,10 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
-#include "mainwindow/DalvenaDlg.h"
+#include "dialogs/PhonebookView.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <iterator>
 
@@ -28,7 +27,6 @@ constexpr int kMessageConfirmDelete = 125;
 constexpr int kMessageNoGroupName = 114;
 constexpr int kMessageNameUsed = 122;
 constexpr int kMessageTooMany = 128;
-constexpr int kFirstGroupFilterItem = 2; // after the all-groups and no-group items
 
 ui::ListView* BoundList(const ui::TemplateDialog* dlg)
 {
@@ -93,11 +91,8 @@ void CGroupSetDlg::OnCommand(int id)
 void CGroupSetDlg::AfterChange()
 {
     FillList();
-    if (Owner) {
-        Owner->RefreshSpeedDialList(Owner->SelectedEntries());
-        Owner->PhoneBookModified = 1;
-        Owner->UpdateControlState(17);
-    }
+    if (Owner)
+        Owner->GroupsChanged();
     UpdateButtons();
 }
 
@@ -142,19 +137,8 @@ void CGroupSetDlg::OnModify()
     dlg.GroupName = oldName;
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
-    if (Owner && Owner->GroupFilter) {
-        QComboBox* filter = Owner->GroupFilter;
-        const bool oldSelected =
-            filter->currentIndex() >= kFirstGroupFilterItem && filter->currentText() == oldName;
-        Owner->RefillGroupFilter();
-        // The box's own search goes by prefix; the renamed group is found by its exact name.
-        if (oldSelected)
-            for (int i = kFirstGroupFilterItem; i < filter->count(); ++i)
-                if (filter->itemText(i) == dlg.GroupName) {
-                    filter->setCurrentIndex(i);
-                    break;
-                }
-    }
+    if (Owner)
+        Owner->GroupRenamed(oldName, dlg.GroupName);
     AfterChange();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "device/DeviceLink.h"
 #include "device/PhonebookSync.h"
+#include "dialogs/PhonebookView.h"
+#include "dialogs/TemplateDialog.h"
 #include "phonebook/PhoneBookStore.h"
-#include "platform/ui/TemplateDialog.h"
 
 #include <memory>
 
@@ -27,7 +28,7 @@ struct SpeedDialRowKey
 
 /// The main window (template 102): recipients, typed numbers, the device's phonebook, the cover
 /// page switch, send and exit.
-class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink
+class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink, public PhonebookView
 {
     Q_OBJECT
 public:
@@ -86,6 +87,11 @@ public:
     // GroupFilterSink
     void AppendGroupFilterItem(const QString& name) override;
     void DeleteGroupFilterItem(const QString& name) override;
+
+    // PhonebookView
+    void EntryAdded() override;
+    void GroupsChanged() override;
+    void GroupRenamed(const QString& oldName, const QString& newName) override;
 
     /// Command handlers by control id (the window's command map).
     void OnCommand(int id) override;

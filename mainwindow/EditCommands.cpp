@@ -135,6 +135,18 @@ void CDalvenaDlg::OnAddToGroup()
     UpdateControlState(17);
 }
 
+void CDalvenaDlg::EntryAdded()
+{
+    RefreshSpeedDialList();
+}
+
+void CDalvenaDlg::GroupsChanged()
+{
+    RefreshSpeedDialList(SelectedEntries());
+    PhoneBookModified = 1;
+    UpdateControlState(17);
+}
+
 void CDalvenaDlg::OnGroupSettings()
 {
     CGroupSetDlg dlg(this);

@@ -143,7 +143,7 @@ void TestEditing::addEntry()
     ShowLoaded(main);
     QVERIFY(main.IsItemEnabled(IDC_ADD_ENTRY));
     OnNextDialog<CAddItemDlg>([&](CAddItemDlg& dlg) {
-        QCOMPARE(dlg.Owner, &main);
+        QCOMPARE(dlg.Owner, static_cast<PhonebookView*>(&main));
         QCOMPARE(dlg.ModifyMode, 0);
         dlg.SetItemText(1005, QStringLiteral("Ann"));
         dlg.SetItemText(1006, QStringLiteral("0123"));
@@ -590,7 +590,7 @@ void TestEditing::groupSettingsCommand()
     CDalvenaDlg main;
     ShowLoaded(main);
     OnNextDialog<CGroupSetDlg>([&](CGroupSetDlg& dlg) {
-        QCOMPARE(dlg.Owner, &main);
+        QCOMPARE(dlg.Owner, static_cast<PhonebookView*>(&main));
         OnNextDialog<CGroupNameSetDlg>([](CGroupNameSetDlg& nameSet) {
             nameSet.NameEdit->setText(QStringLiteral("Team"));
             nameSet.EntryList->SetCheck(2, true);

@@ -1,6 +1,5 @@
 // The main window as the fax driver sees it: start-up, the job information file on send, the
 // empty answer on cancel, and the recipient rules.
-#include "app/DalvenaApp.h"
 #include "app/Help.h"
 #include "app/JobParams.h"
 #include "app/Language.h"
@@ -11,6 +10,7 @@
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "startup/DalvenaApp.h"
 #include "support/ModalDriver.h"
 
 #include <QDir>

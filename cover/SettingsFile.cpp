@@ -1,4 +1,4 @@
-#include "phonebook/SettingsFile.h"
+#include "cover/SettingsFile.h"
 #include "app/JobParams.h"
 #include "app/Messages.h"
 #include "cover/CoverSettings.h"
@@ -18,7 +18,10 @@ QString JobFolderFile(const QString& name)
     return folder + QLatin1Char('/') + name; // the folder already ends with '/': "//" is harmless
 }
 
-QString SettingsFilePath() { return JobFolderFile(QStringLiteral("phonebook.dat")); }
+QString SettingsFilePath()
+{
+    return JobFolderFile(QStringLiteral("phonebook.dat"));
+}
 
 void LoadSettingsFile()
 {
