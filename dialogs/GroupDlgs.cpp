@@ -9,8 +9,7 @@
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
 
-#include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 constexpr int IDC_GROUP_ADD = 1000;
@@ -235,22 +234,12 @@ void CGroupNameSetDlg::WriteMembers()
     const int pos = store.FindGroupPosition(GroupName);
     if (pos < 0)
         return;
-    GroupEntry& g = store.Groups[static_cast<std::size_t>(pos)];
-    std::fill(std::begin(g.Members), std::end(g.Members), std::uint8_t{0});
-    g.MemberCount = 0;
-    for (int row = 0; row < EntryList->GetItemCount(); ++row) {
-        if (!EntryList->GetCheck(row))
-            continue;
-        const int number = EntryNumberOf(EntryList->GetItemText(row, 1));
-        // A slot holds one byte and 0 marks it free; a number shown twice is one member.
-        if (number < 1 || number > kMaxSpeedDials || GroupHolds(g, number))
-            continue;
-        if (g.MemberCount >= kMaxMembers) {
-            ShowMessageById(kMessageTooMany, MessageCaption(), false);
-            break;
-        }
-        g.Members[g.MemberCount++] = static_cast<std::uint8_t>(number);
-    }
+    std::vector<int> numbers;
+    for (int row = 0; row < EntryList->GetItemCount(); ++row)
+        if (EntryList->GetCheck(row))
+            numbers.push_back(EntryNumberOf(EntryList->GetItemText(row, 1)));
+    if (!store.SetGroupMembers(static_cast<std::size_t>(pos), numbers))
+        ShowMessageById(kMessageTooMany, MessageCaption(), false);
 }
 
 void CGroupNameSetDlg::OnHelp(int)

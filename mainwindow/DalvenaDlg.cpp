@@ -472,6 +472,19 @@ void CDalvenaDlg::UpdateControlState(int code)
     }
 }
 
+void CDalvenaDlg::MarkModified()
+{
+    PhoneBookModified = 1;
+    UpdateControlState(17);
+}
+
+void CDalvenaDlg::SetLoaded()
+{
+    PhoneBookModified = 0;
+    PhoneBookLoaded = 1;
+    ApplyEnableRules();
+}
+
 void CDalvenaDlg::ApplyEnableRules()
 {
     for (int code = 13; code <= 19; ++code)

@@ -35,18 +35,18 @@ public:
     explicit CDalvenaDlg(QWidget* parent = nullptr);
     ~CDalvenaDlg() override;
 
-    // State, in the order the window keeps it.
-    int GroupFilterMode = 0;
-    int Expanded = 1;
-    int FullWidth = 0;
-    int FullHeight = 0;
-    int CompactWidth = 0;
-    QString SearchText;
-    int SearchActive = 0;
-    int CoverEnabled = 0;
-    int PhoneBookLoaded = 0;
-    int PhoneBookModified = 0;
-    int TopmostTicks = 0;
+    /// The phonebook was edited: it counts as modified and the write button follows (rule 17).
+    void MarkModified();
+    /// The device's phonebook is in the store (a read ended well): nothing is unsaved and the
+    /// phonebook rules (13 to 19) apply again.
+    void SetLoaded();
+    [[nodiscard]] bool IsPhoneBookLoaded() const { return PhoneBookLoaded != 0; }
+    [[nodiscard]] bool IsPhoneBookModified() const { return PhoneBookModified != 0; }
+    [[nodiscard]] bool IsExpanded() const { return Expanded != 0; }
+    [[nodiscard]] bool IsCoverEnabled() const { return CoverEnabled != 0; }
+    /// The search in force (lower-cased), if any.
+    [[nodiscard]] bool IsSearchActive() const { return SearchActive != 0; }
+    [[nodiscard]] const QString& CurrentSearchText() const { return SearchText; }
 
     // The ten bound controls.
     ui::ListView* SpeedDialList = nullptr;
@@ -133,6 +133,19 @@ protected:
     void OnHelp(int controlId) override;
 
 private:
+    // State, in the order the window keeps it; changed through the operations above.
+    int GroupFilterMode = 0;
+    int Expanded = 1;
+    int FullWidth = 0;
+    int FullHeight = 0;
+    int CompactWidth = 0;
+    QString SearchText;
+    int SearchActive = 0;
+    int CoverEnabled = 0;
+    int PhoneBookLoaded = 0;
+    int PhoneBookModified = 0;
+    int TopmostTicks = 0;
+
     void SetUpWorkingFolder();
     void SetUpLists();
     void SetUpCustomControls();

@@ -176,7 +176,7 @@ void TestGroupDlgs::addDisabledAtTenGroups()
     });
     QCOMPARE(TheStore().Groups.size(), std::size_t{9});
     QVERIFY(!GroupNames().contains(QStringLiteral("G3")));
-    QCOMPARE(main.PhoneBookModified, 1);
+    QVERIFY(main.IsPhoneBookModified());
     QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 
@@ -216,7 +216,7 @@ void TestGroupDlgs::deleteGroups()
     QCOMPARE(GroupNames(), left);
     QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + left));
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3})); // the members stay in the phonebook
-    QCOMPARE(main.PhoneBookModified, left.size() < 3 ? 1 : 0);
+    QCOMPARE(main.IsPhoneBookModified(), left.size() < 3 ? 1 : 0);
     if (left.size() < 3) // the speed-dial list shows what is left
         QCOMPARE(Column(main.SpeedDialList, 3),
                  (QStringList{resources::String(110), "Beta", resources::String(110)}));
@@ -316,7 +316,7 @@ void TestGroupDlgs::renameGroup()
     QCOMPARE(GroupNames(), groups);
     QCOMPARE(MembersOf("Home"), QList<int>{1});
     QCOMPARE(MembersOf(groups.first().toLatin1().constData()), (QList<int>{2, 3}));
-    QCOMPARE(main.PhoneBookModified, accepted ? 1 : 0);
+    QCOMPARE(main.IsPhoneBookModified(), accepted ? 1 : 0);
     QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + groups));
     QCOMPARE(main.GroupFilter->currentText(), groups.first());
     QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{groups.first(), groups.first()}));

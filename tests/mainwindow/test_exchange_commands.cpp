@@ -92,9 +92,8 @@ void TestExchangeCommands::WithWindow(const std::function<void(CDalvenaDlg&)>& b
 {
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) {
-        dlg.PhoneBookLoaded = 1;
         dlg.RefreshSpeedDialList();
-        dlg.ApplyEnableRules();
+        dlg.SetLoaded();
         body(dlg);
         dlg.EndDialog(ui::IDCANCEL);
     });
@@ -127,7 +126,7 @@ void TestExchangeCommands::exportThenImport()
         QCOMPARE(request.NameFilters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
         QCOMPARE(m_shown, (Shown{{135, 174}}));
         QCOMPARE(ReadAll(path), ExportBytes(TheStore(), ExchangeFormatOfPath(path)));
-        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsPhoneBookModified());
 
         // Into an emptied store: numbered from 1 in file order, the heading not imported.
         TheStore().ClearSpeedDials();
@@ -145,7 +144,7 @@ void TestExchangeCommands::exportThenImport()
         }
         QCOMPARE(TheStore().SpeedDials[1].FaxNumber, "0#77*1");
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookModified());
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
         QVERIFY(dlg.IsItemEnabled(IDC_ADD_ENTRY));
         QVERIFY(dlg.IsItemEnabled(IDC_IMPORT));
@@ -223,7 +222,7 @@ void TestExchangeCommands::importReports()
         QCOMPARE(m_shown, shown);
         QCOMPARE(shownCounts, counts);
         QCOMPARE(int(TheStore().SpeedDials.size()), storeHolds + added);
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookModified());
     });
     // The counts stand in the text, one on each line, and no place-holder is left.
     QVERIFY(!text.contains(u'%'));
@@ -244,7 +243,7 @@ void TestExchangeCommands::otherExtension()
         dlg.OnCommand(IDC_IMPORT);
         QVERIFY(m_shown.isEmpty());
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookModified());
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 
         ui::SetNextFileName(plain);
@@ -289,7 +288,7 @@ void TestExchangeCommands::cannotOpenOrCreate()
         dlg.OnCommand(command);
         QCOMPARE(m_shown, (Shown{{133, caption}}));
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
-        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     });
 }
@@ -303,7 +302,7 @@ void TestExchangeCommands::cancelledDialogs()
             dlg.OnCommand(command);
         }
         QVERIFY(m_shown.isEmpty());
-        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(QDir(m_files->path()).isEmpty());
     });
 }

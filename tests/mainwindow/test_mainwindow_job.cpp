@@ -102,7 +102,7 @@ void TestMainWindowJob::startState()
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
         QVERIFY(dlg.IsChecked(IDC_VIEW_ALL));
         QVERIFY(!dlg.IsItemEnabled(IDC_GROUP_FILTER));
-        QCOMPARE(dlg.Expanded, 0);
+        QVERIFY(!dlg.IsExpanded());
         QCOMPARE(dlg.width(), 430); // right edge 410 of the recipient frame + 2 x its left edge 10
         QCOMPARE(dlg.focusWidget(), dlg.Item(IDC_MANUAL_NUMBER));
         QVERIFY(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -335,7 +335,7 @@ void TestMainWindowJob::sendWithCoverPage()
     WhenModal([&](QWidget*) {
         QVERIFY(!dlg.IsItemEnabled(IDC_COVER_SETTINGS));
         dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
-        QCOMPARE(dlg.CoverEnabled, 1);
+        QVERIFY(dlg.IsCoverEnabled());
         QVERIFY(dlg.IsItemEnabled(IDC_COVER_SETTINGS));
         dlg.ManualNumber->setText(QStringLiteral("789"));
         dlg.OnCommand(IDC_SEND);
