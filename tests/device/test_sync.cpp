@@ -8,6 +8,7 @@
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QComboBox>
@@ -69,7 +70,8 @@ private:
     QString m_log;
     QString m_emuLog;
     QString m_book;
-    QList<QPair<int, int>> m_shown;
+    testsupport::Shown m_shown;
+    QList<int> m_answers;
 };
 
 void TestSync::initTestCase()
@@ -90,10 +92,8 @@ void TestSync::init()
     CDalvenaDlg::UsbSystemOverride = nullptr;
     qunsetenv("DALVENA_USB_DEVICE");
     m_shown.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return 1;
-    });
+    m_answers.clear();
+    testsupport::RecordMessages(m_shown, &m_answers);
     Job() = JobParams();
     Job().PrinterName = QStringLiteral("Office Fax");
     Job().JobId = QStringLiteral("1");
@@ -429,10 +429,7 @@ void TestSync::readOverLoadedAsksFirst()
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) {
         dlg.SetLoaded();
-        SetMessageHandler([this](int text, int caption, bool) {
-            m_shown << qMakePair(text, caption);
-            return 2;
-        });
+        m_answers = {2}; // keep the phonebook
         dlg.OnCommand(IDC_READ_PHONEBOOK);
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK)); // no job started
         QVERIFY(!dlg.DeviceJobWaiting());

@@ -8,6 +8,7 @@
 #include "mainwindow/ControlIds.h"
 #include "support/DialogActions.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessageRecorder.h"
 #include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
@@ -21,8 +22,6 @@ constexpr int kDelete = 1001;
 constexpr int kModify = 1002;
 constexpr int kName = 1005;
 constexpr int kList = 1016;
-
-using Shown = QList<QPair<int, int>>;
 
 QStringList GroupNames()
 {
@@ -78,7 +77,6 @@ private slots:
     void helpContexts();
 
 private:
-    int Answer() { return m_answers.isEmpty() ? 1 : m_answers.takeFirst(); }
     QTemporaryDir m_home;
     Shown m_shown;
     QList<int> m_answers;
@@ -98,10 +96,7 @@ void TestGroupDlgs::init()
     m_shown.clear();
     m_answers.clear();
     m_urls.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return Answer();
-    });
+    RecordMessages(m_shown, &m_answers);
     SetUrlOpener([this](const QString& url) {
         m_urls << url;
         return true;

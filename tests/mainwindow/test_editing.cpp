@@ -8,6 +8,7 @@
 #include "mainwindow/ControlIds.h"
 #include "support/DialogActions.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessageRecorder.h"
 #include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@
 using namespace testsupport;
 
 namespace {
-using Shown = QList<QPair<int, int>>;
 
 /// Runs `action` on the next modal dialog, which must be a D; a dialog left open ends with -1.
 template <class D> void OnNextDialog(std::function<void(D&)> action)
@@ -110,10 +110,7 @@ void TestEditing::init()
     ClearStore();
     m_shown.clear();
     m_answers.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
-    });
+    RecordMessages(m_shown, &m_answers);
 }
 
 void TestEditing::cleanup()

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListView.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QFileDialog>
@@ -16,8 +17,8 @@
 #include <memory>
 
 using testsupport::ReadAll;
+using testsupport::Shown;
 using testsupport::WhenModal;
-using Shown = QList<QPair<int, int>>;
 
 namespace {
 
@@ -71,10 +72,7 @@ void TestExchangeCommands::init()
     qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
     qputenv("DALVENA_DEBUG_CHANNEL", m_home.filePath(QStringLiteral("channel.log")).toLocal8Bit());
     m_shown.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return 1;
-    });
+    testsupport::RecordMessages(m_shown);
     Job() = JobParams();
     Job().JobId = QStringLiteral("42");
     platform::SetThreadCodePageOverride(1252);
@@ -208,13 +206,11 @@ void TestExchangeCommands::importReports()
         Add(i, "x", "1");
     QStringList shownCounts;
     QString text;
-    SetMessageHandler([&](int textId, int caption, bool) {
-        m_shown << qMakePair(textId, caption);
+    testsupport::RecordMessages(m_shown, nullptr, [&](int textId) {
         if (textId == 162) {
             shownCounts = MessageArguments();
             text = MessageText(textId);
         }
-        return 1;
     });
     WithWindow([&](CDalvenaDlg& dlg) {
         ui::SetNextFileName(path);

@@ -11,6 +11,7 @@
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
 #include "startup/DalvenaApp.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QDir>
@@ -77,10 +78,7 @@ void TestMainWindowJob::init()
     qputenv("DALVENA_DEBUG_CHANNEL", m_logPath.toLocal8Bit());
     m_shown.clear();
     m_answers.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
-    });
+    testsupport::RecordMessages(m_shown, &m_answers);
     Job() = JobParams();
     Job().JobId = QStringLiteral("42");
 }
