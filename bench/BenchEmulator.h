@@ -65,6 +65,18 @@ inline QString WriteFullBook(const QTemporaryDir& dir)
     return book.fileName();
 }
 
+/// The emulator serving a full phonebook from memory, its file in a folder of its own.
+struct FullBookDevice
+{
+    QTemporaryDir dir;
+    Emulator emulator;
+
+    FullBookDevice()
+        : emulator({QStringLiteral("--phonebook"), WriteFullBook(dir), QStringLiteral("--memory-only")})
+    {
+    }
+};
+
 /// One exchange with nothing of the program in between: connects to the emulator, sends the
 /// pieces and reads `replies` whole messages (cut by their DataLen, as the program cuts them).
 /// Returns those messages' bytes, or nothing when the emulator did not send them all.

@@ -14,14 +14,9 @@
 
 namespace {
 
-struct Device
+struct Device : bench::FullBookDevice
 {
-    QTemporaryDir dir;
-    bench::Emulator emulator;
-
     Device()
-        : emulator(
-              {QStringLiteral("--phonebook"), bench::WriteFullBook(dir), QStringLiteral("--memory-only")})
     {
         qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
         Job().PortName = QStringLiteral("127.0.0.1");

@@ -37,7 +37,7 @@ struct Window
         }
         dlg = std::make_unique<CDalvenaDlg>();
         dlg->Create();
-        dlg->PhoneBookLoaded = 1;
+        dlg->SetLoaded();
         dlg->RefillGroupFilter();
     }
     ~Window() { dlg->Destroy(); }
@@ -70,7 +70,6 @@ BENCHMARK(BM_FillAllGroups)->Unit(benchmark::kMillisecond);
 void BM_SearchRefill(benchmark::State& state)
 {
     CDalvenaDlg& dlg = *W().dlg;
-    dlg.GroupFilterMode = 0;
     dlg.SearchEdit->setText(QStringLiteral("contact 1"));
     for (auto _ : state)
         dlg.OnCommand(IDC_SEARCH);

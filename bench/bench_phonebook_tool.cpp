@@ -12,17 +12,9 @@
 
 namespace {
 
-struct Device
+struct Device : bench::FullBookDevice
 {
-    QTemporaryDir dir;
-    bench::Emulator emulator;
-
-    Device()
-        : emulator(
-              {QStringLiteral("--phonebook"), bench::WriteFullBook(dir), QStringLiteral("--memory-only")})
-    {
-        qputenv("LC_ALL", "C");
-    }
+    Device() { qputenv("LC_ALL", "C"); }
     QString File(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 

@@ -4,7 +4,7 @@
 #include "cover/CoverFonts.h"
 #include "cover/CoverSettings.h"
 #include "cover/PageBits.h"
-#include "phonebook/SettingsFile.h"
+#include "cover/SettingsFile.h"
 #include "platform/SaveFile.h"
 
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
-#include "mainwindow/DalvenaDlg.h"
+#include "dialogs/PhonebookView.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
@@ -172,7 +172,7 @@ void CAddItemDlg::OnOK()
     if (position >= 0)
         store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, true, warn);
     if (Owner)
-        Owner->RefreshSpeedDialList();
+        Owner->EntryAdded();
     EndDialog(ui::IDOK);
 }
 

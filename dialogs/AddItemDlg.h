@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/ui/TemplateDialog.h"
+#include "dialogs/TemplateDialog.h"
 
-class CDalvenaDlg;
+class PhonebookView;
 
 /// The entry dialog (template 129): creates a speed-dial entry (add mode) or changes the name, the
 /// fax number and the group memberships of one (modify mode). It changes the store itself and
@@ -20,7 +20,7 @@ public:
     QString InitialIndexText;
     QString InitialName;
     QString InitialFaxNumber;
-    CDalvenaDlg* Owner = nullptr;
+    PhonebookView* Owner = nullptr;
 
 protected:
     bool OnInitDialog() override;

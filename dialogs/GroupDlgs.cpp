@@ -5,13 +5,11 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
-#include "mainwindow/DalvenaDlg.h"
+#include "dialogs/PhonebookView.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
 
-#include <QComboBox>
-#include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 constexpr int IDC_GROUP_ADD = 1000;
@@ -28,7 +26,6 @@ constexpr int kMessageConfirmDelete = 125;
 constexpr int kMessageNoGroupName = 114;
 constexpr int kMessageNameUsed = 122;
 constexpr int kMessageTooMany = 128;
-constexpr int kFirstGroupFilterItem = 2; // after the all-groups and no-group items
 
 ui::ListView* BoundList(const ui::TemplateDialog* dlg)
 {
@@ -93,11 +90,8 @@ void CGroupSetDlg::OnCommand(int id)
 void CGroupSetDlg::AfterChange()
 {
     FillList();
-    if (Owner) {
-        Owner->RefreshSpeedDialList(Owner->SelectedEntries());
-        Owner->PhoneBookModified = 1;
-        Owner->UpdateControlState(17);
-    }
+    if (Owner)
+        Owner->GroupsChanged();
     UpdateButtons();
 }
 
@@ -142,19 +136,8 @@ void CGroupSetDlg::OnModify()
     dlg.GroupName = oldName;
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
-    if (Owner && Owner->GroupFilter) {
-        QComboBox* filter = Owner->GroupFilter;
-        const bool oldSelected =
-            filter->currentIndex() >= kFirstGroupFilterItem && filter->currentText() == oldName;
-        Owner->RefillGroupFilter();
-        // The box's own search goes by prefix; the renamed group is found by its exact name.
-        if (oldSelected)
-            for (int i = kFirstGroupFilterItem; i < filter->count(); ++i)
-                if (filter->itemText(i) == dlg.GroupName) {
-                    filter->setCurrentIndex(i);
-                    break;
-                }
-    }
+    if (Owner)
+        Owner->GroupRenamed(oldName, dlg.GroupName);
     AfterChange();
 }
 
@@ -251,22 +234,12 @@ void CGroupNameSetDlg::WriteMembers()
     const int pos = store.FindGroupPosition(GroupName);
     if (pos < 0)
         return;
-    GroupEntry& g = store.Groups[static_cast<std::size_t>(pos)];
-    std::fill(std::begin(g.Members), std::end(g.Members), std::uint8_t{0});
-    g.MemberCount = 0;
-    for (int row = 0; row < EntryList->GetItemCount(); ++row) {
-        if (!EntryList->GetCheck(row))
-            continue;
-        const int number = EntryNumberOf(EntryList->GetItemText(row, 1));
-        // A slot holds one byte and 0 marks it free; a number shown twice is one member.
-        if (number < 1 || number > kMaxSpeedDials || GroupHolds(g, number))
-            continue;
-        if (g.MemberCount >= kMaxMembers) {
-            ShowMessageById(kMessageTooMany, MessageCaption(), false);
-            break;
-        }
-        g.Members[g.MemberCount++] = static_cast<std::uint8_t>(number);
-    }
+    std::vector<int> numbers;
+    for (int row = 0; row < EntryList->GetItemCount(); ++row)
+        if (EntryList->GetCheck(row))
+            numbers.push_back(EntryNumberOf(EntryList->GetItemText(row, 1)));
+    if (!store.SetGroupMembers(static_cast<std::size_t>(pos), numbers))
+        ShowMessageById(kMessageTooMany, MessageCaption(), false);
 }
 
 void CGroupNameSetDlg::OnHelp(int)

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/ui/TemplateDialog.h"
+#include "dialogs/TemplateDialog.h"
 
-class CDalvenaDlg;
+class PhonebookView;
 class CVxEdit;
 namespace ui {
 class ListView;
@@ -14,7 +14,7 @@ class CGroupSetDlg : public ui::TemplateDialog
 public:
     explicit CGroupSetDlg(QWidget* parent = nullptr);
 
-    CDalvenaDlg* Owner = nullptr;
+    PhonebookView* Owner = nullptr;
     ui::ListView* GroupList = nullptr;
 
     /// Button commands by control id.
@@ -43,7 +43,7 @@ public:
     explicit CGroupNameSetDlg(QWidget* parent = nullptr);
 
     int EditMode = 0;
-    CDalvenaDlg* Owner = nullptr;
+    PhonebookView* Owner = nullptr;
     QString GroupName;
     QString OldName;
     CVxEdit* NameEdit = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/TemplateDialog.h"
+#include "dialogs/TemplateDialog.h"
 
 class QProgressBar;
 

@@ -9,11 +9,11 @@
 #include "controls/VxEdit.h"
 #include "cover/CoverSetDlg.h"
 #include "cover/CoverSettings.h"
+#include "cover/SettingsFile.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/SpeedDialSort.h"
-#include "phonebook/SettingsFile.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/ui/ListView.h"
@@ -470,6 +470,19 @@ void CDalvenaDlg::UpdateControlState(int code)
     default:
         break;
     }
+}
+
+void CDalvenaDlg::MarkModified()
+{
+    PhoneBookModified = 1;
+    UpdateControlState(17);
+}
+
+void CDalvenaDlg::SetLoaded()
+{
+    PhoneBookModified = 0;
+    PhoneBookLoaded = 1;
+    ApplyEnableRules();
 }
 
 void CDalvenaDlg::ApplyEnableRules()

@@ -1,8 +1,9 @@
 #pragma once
 #include "device/DeviceLink.h"
 #include "device/PhonebookSync.h"
+#include "dialogs/PhonebookView.h"
+#include "dialogs/TemplateDialog.h"
 #include "phonebook/PhoneBookStore.h"
-#include "platform/ui/TemplateDialog.h"
 
 #include <memory>
 
@@ -27,25 +28,25 @@ struct SpeedDialRowKey
 
 /// The main window (template 102): recipients, typed numbers, the device's phonebook, the cover
 /// page switch, send and exit.
-class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink
+class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink, public PhonebookView
 {
     Q_OBJECT
 public:
     explicit CDalvenaDlg(QWidget* parent = nullptr);
     ~CDalvenaDlg() override;
 
-    // State, in the order the window keeps it.
-    int GroupFilterMode = 0;
-    int Expanded = 1;
-    int FullWidth = 0;
-    int FullHeight = 0;
-    int CompactWidth = 0;
-    QString SearchText;
-    int SearchActive = 0;
-    int CoverEnabled = 0;
-    int PhoneBookLoaded = 0;
-    int PhoneBookModified = 0;
-    int TopmostTicks = 0;
+    /// The phonebook was edited: it counts as modified and the write button follows (rule 17).
+    void MarkModified();
+    /// The device's phonebook is in the store (a read ended well): nothing is unsaved and the
+    /// phonebook rules (13 to 19) apply again.
+    void SetLoaded();
+    [[nodiscard]] bool IsPhoneBookLoaded() const { return PhoneBookLoaded != 0; }
+    [[nodiscard]] bool IsPhoneBookModified() const { return PhoneBookModified != 0; }
+    [[nodiscard]] bool IsExpanded() const { return Expanded != 0; }
+    [[nodiscard]] bool IsCoverEnabled() const { return CoverEnabled != 0; }
+    /// The search in force (lower-cased), if any.
+    [[nodiscard]] bool IsSearchActive() const { return SearchActive != 0; }
+    [[nodiscard]] const QString& CurrentSearchText() const { return SearchText; }
 
     // The ten bound controls.
     ui::ListView* SpeedDialList = nullptr;
@@ -87,6 +88,11 @@ public:
     void AppendGroupFilterItem(const QString& name) override;
     void DeleteGroupFilterItem(const QString& name) override;
 
+    // PhonebookView
+    void EntryAdded() override;
+    void GroupsChanged() override;
+    void GroupRenamed(const QString& oldName, const QString& newName) override;
+
     /// Command handlers by control id (the window's command map).
     void OnCommand(int id) override;
 
@@ -127,6 +133,19 @@ protected:
     void OnHelp(int controlId) override;
 
 private:
+    // State, in the order the window keeps it; changed through the operations above.
+    int GroupFilterMode = 0;
+    int Expanded = 1;
+    int FullWidth = 0;
+    int FullHeight = 0;
+    int CompactWidth = 0;
+    QString SearchText;
+    int SearchActive = 0;
+    int CoverEnabled = 0;
+    int PhoneBookLoaded = 0;
+    int PhoneBookModified = 0;
+    int TopmostTicks = 0;
+
     void SetUpWorkingFolder();
     void SetUpLists();
     void SetUpCustomControls();

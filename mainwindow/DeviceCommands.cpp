@@ -91,7 +91,6 @@ void CDalvenaDlg::OnJobEnded(JobKind kind, SyncOutcome outcome, int stringId)
     if (kind == JobKind::Write) {
         EnableItem(IDC_WRITE_PHONEBOOK, false);
     } else {
-        PhoneBookLoaded = 1;
-        ApplyEnableRules();
+        SetLoaded();
     }
 }

@@ -31,8 +31,8 @@ void CDalvenaDlg::OnAddEntry()
     dlg.Owner = this;
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
-    PhoneBookModified = 1;
-    for (int code : {17, 13, 18})
+    MarkModified();
+    for (int code : {13, 18})
         UpdateControlState(code);
 }
 
@@ -50,8 +50,8 @@ void CDalvenaDlg::OnDeleteEntry()
                                 SpeedDialList->GetItemText(row, 1), SpeedDialList->GetItemText(row, 2));
         SpeedDialList->DeleteItem(row);
     }
-    PhoneBookModified = 1;
-    for (int code : {17, 13, 18, 14, 15})
+    MarkModified();
+    for (int code : {13, 18, 14, 15})
         UpdateControlState(code);
 }
 
@@ -84,10 +84,8 @@ void CDalvenaDlg::OnModifyEntry()
     // Every row showing the entry follows the change, not only this one: a row left with the old
     // texts would still send to, change or delete by the old number.
     RefreshSpeedDialList({{after[0], before[3]}});
-    if (changed) {
-        PhoneBookModified = 1;
-        UpdateControlState(17);
-    }
+    if (changed)
+        MarkModified();
 }
 
 void CDalvenaDlg::OnSaveManual()
@@ -107,8 +105,8 @@ void CDalvenaDlg::OnSaveManual()
     }
     m_store.AddSpeedDial(index, name, number, resources::String(kTextNoGroup));
     RefreshSpeedDialList();
-    PhoneBookModified = 1;
-    for (int code : {17, 13, 18})
+    MarkModified();
+    for (int code : {13, 18})
         UpdateControlState(code);
 }
 
@@ -130,9 +128,18 @@ void CDalvenaDlg::OnAddToGroup()
     dlg.SpeedDialList = SpeedDialList;
     if (dlg.DoModal() == ui::IDOK)
         RefreshSpeedDialList(selected); // the entries' other rows, and the group views, follow
-    // Marked whichever way the dialog closed.
-    PhoneBookModified = 1;
-    UpdateControlState(17);
+    MarkModified();                     // whichever way the dialog closed
+}
+
+void CDalvenaDlg::EntryAdded()
+{
+    RefreshSpeedDialList();
+}
+
+void CDalvenaDlg::GroupsChanged()
+{
+    RefreshSpeedDialList(SelectedEntries());
+    MarkModified();
 }
 
 void CDalvenaDlg::OnGroupSettings()

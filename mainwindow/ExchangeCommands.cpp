@@ -29,8 +29,7 @@ void CDalvenaDlg::OnImport()
     const ExchangeFormat format = ExchangeFormatOfPath(path);
     const ImportResult result = ImportBytes(m_store, bytes, format);
     RefreshSpeedDialList();
-    PhoneBookModified = 1;
-    UpdateControlState(17);
+    MarkModified();
     UpdateControlState(13);
     UpdateControlState(18);
     // A file of neither format was not read at all, and a full store was reported (message 123).

@@ -197,6 +197,22 @@ void CDalvenaDlg::RefillGroupFilter()
     GroupFilter->setCurrentIndex(found >= kFirstGroupItem ? found : -1);
 }
 
+void CDalvenaDlg::GroupRenamed(const QString& oldName, const QString& newName)
+{
+    if (!GroupFilter)
+        return;
+    const bool oldSelected =
+        GroupFilter->currentIndex() >= kFirstGroupItem && GroupFilter->currentText() == oldName;
+    RefillGroupFilter();
+    // The box's own search goes by prefix; the renamed group is found by its exact name.
+    if (oldSelected)
+        for (int i = kFirstGroupItem; i < GroupFilter->count(); ++i)
+            if (GroupFilter->itemText(i) == newName) {
+                GroupFilter->setCurrentIndex(i);
+                break;
+            }
+}
+
 void CDalvenaDlg::AppendGroupFilterItem(const QString& name)
 {
     GroupFilter->addItem(name);

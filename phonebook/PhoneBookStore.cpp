@@ -173,6 +173,26 @@ bool PhoneBookStore::SetGroupMembershipAt(std::size_t position, int index, bool 
     return false;
 }
 
+bool PhoneBookStore::SetGroupMembers(std::size_t position, const std::vector<int>& numbers)
+{
+    if (position >= Groups.size())
+        return true;
+    GroupEntry& g = Groups[position];
+    std::fill(std::begin(g.Members), std::end(g.Members), std::uint8_t{0});
+    g.MemberCount = 0;
+    for (int number : numbers) {
+        // A slot holds one byte and 0 marks it free.
+        if (number < 1 || number > kMaxSpeedDials ||
+            std::find(std::begin(g.Members), std::end(g.Members), static_cast<std::uint8_t>(number)) !=
+                std::end(g.Members))
+            continue;
+        if (g.MemberCount >= kMaxMembers)
+            return false;
+        g.Members[g.MemberCount++] = static_cast<std::uint8_t>(number);
+    }
+    return true;
+}
+
 void PhoneBookStore::RemoveFromAllGroups(int index)
 {
     if (index < 1 || index > 255)

@@ -64,6 +64,10 @@ public:
     /// The same for the group at that position, whatever its name (a device may send a group
     /// named like the no-group text). False for a position outside `Groups`.
     bool SetGroupMembershipAt(std::size_t position, int index, bool add, bool& warn);
+    /// Makes `numbers` the members of the group at that position, in their order; numbers outside
+    /// 1..200 and repeats are passed over. False, with the first 99 kept, when more would be
+    /// members. A position outside `Groups` changes nothing.
+    bool SetGroupMembers(std::size_t position, const std::vector<int>& numbers);
     void RemoveFromAllGroups(int index);
     bool DeleteGroup(const QString& name);
     void RenameGroup(const QString& oldName, const QString& newName);

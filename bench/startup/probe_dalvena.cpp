@@ -1,8 +1,8 @@
 // Start-up probe: the program's own start-up, ended as soon as the main window is shown.
-#include "app/DalvenaApp.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "startup/DalvenaApp.h"
 
 #include <QApplication>
 #include <QTimer>

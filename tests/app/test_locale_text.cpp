@@ -3,7 +3,7 @@
 #include "app/Messages.h"
 #include "cover/CoverSetDlg.h"
 #include "cover/CoverSettings.h"
-#include "phonebook/SettingsFile.h"
+#include "cover/SettingsFile.h"
 #include "platform/CodePage.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "app/Messages.h"
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
+#include "support/MessageRecorder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,16 +30,13 @@ private slots:
     void multiLineInputMethod();
 
 private:
-    QList<int> m_messages;
+    testsupport::Shown m_messages;
 };
 
 void TestCharFilter::init()
 {
     m_messages.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_messages << text << caption;
-        return 1;
-    });
+    testsupport::RecordMessages(m_messages);
 }
 
 void TestCharFilter::paste_data()
@@ -141,11 +139,11 @@ void TestCharFilter::pasteStopsAtLimitAndWarnsOnce()
     QGuiApplication::clipboard()->setText(QStringLiteral("bc(d)ef"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit.text(), QString(30, QLatin1Char('a')) + QStringLiteral("bc"));
-    QCOMPARE(m_messages, (QList<int>{132, 165}));
+    QCOMPARE(m_messages, (testsupport::Shown{{132, 165}}));
     // Typing at the limit warns again (one warning per attempt).
     QTest::keyClick(&edit, Qt::Key_X);
     QCOMPARE(edit.text().size(), 32);
-    QCOMPARE(m_messages.size(), 4);
+    QCOMPARE(m_messages.size(), 2);
 }
 
 void TestCharFilter::pictureOnClipboardPastesNothing()
@@ -166,7 +164,7 @@ void TestCharFilter::multiLineLimit()
     edit.SetLimit(5);
     QTest::keyClicks(&edit, "abcdefg");
     QCOMPARE(edit.toPlainText(), QStringLiteral("abcde"));
-    QCOMPARE(m_messages, (QList<int>{132, 165, 132, 165}));
+    QCOMPARE(m_messages, (testsupport::Shown{{132, 165}, {132, 165}}));
     auto* mime = new QMimeData;
     mime->setText(QStringLiteral("xyz"));
     edit.clear();
@@ -248,7 +246,7 @@ void TestCharFilter::otherInputPaths()
         QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, end);
     }
     QTEST(edit.text(), "after");
-    QCOMPARE(m_messages, warned ? (QList<int>{132, 165}) : QList<int>());
+    QCOMPARE(m_messages, warned ? (testsupport::Shown{{132, 165}}) : testsupport::Shown());
 }
 
 void TestCharFilter::multiLineInputMethod()
@@ -260,7 +258,7 @@ void TestCharFilter::multiLineInputMethod()
     e.setCommitString(QStringLiteral("ab(ç)cdefg"));
     QApplication::sendEvent(&edit, &e);
     QCOMPARE(edit.toPlainText(), QStringLiteral("abcde"));
-    QCOMPARE(m_messages, (QList<int>{132, 165}));
+    QCOMPARE(m_messages, (testsupport::Shown{{132, 165}}));
 }
 
 QTEST_MAIN(TestCharFilter)

@@ -1,7 +1,7 @@
 #include "app/JobParams.h"
 #include "app/Messages.h"
 #include "cover/CoverSettings.h"
-#include "phonebook/SettingsFile.h"
+#include "cover/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,10 @@
 #include <cstring>
 
 namespace {
-QByteArray Signature() { return QByteArray(kSettingsSignature, kSettingsSignatureSize); }
+QByteArray Signature()
+{
+    return QByteArray(kSettingsSignature, kSettingsSignatureSize);
+}
 
 QByteArray RecordBytes()
 {

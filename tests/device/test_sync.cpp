@@ -8,6 +8,7 @@
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QComboBox>
@@ -69,7 +70,8 @@ private:
     QString m_log;
     QString m_emuLog;
     QString m_book;
-    QList<QPair<int, int>> m_shown;
+    testsupport::Shown m_shown;
+    QList<int> m_answers;
 };
 
 void TestSync::initTestCase()
@@ -90,10 +92,8 @@ void TestSync::init()
     CDalvenaDlg::UsbSystemOverride = nullptr;
     qunsetenv("DALVENA_USB_DEVICE");
     m_shown.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return 1;
-    });
+    m_answers.clear();
+    testsupport::RecordMessages(m_shown, &m_answers);
     Job() = JobParams();
     Job().PrinterName = QStringLiteral("Office Fax");
     Job().JobId = QStringLiteral("1");
@@ -178,8 +178,8 @@ void TestSync::readFillsStoreAndLists()
     });
     dlg.DoModal();
     QCOMPARE(result, resources::String(140));
-    QCOMPARE(dlg.PhoneBookLoaded, 1);
-    QCOMPARE(dlg.PhoneBookModified, 0);
+    QVERIFY(dlg.IsPhoneBookLoaded());
+    QVERIFY(!dlg.IsPhoneBookModified());
     QCOMPARE(TheStore().SpeedDials.size(), std::size_t(2));
     QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), QStringLiteral("Zoë Clarke"));
     QCOMPARE(TheStore().Groups.size(), std::size_t(1));
@@ -229,8 +229,7 @@ void TestSync::writeSendsExactBytes()
         bool warn = true;
         TheStore().AddSpeedDial(3, QStringLiteral("Carl"), QStringLiteral("+1 555"), QStringLiteral("Sales"));
         QVERIFY(TheStore().SetGroupMembership(QStringLiteral("Sales"), 3, true, warn));
-        dlg.PhoneBookModified = 1;
-        dlg.ApplyEnableRules();
+        dlg.MarkModified();
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
         written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
         dlg.EndDialog(ui::IDCANCEL);
@@ -238,7 +237,7 @@ void TestSync::writeSendsExactBytes()
     dlg.DoModal();
     QCOMPARE(read, resources::String(140));
     QCOMPARE(written, resources::String(138));
-    QCOMPARE(dlg.PhoneBookModified, 0);
+    QVERIFY(!dlg.IsPhoneBookModified());
     QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     QCOMPARE(m_shown, (QList<QPair<int, int>>{{167, 177}}));
     // The bytes of the write, as written out here, in the emulator's log.
@@ -294,23 +293,23 @@ void TestSync::failures()
     QString shown;
     WhenModal([&](QWidget*) {
         if (command == IDC_WRITE_PHONEBOOK) { // a loaded, edited phonebook
-            dlg.PhoneBookLoaded = 1;
-            dlg.PhoneBookModified = 1;
-            dlg.ApplyEnableRules();
+            dlg.SetLoaded();
+            dlg.MarkModified();
         }
         shown = RunJob(dlg, command);
         // The end of waiting has run: read is back, write follows the flags.
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
-        QCOMPARE(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK), dlg.PhoneBookLoaded && dlg.PhoneBookModified);
+        QCOMPARE(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK),
+                 dlg.IsPhoneBookLoaded() && dlg.IsPhoneBookModified());
         QVERIFY(!dlg.DeviceJobWaiting());
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
     QCOMPARE(shown, resources::String(result));
     if (command == IDC_WRITE_PHONEBOOK)
-        QCOMPARE(dlg.PhoneBookModified, 1); // nothing the user edited is lost
+        QVERIFY(dlg.IsPhoneBookModified()); // nothing the user edited is lost
     else
-        QCOMPARE(dlg.PhoneBookLoaded != 0, loaded);
+        QCOMPARE(dlg.IsPhoneBookLoaded(), loaded);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     if (tag == QLatin1String("command mismatch"))
         QVERIFY(QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("请求的命令与上报的命令不一致")));
@@ -349,14 +348,13 @@ void TestSync::failedReadChangesNothing()
     CDalvenaDlg dlg;
     QString read, written;
     WhenModal([&](QWidget*) {
-        dlg.PhoneBookLoaded = 1;
-        dlg.PhoneBookModified = 1;
         dlg.RefillGroupFilter();
         dlg.RefreshSpeedDialList();
-        dlg.ApplyEnableRules();
+        dlg.SetLoaded();
+        dlg.MarkModified();
         read = RunJob(dlg, IDC_READ_PHONEBOOK);
-        QCOMPARE(dlg.PhoneBookLoaded, 1);
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookLoaded());
+        QVERIFY(dlg.IsPhoneBookModified());
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);
         QCOMPARE(dlg.GroupFilter->count(), 3);
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
@@ -411,9 +409,8 @@ void TestSync::hangingConnectShowsOneOutcome()
     CDalvenaDlg dlg;
     QString shown;
     WhenModal([&](QWidget*) {
-        dlg.PhoneBookLoaded = 1;
-        dlg.PhoneBookModified = 1;
-        dlg.ApplyEnableRules();
+        dlg.SetLoaded();
+        dlg.MarkModified();
         shown = RunJob(dlg, command);
         QVERIFY(!dlg.DeviceJobWaiting());
         dlg.EndDialog(ui::IDCANCEL);
@@ -424,18 +421,15 @@ void TestSync::hangingConnectShowsOneOutcome()
     ::close(listener);
     qunsetenv("DALVENA_DEVICE_PORT");
     QCOMPARE(shown, resources::String(result)); // the first outcome shown
-    QCOMPARE(dlg.PhoneBookModified, 1);
+    QVERIFY(dlg.IsPhoneBookModified());
 }
 
 void TestSync::readOverLoadedAsksFirst()
 {
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) {
-        dlg.PhoneBookLoaded = 1;
-        SetMessageHandler([this](int text, int caption, bool) {
-            m_shown << qMakePair(text, caption);
-            return 2;
-        });
+        dlg.SetLoaded();
+        m_answers = {2}; // keep the phonebook
         dlg.OnCommand(IDC_READ_PHONEBOOK);
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK)); // no job started
         QVERIFY(!dlg.DeviceJobWaiting());
@@ -454,8 +448,8 @@ void TestSync::lateReplyIsStillHandled()
     QString result;
     WhenModal([&](QWidget*) {
         result = RunJob(dlg, IDC_READ_PHONEBOOK);
-        QCOMPARE(dlg.PhoneBookLoaded, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dlg.PhoneBookLoaded, 1, 10000);
+        QVERIFY(!dlg.IsPhoneBookLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.IsPhoneBookLoaded(), 10000);
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();

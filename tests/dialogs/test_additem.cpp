@@ -6,6 +6,7 @@
 #include "controls/VxEdit.h"
 #include "dialogs/AddItemDlg.h"
 #include "support/DialogActions.h"
+#include "support/MessageRecorder.h"
 #include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
@@ -21,8 +22,6 @@ constexpr int kNewGroup = 1012;
 constexpr int kNewGroupLabel = 1014;
 constexpr int kNumber = 1023;
 constexpr int kGroupList = 1033;
-
-using Shown = QList<QPair<int, int>>;
 
 QStringList Items(const QComboBox* box)
 {
@@ -63,10 +62,7 @@ void TestAddItem::init()
     ClearStore();
     m_shown.clear();
     m_urls.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return 1;
-    });
+    RecordMessages(m_shown);
     SetUrlOpener([this](const QString& url) {
         m_urls << url;
         return true;

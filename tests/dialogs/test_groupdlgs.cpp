@@ -8,6 +8,7 @@
 #include "mainwindow/ControlIds.h"
 #include "support/DialogActions.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessageRecorder.h"
 #include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
@@ -21,8 +22,6 @@ constexpr int kDelete = 1001;
 constexpr int kModify = 1002;
 constexpr int kName = 1005;
 constexpr int kList = 1016;
-
-using Shown = QList<QPair<int, int>>;
 
 QStringList GroupNames()
 {
@@ -78,7 +77,6 @@ private slots:
     void helpContexts();
 
 private:
-    int Answer() { return m_answers.isEmpty() ? 1 : m_answers.takeFirst(); }
     QTemporaryDir m_home;
     Shown m_shown;
     QList<int> m_answers;
@@ -98,10 +96,7 @@ void TestGroupDlgs::init()
     m_shown.clear();
     m_answers.clear();
     m_urls.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return Answer();
-    });
+    RecordMessages(m_shown, &m_answers);
     SetUrlOpener([this](const QString& url) {
         m_urls << url;
         return true;
@@ -176,7 +171,7 @@ void TestGroupDlgs::addDisabledAtTenGroups()
     });
     QCOMPARE(TheStore().Groups.size(), std::size_t{9});
     QVERIFY(!GroupNames().contains(QStringLiteral("G3")));
-    QCOMPARE(main.PhoneBookModified, 1);
+    QVERIFY(main.IsPhoneBookModified());
     QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 
@@ -216,7 +211,7 @@ void TestGroupDlgs::deleteGroups()
     QCOMPARE(GroupNames(), left);
     QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + left));
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3})); // the members stay in the phonebook
-    QCOMPARE(main.PhoneBookModified, left.size() < 3 ? 1 : 0);
+    QCOMPARE(main.IsPhoneBookModified(), left.size() < 3 ? 1 : 0);
     if (left.size() < 3) // the speed-dial list shows what is left
         QCOMPARE(Column(main.SpeedDialList, 3),
                  (QStringList{resources::String(110), "Beta", resources::String(110)}));
@@ -316,7 +311,7 @@ void TestGroupDlgs::renameGroup()
     QCOMPARE(GroupNames(), groups);
     QCOMPARE(MembersOf("Home"), QList<int>{1});
     QCOMPARE(MembersOf(groups.first().toLatin1().constData()), (QList<int>{2, 3}));
-    QCOMPARE(main.PhoneBookModified, accepted ? 1 : 0);
+    QCOMPARE(main.IsPhoneBookModified(), accepted ? 1 : 0);
     QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + groups));
     QCOMPARE(main.GroupFilter->currentText(), groups.first());
     QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{groups.first(), groups.first()}));

@@ -8,6 +8,7 @@
 #include "mainwindow/ControlIds.h"
 #include "support/DialogActions.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessageRecorder.h"
 #include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@
 using namespace testsupport;
 
 namespace {
-using Shown = QList<QPair<int, int>>;
 
 /// Runs `action` on the next modal dialog, which must be a D; a dialog left open ends with -1.
 template <class D> void OnNextDialog(std::function<void(D&)> action)
@@ -110,10 +110,7 @@ void TestEditing::init()
     ClearStore();
     m_shown.clear();
     m_answers.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
-    });
+    RecordMessages(m_shown, &m_answers);
 }
 
 void TestEditing::cleanup()
@@ -143,7 +140,7 @@ void TestEditing::addEntry()
     ShowLoaded(main);
     QVERIFY(main.IsItemEnabled(IDC_ADD_ENTRY));
     OnNextDialog<CAddItemDlg>([&](CAddItemDlg& dlg) {
-        QCOMPARE(dlg.Owner, &main);
+        QCOMPARE(dlg.Owner, static_cast<PhonebookView*>(&main));
         QCOMPARE(dlg.ModifyMode, 0);
         dlg.SetItemText(1005, QStringLiteral("Ann"));
         dlg.SetItemText(1006, QStringLiteral("0123"));
@@ -153,7 +150,7 @@ void TestEditing::addEntry()
     const int count = stored + (confirm ? 1 : 0);
     QCOMPARE(int(TheStore().SpeedDials.size()), count);
     QCOMPARE(main.SpeedDialList->GetItemCount(), count); // refreshed by the dialog
-    QCOMPARE(main.PhoneBookModified, modified);
+    QCOMPARE(main.IsPhoneBookModified(), modified);
     QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
     QCOMPARE(main.IsItemEnabled(IDC_ADD_ENTRY), roomLeft);
     QCOMPARE(main.IsItemEnabled(IDC_IMPORT), roomLeft);
@@ -194,8 +191,8 @@ void TestEditing::deleteEntries()
             QVERIFY2(left.contains(m), group);
     const bool deleted = left.size() < 6;
     QCOMPARE(MembersOf("B"), deleted ? QList<int>{6} : (QList<int>{3, 5, 6}));
-    QCOMPARE(main.PhoneBookModified, deleted ? 1 : 0);
-    QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), main.PhoneBookModified == 1);
+    QCOMPARE(main.IsPhoneBookModified(), deleted ? 1 : 0);
+    QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), main.IsPhoneBookModified() == 1);
     QCOMPARE(Column(main.SpeedDialList, 0).size(), left.size());
     if (deleted) {
         // Not refilled: the rows left keep their texts, the group text of entry 4 included.
@@ -274,7 +271,7 @@ void TestEditing::modifyWithoutRow()
     main.RefreshSpeedDialList();
     main.OnCommand(IDC_MODIFY_ENTRY);
     QCOMPARE(m_shown, (Shown{{127, 118}}));
-    QCOMPARE(main.PhoneBookModified, 0);
+    QVERIFY(!main.IsPhoneBookModified());
 }
 
 void TestEditing::modifyEntry_data()
@@ -335,7 +332,7 @@ void TestEditing::modifyEntry()
     }
     QCOMPARE(Row(main.SpeedDialList, row), rowAfter);
     QVERIFY(main.SpeedDialList->IsSelected(row));
-    QCOMPARE(main.PhoneBookModified, modified);
+    QCOMPARE(main.IsPhoneBookModified(), modified);
     QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
     QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), rowAfter[1]);
 }
@@ -393,7 +390,7 @@ void TestEditing::modifyUpdatesEveryRow()
     QCOMPARE(main.SpeedDialList->SelectedRows(), selected);
     CheckRowsFollowStore(main.SpeedDialList);
     QCOMPARE(main.IsItemEnabled(IDC_MODIFY_ENTRY), !selected.isEmpty());
-    QCOMPARE(main.PhoneBookModified, 1);
+    QVERIFY(main.IsPhoneBookModified());
 
     // No row is left to send to the old number.
     QList<int> all;
@@ -512,7 +509,7 @@ void TestEditing::saveTypedEntry()
     QCOMPARE(m_shown, shown);
     QCOMPARE(main.ManualName->text(), QStringLiteral("  Ann"));
     QCOMPARE(main.ManualNumber->text(), QStringLiteral("0123"));
-    QCOMPARE(main.PhoneBookModified, added ? 1 : 0);
+    QCOMPARE(main.IsPhoneBookModified(), added ? 1 : 0);
     QCOMPARE(int(TheStore().SpeedDials.size()), stored.size() + (added ? 1 : 0));
     if (!added)
         return;
@@ -530,14 +527,14 @@ void TestEditing::saveTypedEntryBeforeRead()
 {
     CDalvenaDlg main;
     main.Create();
-    QCOMPARE(main.Expanded, 0);
+    QVERIFY(!main.IsExpanded());
     main.ManualName->setText(QStringLiteral("Ann"));
     main.ManualNumber->setText(QStringLiteral("0123"));
     main.OnCommand(IDC_SAVE_MANUAL);
-    QCOMPARE(main.Expanded, 1);
+    QVERIFY(main.IsExpanded());
     QCOMPARE(m_shown, (Shown{{179, 171}}));
     QVERIFY(TheStore().SpeedDials.empty());
-    QCOMPARE(main.PhoneBookModified, 0);
+    QVERIFY(!main.IsPhoneBookModified());
 }
 
 void TestEditing::rightClickMenu()
@@ -580,7 +577,7 @@ void TestEditing::rightClickMenu()
     main.OnSpeedDialContextMenu(at);
     QCOMPARE(menusSeen, 1);
     QCOMPARE(MembersOf("A"), QList<int>{2});
-    QCOMPARE(main.PhoneBookModified, 1); // also after Cancel
+    QVERIFY(main.IsPhoneBookModified()); // also after Cancel
     QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 
@@ -590,7 +587,7 @@ void TestEditing::groupSettingsCommand()
     CDalvenaDlg main;
     ShowLoaded(main);
     OnNextDialog<CGroupSetDlg>([&](CGroupSetDlg& dlg) {
-        QCOMPARE(dlg.Owner, &main);
+        QCOMPARE(dlg.Owner, static_cast<PhonebookView*>(&main));
         OnNextDialog<CGroupNameSetDlg>([](CGroupNameSetDlg& nameSet) {
             nameSet.NameEdit->setText(QStringLiteral("Team"));
             nameSet.EntryList->SetCheck(2, true);
@@ -603,7 +600,7 @@ void TestEditing::groupSettingsCommand()
     QCOMPARE(MembersOf("Team"), QList<int>{3});
     QCOMPARE(main.GroupFilter->itemText(main.GroupFilter->count() - 1), QStringLiteral("Team"));
     QCOMPARE(main.SpeedDialList->GetItemText(2, 3), QStringLiteral("Team"));
-    QCOMPARE(main.PhoneBookModified, 1);
+    QVERIFY(main.IsPhoneBookModified());
     QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 

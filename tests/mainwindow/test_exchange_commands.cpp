@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListView.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QFileDialog>
@@ -16,8 +17,8 @@
 #include <memory>
 
 using testsupport::ReadAll;
+using testsupport::Shown;
 using testsupport::WhenModal;
-using Shown = QList<QPair<int, int>>;
 
 namespace {
 
@@ -71,10 +72,7 @@ void TestExchangeCommands::init()
     qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
     qputenv("DALVENA_DEBUG_CHANNEL", m_home.filePath(QStringLiteral("channel.log")).toLocal8Bit());
     m_shown.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return 1;
-    });
+    testsupport::RecordMessages(m_shown);
     Job() = JobParams();
     Job().JobId = QStringLiteral("42");
     platform::SetThreadCodePageOverride(1252);
@@ -92,9 +90,8 @@ void TestExchangeCommands::WithWindow(const std::function<void(CDalvenaDlg&)>& b
 {
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) {
-        dlg.PhoneBookLoaded = 1;
         dlg.RefreshSpeedDialList();
-        dlg.ApplyEnableRules();
+        dlg.SetLoaded();
         body(dlg);
         dlg.EndDialog(ui::IDCANCEL);
     });
@@ -127,7 +124,7 @@ void TestExchangeCommands::exportThenImport()
         QCOMPARE(request.NameFilters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
         QCOMPARE(m_shown, (Shown{{135, 174}}));
         QCOMPARE(ReadAll(path), ExportBytes(TheStore(), ExchangeFormatOfPath(path)));
-        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsPhoneBookModified());
 
         // Into an emptied store: numbered from 1 in file order, the heading not imported.
         TheStore().ClearSpeedDials();
@@ -145,7 +142,7 @@ void TestExchangeCommands::exportThenImport()
         }
         QCOMPARE(TheStore().SpeedDials[1].FaxNumber, "0#77*1");
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookModified());
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
         QVERIFY(dlg.IsItemEnabled(IDC_ADD_ENTRY));
         QVERIFY(dlg.IsItemEnabled(IDC_IMPORT));
@@ -209,13 +206,11 @@ void TestExchangeCommands::importReports()
         Add(i, "x", "1");
     QStringList shownCounts;
     QString text;
-    SetMessageHandler([&](int textId, int caption, bool) {
-        m_shown << qMakePair(textId, caption);
+    testsupport::RecordMessages(m_shown, nullptr, [&](int textId) {
         if (textId == 162) {
             shownCounts = MessageArguments();
             text = MessageText(textId);
         }
-        return 1;
     });
     WithWindow([&](CDalvenaDlg& dlg) {
         ui::SetNextFileName(path);
@@ -223,7 +218,7 @@ void TestExchangeCommands::importReports()
         QCOMPARE(m_shown, shown);
         QCOMPARE(shownCounts, counts);
         QCOMPARE(int(TheStore().SpeedDials.size()), storeHolds + added);
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookModified());
     });
     // The counts stand in the text, one on each line, and no place-holder is left.
     QVERIFY(!text.contains(u'%'));
@@ -244,7 +239,7 @@ void TestExchangeCommands::otherExtension()
         dlg.OnCommand(IDC_IMPORT);
         QVERIFY(m_shown.isEmpty());
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
-        QCOMPARE(dlg.PhoneBookModified, 1);
+        QVERIFY(dlg.IsPhoneBookModified());
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 
         ui::SetNextFileName(plain);
@@ -289,7 +284,7 @@ void TestExchangeCommands::cannotOpenOrCreate()
         dlg.OnCommand(command);
         QCOMPARE(m_shown, (Shown{{133, caption}}));
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
-        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     });
 }
@@ -303,7 +298,7 @@ void TestExchangeCommands::cancelledDialogs()
             dlg.OnCommand(command);
         }
         QVERIFY(m_shown.isEmpty());
-        QCOMPARE(dlg.PhoneBookModified, 0);
+        QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(QDir(m_files->path()).isEmpty());
     });
 }

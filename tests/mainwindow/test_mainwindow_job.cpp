@@ -1,6 +1,5 @@
 // The main window as the fax driver sees it: start-up, the job information file on send, the
 // empty answer on cancel, and the recipient rules.
-#include "app/DalvenaApp.h"
 #include "app/Help.h"
 #include "app/JobParams.h"
 #include "app/Language.h"
@@ -11,6 +10,8 @@
 #include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "startup/DalvenaApp.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QDir>
@@ -77,10 +78,7 @@ void TestMainWindowJob::init()
     qputenv("DALVENA_DEBUG_CHANNEL", m_logPath.toLocal8Bit());
     m_shown.clear();
     m_answers.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return m_answers.isEmpty() ? 1 : m_answers.takeFirst();
-    });
+    testsupport::RecordMessages(m_shown, &m_answers);
     Job() = JobParams();
     Job().JobId = QStringLiteral("42");
 }
@@ -102,7 +100,7 @@ void TestMainWindowJob::startState()
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
         QVERIFY(dlg.IsChecked(IDC_VIEW_ALL));
         QVERIFY(!dlg.IsItemEnabled(IDC_GROUP_FILTER));
-        QCOMPARE(dlg.Expanded, 0);
+        QVERIFY(!dlg.IsExpanded());
         QCOMPARE(dlg.width(), 430); // right edge 410 of the recipient frame + 2 x its left edge 10
         QCOMPARE(dlg.focusWidget(), dlg.Item(IDC_MANUAL_NUMBER));
         QVERIFY(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -335,7 +333,7 @@ void TestMainWindowJob::sendWithCoverPage()
     WhenModal([&](QWidget*) {
         QVERIFY(!dlg.IsItemEnabled(IDC_COVER_SETTINGS));
         dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
-        QCOMPARE(dlg.CoverEnabled, 1);
+        QVERIFY(dlg.IsCoverEnabled());
         QVERIFY(dlg.IsItemEnabled(IDC_COVER_SETTINGS));
         dlg.ManualNumber->setText(QStringLiteral("789"));
         dlg.OnCommand(IDC_SEND);

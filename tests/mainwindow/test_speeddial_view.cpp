@@ -80,10 +80,9 @@ void TestSpeedDialView::WithWindow(const std::function<void(CDalvenaDlg&)>& body
     CDalvenaDlg dlg;
     WhenModal([&](QWidget*) {
         if (loaded) { // what a device read leaves behind
-            dlg.PhoneBookLoaded = 1;
             dlg.RefillGroupFilter();
             dlg.RefreshSpeedDialList();
-            dlg.ApplyEnableRules();
+            dlg.SetLoaded();
         }
         body(dlg);
         dlg.EndDialog(ui::IDCANCEL);
@@ -140,8 +139,8 @@ void TestSpeedDialView::searchIsOneShot()
         dlg.SearchEdit->setText(QStringLiteral("  SMITH "));
         dlg.OnCommand(IDC_SEARCH);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"1"}));
-        QCOMPARE(dlg.SearchText, QStringLiteral("smith"));
-        QCOMPARE(dlg.SearchActive, 0);
+        QCOMPARE(dlg.CurrentSearchText(), QStringLiteral("smith"));
+        QVERIFY(!dlg.IsSearchActive());
         dlg.SearchEdit->setText(QStringLiteral("1234"));
         dlg.OnCommand(IDC_SEARCH);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"1", "3"}));

@@ -1,6 +1,6 @@
 // Starting the program where no window can be shown: one line on standard error, exit code -1
 // (255), and the job files as they were.
-#include "app/DalvenaApp.h"
+#include "startup/DalvenaApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
+#include "support/MessageRecorder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,16 +95,13 @@ private slots:
     void readImportFileRefuses();
 
 private:
-    QList<QPair<int, int>> m_shown;
+    testsupport::Shown m_shown;
 };
 
 void TestExchange::init()
 {
     m_shown.clear();
-    SetMessageHandler([this](int text, int caption, bool) {
-        m_shown << qMakePair(text, caption);
-        return 1;
-    });
+    testsupport::RecordMessages(m_shown);
     platform::SetThreadCodePageOverride(1252);
 }
 

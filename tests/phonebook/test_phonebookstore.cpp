@@ -44,6 +44,8 @@ private slots:
     void groupFullWarnsOncePerFlag();
     void addingHeldIndexTakesNoSecondSlot();
     void removedMemberLeavesFreeSlot();
+    void setGroupMembers_data();
+    void setGroupMembers();
     void noGroupTextChangesNothing();
     void unknownGroupChangesNothing();
     void deleteSpeedDialLeavesNoMemberBehind();
@@ -161,6 +163,38 @@ void TestPhoneBookStore::removedMemberLeavesFreeSlot()
     // Removing a number the group does not hold changes nothing.
     QVERIFY(m_store.SetGroupMembership(QStringLiteral("G"), 40, false, warn));
     QCOMPARE(m_store.Groups[0].MemberCount, 3);
+}
+
+void TestPhoneBookStore::setGroupMembers_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QList<int>>("members");
+    QList<int> many;
+    for (int i = 1; i <= kMaxMembers + 2; ++i)
+        many << i;
+    QTest::newRow("in the given order") << QList<int>{7, 3} << true << QList<int>{7, 3};
+    QTest::newRow("repeats and numbers outside 1..200 passed over")
+        << QList<int>{0, 5, 201, 5, -1, 200} << true << QList<int>{5, 200};
+    QTest::newRow("none") << QList<int>{} << true << QList<int>{};
+    QTest::newRow("more than 99: the first 99") << many << false << many.mid(0, kMaxMembers);
+}
+
+void TestPhoneBookStore::setGroupMembers()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(bool, fits);
+    QFETCH(QList<int>, members);
+    QVERIFY(m_store.CreateGroup(QStringLiteral("A")));
+    bool warn = false;
+    QVERIFY(m_store.SetGroupMembership(QStringLiteral("A"), 150, true, warn)); // replaced, not kept
+    QCOMPARE(m_store.SetGroupMembers(0, std::vector<int>(numbers.begin(), numbers.end())), fits);
+    const GroupEntry& g = m_store.Groups[0];
+    QCOMPARE(int(g.MemberCount), members.size());
+    QCOMPARE(Slots(g, kMaxMembers), members + QList<int>(kMaxMembers - members.size(), 0));
+    QVERIFY(m_store.SetGroupMembers(1, {1})); // no group there: nothing changes
+    QCOMPARE(m_store.Groups.size(), std::size_t{1});
+    QVERIFY(m_messages.isEmpty()); // the dialog tells the user
 }
 
 void TestPhoneBookStore::noGroupTextChangesNothing()

@@ -1,8 +1,8 @@
 #pragma once
 // Driving template dialogs in tests: run one modally with an action, press its buttons, click a
 // list header.
+#include "dialogs/TemplateDialog.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/TemplateDialog.h"
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>

@@ -10,11 +10,10 @@ inline void ShowLoaded(CDalvenaDlg& dlg)
 {
     if (!dlg.IsCreated())
         dlg.Create();
-    if (!dlg.Expanded)
+    if (!dlg.IsExpanded())
         dlg.ToggleExpanded();
-    dlg.PhoneBookLoaded = 1;
     dlg.RefillGroupFilter();
-    dlg.ApplyEnableRules();
+    dlg.SetLoaded();
     dlg.RefreshSpeedDialList();
 }
 

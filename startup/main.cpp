@@ -1,6 +1,6 @@
-#include "app/DalvenaApp.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
+#include "startup/DalvenaApp.h"
 
 #include <QApplication>
 

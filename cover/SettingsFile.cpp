@@ -1,4 +1,4 @@
-#include "phonebook/SettingsFile.h"
+#include "cover/SettingsFile.h"
 #include "app/JobParams.h"
 #include "app/Log.h"
 #include "app/Messages.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/TemplateDialog.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/ui/ListView.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/DalvenaApp.h"
+#include "startup/DalvenaApp.h"
 #include "app/JobParams.h"
 #include "app/Language.h"
 #include "app/Log.h"
