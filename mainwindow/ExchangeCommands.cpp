@@ -3,17 +3,11 @@
 #include "mainwindow/DalvenaDlg.h"
 #include "phonebook/Exchange.h"
 #include "platform/ui/FileDialog.h"
+#include "resources/Ids.h"
 
 #include <QFile>
 
 namespace {
-
-constexpr int kCaptionImport = 173;
-constexpr int kCaptionExport = 174;
-constexpr int kMessageCannotOpen = 133;
-constexpr int kMessageImported = 134;
-constexpr int kMessageExported = 135;
-constexpr int kMessageImportCounts = 162; // entries added: %1, records skipped: %2
 
 // Creates or truncates the file and writes the bytes; false when either fails.
 bool WriteExportFile(const QString& path, const QByteArray& bytes)
@@ -35,23 +29,24 @@ void CDalvenaDlg::OnImport()
         return;
     QByteArray bytes;
     if (!ReadImportFile(path, bytes)) {
-        ShowMessageById(kMessageCannotOpen, kCaptionImport, false);
+        ShowMessageById(IDS_CANNOT_OPEN_FILE, IDS_IMPORT, false);
         return;
     }
     const ExchangeFormat format = ExchangeFormatOfPath(path);
     const ImportResult result = ImportBytes(m_store, bytes, format);
     RefreshSpeedDialList();
     PhoneBookModified = 1;
-    UpdateControlState(17);
-    UpdateControlState(13);
-    UpdateControlState(18);
-    // A file of neither format was not read at all, and a full store was reported (message 123).
+    UpdateControlState(EnableRule::WritePhonebook);
+    UpdateControlState(EnableRule::AddEntry);
+    UpdateControlState(EnableRule::Import);
+    // A file of neither format was not read at all, and a full store was reported
+    // (IDS_IMPORT_NO_FREE_NUMBER).
     const bool nothingTaken = result.Added == 0 && !result.StoreFull && format != ExchangeFormat::None;
     if (result.Skipped > 0 || nothingTaken)
-        ShowMessageById(kMessageImportCounts, kCaptionImport, false,
+        ShowMessageById(IDS_IMPORT_COUNTS, IDS_IMPORT, false,
                         {QString::number(result.Added), QString::number(result.Skipped)});
     else if (result.Added > 0)
-        ShowMessageById(kMessageImported, kCaptionImport, false);
+        ShowMessageById(IDS_IMPORTED, IDS_IMPORT, false);
 }
 
 void CDalvenaDlg::OnExport()
@@ -62,8 +57,8 @@ void CDalvenaDlg::OnExport()
     // A file that could be created but not written whole is reported like one that could not be
     // created, never as exported.
     if (!WriteExportFile(path, ExportBytes(m_store, ExchangeFormatOfPath(path)))) {
-        ShowMessageById(kMessageCannotOpen, kCaptionExport, false);
+        ShowMessageById(IDS_CANNOT_OPEN_FILE, IDS_EXPORT, false);
         return;
     }
-    ShowMessageById(kMessageExported, kCaptionExport, false);
+    ShowMessageById(IDS_EXPORTED, IDS_EXPORT, false);
 }

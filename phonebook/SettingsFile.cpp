@@ -2,6 +2,7 @@
 #include "app/JobParams.h"
 #include "app/Messages.h"
 #include "cover/CoverSettings.h"
+#include "resources/Ids.h"
 
 #include <QFile>
 #include <cstdio>
@@ -18,7 +19,10 @@ QString JobFolderFile(const QString& name)
     return folder + QLatin1Char('/') + name; // the folder already ends with '/': "//" is harmless
 }
 
-QString SettingsFilePath() { return JobFolderFile(QStringLiteral("phonebook.dat")); }
+QString SettingsFilePath()
+{
+    return JobFolderFile(QStringLiteral("phonebook.dat"));
+}
 
 void LoadSettingsFile()
 {
@@ -44,7 +48,7 @@ void SaveSettingsFile()
 {
     std::FILE* f = std::fopen(QFile::encodeName(SettingsFilePath()).constData(), "w+b");
     if (!f) {
-        ShowMessageById(116, 165, false);
+        ShowMessageById(IDS_SETTINGS_NOT_WRITTEN, IDS_FAX, false);
         return;
     }
     CoverSettings& record = TheCoverSettings();
@@ -55,5 +59,5 @@ void SaveSettingsFile()
     ok = std::fwrite(&record, 1, sizeof record, f) == sizeof record && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok)
-        ShowMessageById(116, 165, false);
+        ShowMessageById(IDS_SETTINGS_NOT_WRITTEN, IDS_FAX, false);
 }

@@ -7,9 +7,9 @@
 #include "dialogs/AddItemDlg.h"
 #include "dialogs/GroupDlgs.h"
 #include "dialogs/MsgTipDlg.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QDir>
 #include <QHash>
@@ -19,11 +19,11 @@
 namespace {
 
 // The controls each dialog's code addresses by id.
-const QList<int> kMainControls = {1000, 1001, 1002, 1004, 1007, 1009, 1016, 1018, 1020, 1021, 1022, 1023, 1025, 1027,
-                                  1029, 1031, 1035, 1036, 1038, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048,
-                                  1065};
-const QList<int> kCoverControls = {1, 2, 1005, 1006, 1008, 1010, 1011, 1013, 1014, 1030, 1050, 1051, 1052, 1053, 1054,
-                                   1055, 1056, 1057, 1058, 1059};
+const QList<int> kMainControls = {1000, 1001, 1002, 1004, 1007, 1009, 1016, 1018, 1020, 1021,
+                                  1022, 1023, 1025, 1027, 1029, 1031, 1035, 1036, 1038, 1040,
+                                  1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1065};
+const QList<int> kCoverControls = {1,    2,    1005, 1006, 1008, 1010, 1011, 1013, 1014, 1030,
+                                   1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};
 const QList<int> kEntryControls = {1, 2, 1005, 1006, 1011, 1012, 1014, 1023, 1033};
 const QList<int> kGroupSetControls = {1, 1000, 1001, 1002, 1016};
 const QList<int> kGroupNameControls = {1, 2, 1005, 1016};
@@ -95,10 +95,17 @@ void TestDialogsLanguages::everyDialog()
     const QString docs = qEnvironmentVariable("DALVENA_DOCS_OUT");
     const QString lang = QFileInfo(bundle).completeBaseName().mid(QStringLiteral("kvx3300dalvena").size());
     // The language name the start-up would have chosen (the cover page language follows it).
-    const QHash<QString, QString> names = {{"zhcn", "Simplified_Chinese"}, {"zhtw", "Traditional_Chinese"},
-                                           {"enus", "English"}, {"ru", "Russian"}, {"ja", "Japanese"},
-                                           {"fr", "French"}, {"it", "Italian"}, {"esmx", "Spanish"},
-                                           {"de", "German"}, {"tr", "Turkish"}, {"pl", "Polish"},
+    const QHash<QString, QString> names = {{"zhcn", "Simplified_Chinese"},
+                                           {"zhtw", "Traditional_Chinese"},
+                                           {"enus", "English"},
+                                           {"ru", "Russian"},
+                                           {"ja", "Japanese"},
+                                           {"fr", "French"},
+                                           {"it", "Italian"},
+                                           {"esmx", "Spanish"},
+                                           {"de", "German"},
+                                           {"tr", "Turkish"},
+                                           {"pl", "Polish"},
                                            {"he", "Hebrew"}};
     LanguageName() = names.value(lang);
     QVERIFY(!LanguageName().isEmpty());
@@ -147,12 +154,13 @@ void TestDialogsLanguages::everyDialog()
     QCOMPARE(Missing(modify, kModifyGroupControls), QString());
     CMsgTipDlg tip(&main);
     tip.MessageMode = true;
-    tip.MessageText = resources::String(126);
+    tip.MessageText = resources::String(IDS_CANCEL_JOB);
     QVERIFY(tip.Create());
     QCOMPARE(Missing(tip, kMsgTipControls), QString());
     QVERIFY(!tip.MessageText.isEmpty());
 
-    for (ui::TemplateDialog* d : std::initializer_list<ui::TemplateDialog*>{&tip, &modify, &name, &groups, &entry, &cover, &main})
+    for (ui::TemplateDialog* d :
+         std::initializer_list<ui::TemplateDialog*>{&tip, &modify, &name, &groups, &entry, &cover, &main})
         d->Destroy();
 }
 
