@@ -1,6 +1,7 @@
 #include "app/Messages.h"
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,7 +142,7 @@ void TestCharFilter::pasteStopsAtLimitAndWarnsOnce()
     QGuiApplication::clipboard()->setText(QStringLiteral("bc(d)ef"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit.text(), QString(30, QLatin1Char('a')) + QStringLiteral("bc"));
-    QCOMPARE(m_messages, (QList<int>{132, 165}));
+    QCOMPARE(m_messages, (QList<int>{IDS_TEXT_AT_LIMIT, IDS_FAX}));
     // Typing at the limit warns again (one warning per attempt).
     QTest::keyClick(&edit, Qt::Key_X);
     QCOMPARE(edit.text().size(), 32);
@@ -248,7 +249,7 @@ void TestCharFilter::otherInputPaths()
         QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, end);
     }
     QTEST(edit.text(), "after");
-    QCOMPARE(m_messages, warned ? (QList<int>{132, 165}) : QList<int>());
+    QCOMPARE(m_messages, warned ? (QList<int>{IDS_TEXT_AT_LIMIT, IDS_FAX}) : QList<int>());
 }
 
 void TestCharFilter::multiLineInputMethod()
@@ -260,7 +261,7 @@ void TestCharFilter::multiLineInputMethod()
     e.setCommitString(QStringLiteral("ab(ç)cdefg"));
     QApplication::sendEvent(&edit, &e);
     QCOMPARE(edit.toPlainText(), QStringLiteral("abcde"));
-    QCOMPARE(m_messages, (QList<int>{132, 165}));
+    QCOMPARE(m_messages, (QList<int>{IDS_TEXT_AT_LIMIT, IDS_FAX}));
 }
 
 QTEST_MAIN(TestCharFilter)
