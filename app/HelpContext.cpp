@@ -1,4 +1,5 @@
 #include "app/Help.h"
+#include "resources/Ids.h"
 
 #include <array>
 #include <utility>
@@ -7,12 +8,24 @@ namespace {
 
 // Controls of the main window (401..) and of the cover dialog (501..) with their help sections.
 constexpr std::array<std::pair<int, int>, 36> kTable = {{
-    {1035, 401}, {1036, 402}, {1038, 403}, {1040, 404}, {1016, 405}, {1018, 406}, {1047, 407},
-    {1048, 408}, {1029, 409}, {1043, 410}, {1065, 411}, {1027, 412}, {1020, 413}, {1044, 414},
-    {1007, 415}, {1009, 416}, {1022, 417}, {1021, 418}, {1023, 419}, {1042, 420}, {1041, 421},
-    {1004, 422}, {1000, 423}, {1002, 424}, {1001, 425}, {1025, 426}, {1045, 427}, {1046, 428},
-    {1011, 501}, {1013, 502}, {1005, 503}, {1006, 504}, {1008, 505}, {1055, 506}, {1010, 507},
-    {1056, 508},
+    {IDC_MANUAL_NAME, 401},    {IDC_MANUAL_NUMBER, 402},
+    {IDC_ADD_MANUAL, 403},     {IDC_SAVE_MANUAL, 404},
+    {IDC_RECIPIENT_LIST, 405}, {IDC_DELETE_RECIPIENT, 406},
+    {IDC_COVER_PAGE, 407},     {IDC_COVER_SETTINGS, 408},
+    {IDC_SEND, 409},           {IDC_EXIT, 410},
+    {IDC_OPEN_HELP, 411},      {IDC_EXPAND, 412},
+    {IDC_ADD_RECIPIENTS, 413}, {IDC_REMOVE_RECIPIENTS, 414},
+    {IDC_READ_PHONEBOOK, 415}, {IDC_WRITE_PHONEBOOK, 416},
+    {IDC_VIEW_ALL, 417},       {IDC_VIEW_BY_GROUP, 418},
+    {IDC_GROUP_FILTER, 419},   {IDC_SEARCH_TEXT, 420},
+    {IDC_SEARCH, 421},         {IDC_SPEEDDIAL_LIST, 422},
+    {IDC_ADD_ENTRY, 423},      {IDC_MODIFY_ENTRY, 424},
+    {IDC_DELETE_ENTRY, 425},   {IDC_GROUP_SETTINGS, 426},
+    {IDC_IMPORT, 427},         {IDC_EXPORT, 428},
+    {IDC_COVER_STYLE, 501},    {IDC_COVER_LANGUAGE, 502},
+    {IDC_COVER_TO, 503},       {IDC_COVER_FROM, 504},
+    {IDC_COVER_SUBJECT, 505},  {IDC_COVER_DATE, 506},
+    {IDC_COVER_NOTE, 507},     {IDC_COVER_REMEMBER, 508},
 }};
 
 } // namespace
@@ -25,6 +38,12 @@ int HelpContextForControl(int controlId, int fallback)
     return fallback;
 }
 
-int HelpContextTableSize() { return static_cast<int>(kTable.size()); }
+int HelpContextTableSize()
+{
+    return static_cast<int>(kTable.size());
+}
 
-std::pair<int, int> HelpContextPair(int position) { return kTable.at(static_cast<std::size_t>(position)); }
+std::pair<int, int> HelpContextPair(int position)
+{
+    return kTable.at(static_cast<std::size_t>(position));
+}

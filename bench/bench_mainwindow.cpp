@@ -4,9 +4,9 @@
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -28,7 +28,7 @@ struct Window
         s.ClearGroups();
         for (int i = 1; i <= 200; ++i)
             s.AddSpeedDial(i, QStringLiteral("Contact %1 Example").arg(i),
-                           QStringLiteral("+49 30 %1").arg(i * 7919), resources::String(110));
+                           QStringLiteral("+49 30 %1").arg(i * 7919), resources::String(IDS_NO_GROUP));
         for (int g = 1; g <= 10; ++g) {
             bool warn = false;
             s.CreateGroup(QStringLiteral("Group %1").arg(g));

@@ -1,6 +1,7 @@
 #include "controls/VxEdit.h"
 #include "app/Messages.h"
 #include "controls/CharFilter.h"
+#include "resources/Ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,7 +99,7 @@ void ShowLengthWarning(int& flag)
     if (flag != 1)
         return;
     flag = 0;
-    ShowMessageById(132, 165, false);
+    ShowMessageById(IDS_TEXT_AT_LIMIT, IDS_FAX, false);
     flag = 1;
 }
 

@@ -14,7 +14,7 @@ public:
 };
 
 /// A single-line edit with a tooltip, a character filter and a warning when the text reaches its
-/// length limit (message 132/165, once at a time). Filter and limit hold on every way text enters:
+/// length limit (IDS_TEXT_AT_LIMIT, once at a time). Filter and limit hold on every way text enters:
 /// typed keys, Ctrl+V and the context menu, input method commits, drops and the X11 middle-click.
 class CVxEdit : public QLineEdit
 {

@@ -11,9 +11,8 @@ struct ControlPlace
 
 inline constexpr int kCoverMinTrackWidth = 840;
 inline constexpr int kCoverMinTrackHeight = 520;
-inline constexpr int kPreviewFrameId = 1050;
 
-/// The places of the cover dialog's controls for a client size; the preview frame 1050 first.
+/// The places of the cover dialog's controls for a client size; the preview frame first.
 [[nodiscard]] QList<ControlPlace> CoverControlLayout(int cx, int cy);
 
 /// Width-to-height (r) and height-to-width (s) ratios of a paper size; A4 for a size outside 0..2.

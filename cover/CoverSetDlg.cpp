@@ -7,6 +7,7 @@
 #include "cover/CoverLayout.h"
 #include "cover/CoverSettings.h"
 #include "cover/PreviewStatic.h"
+#include "resources/Ids.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,26 +16,21 @@
 #include <QScreen>
 
 namespace {
-constexpr int kStyleList = 1011;
-constexpr int kLanguageList = 1013;
-constexpr int kToEdit = 1005;
-constexpr int kFromEdit = 1006;
-constexpr int kSubjectEdit = 1008;
-constexpr int kNoteEdit = 1010;
-constexpr int kDatePicker = 1055;
-constexpr int kRememberBox = 1056;
 constexpr int kPreviewId = 0xFFFF;
 } // namespace
 
-CCoverSetDlg::CCoverSetDlg(QWidget* parent) : ui::TemplateDialog(134, "CCoverSetDlg", parent)
+CCoverSetDlg::CCoverSetDlg(QWidget* parent) : ui::TemplateDialog(IDD_COVER_SET, "CCoverSetDlg", parent)
 {
-    for (int id : {kToEdit, kFromEdit, kSubjectEdit})
+    for (int id : {IDC_COVER_TO, IDC_COVER_FROM, IDC_COVER_SUBJECT})
         SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
-    SetControlFactory(kNoteEdit, [](QWidget* p) { return new CVxTextEdit(p); });
+    SetControlFactory(IDC_COVER_NOTE, [](QWidget* p) { return new CVxTextEdit(p); });
     setMouseTracking(true);
 }
 
-CPreviewStatic* CCoverSetDlg::Preview() const { return m_preview; }
+CPreviewStatic* CCoverSetDlg::Preview() const
+{
+    return m_preview;
+}
 
 bool CCoverSetDlg::OnInitDialog()
 {
@@ -45,13 +41,13 @@ bool CCoverSetDlg::OnInitDialog()
     m_preview->setGeometry(QRect());
     m_preview->setAccessibleName(windowTitle());
 
-    if (auto* styles = ItemAs<QComboBox>(kStyleList)) {
-        for (int id : {157, 158, 159})
+    if (auto* styles = ItemAs<QComboBox>(IDC_COVER_STYLE)) {
+        for (int id : {IDS_STYLE_LINED, IDS_STYLE_WITHOUT_NOTE, IDS_STYLE_BOXED})
             styles->addItem(resources::String(id));
         styles->setCurrentIndex(0);
         connect(styles, &QComboBox::activated, this, &CCoverSetDlg::OnChoiceChanged);
     }
-    if (auto* languages = ItemAs<QComboBox>(kLanguageList)) {
+    if (auto* languages = ItemAs<QComboBox>(IDC_COVER_LANGUAGE)) {
         for (int item = 0; item < kLanguageItemCount; ++item)
             languages->addItem(resources::String(LanguageItemStringId(item)));
         languages->setCurrentIndex(0);
@@ -59,25 +55,25 @@ bool CCoverSetDlg::OnInitDialog()
     }
     DateFormats = ::DateFormats();
 
-    for (int id : {kToEdit, kFromEdit, kSubjectEdit})
+    for (int id : {IDC_COVER_TO, IDC_COVER_FROM, IDC_COVER_SUBJECT})
         if (auto* e = ItemAs<CVxEdit>(id))
             connect(e, &QLineEdit::textChanged, this, &CCoverSetDlg::OnFieldsChanged);
-    if (auto* note = ItemAs<CVxTextEdit>(kNoteEdit))
+    if (auto* note = ItemAs<CVxTextEdit>(IDC_COVER_NOTE))
         connect(note, &QPlainTextEdit::textChanged, this, &CCoverSetDlg::OnFieldsChanged);
-    if (auto* date = ItemAs<QDateEdit>(kDatePicker))
+    if (auto* date = ItemAs<QDateEdit>(IDC_COVER_DATE))
         connect(date, &QDateEdit::dateChanged, this, &CCoverSetDlg::OnFieldsChanged);
 
     LoadSettings();
 
-    for (int id : {kToEdit, kFromEdit, kSubjectEdit}) {
+    for (int id : {IDC_COVER_TO, IDC_COVER_FROM, IDC_COVER_SUBJECT}) {
         if (auto* e = ItemAs<CVxEdit>(id)) {
-            e->SetTipText(resources::String(163));
+            e->SetTipText(resources::String(IDS_TIP_LINE_LIMIT));
             e->MaxTextWarning = 1;
             e->SetLimit(kToLimit);
         }
     }
-    if (auto* note = ItemAs<CVxTextEdit>(kNoteEdit)) {
-        note->SetTipText(resources::String(164));
+    if (auto* note = ItemAs<CVxTextEdit>(IDC_COVER_NOTE)) {
+        note->SetTipText(resources::String(IDS_TIP_NOTE_LIMIT));
         note->MaxTextWarning = 1;
         note->SetLimit(kNoteLimit);
     }
@@ -101,23 +97,24 @@ void CCoverSetDlg::LoadSettings()
     m_preview->Style = style;
     m_preview->Language = language;
 
-    SetItemText(kToEdit, FieldText(s.To));
-    SetItemText(kFromEdit, FieldText(s.From));
-    SetItemText(kSubjectEdit, FieldText(s.Subject));
-    SetItemText(kNoteEdit, FromCrLf(FieldText(s.Note)));
+    SetItemText(IDC_COVER_TO, FieldText(s.To));
+    SetItemText(IDC_COVER_FROM, FieldText(s.From));
+    SetItemText(IDC_COVER_SUBJECT, FieldText(s.Subject));
+    SetItemText(IDC_COVER_NOTE, FromCrLf(FieldText(s.Note)));
 
-    if (auto* styles = ItemAs<QComboBox>(kStyleList))
+    if (auto* styles = ItemAs<QComboBox>(IDC_COVER_STYLE))
         styles->setCurrentIndex(StyleItemOf(style));
-    if (auto* languages = ItemAs<QComboBox>(kLanguageList))
+    if (auto* languages = ItemAs<QComboBox>(IDC_COVER_LANGUAGE))
         languages->setCurrentIndex(LanguageItemOf(language));
-    if (auto* date = ItemAs<QDateEdit>(kDatePicker)) {
+    if (auto* date = ItemAs<QDateEdit>(IDC_COVER_DATE)) {
         // The date control follows the system's language, not the cover's.
-        date->setDisplayFormat(DateFormats.value(LanguageItemOf(LanguageIndexFromName(SystemLanguageName()))));
+        date->setDisplayFormat(
+            DateFormats.value(LanguageItemOf(LanguageIndexFromName(SystemLanguageName()))));
         const QDate stored = DateOf(TheCoverDate());
         date->setDate(stored.isValid() ? stored : QDate::currentDate());
     }
-    CheckItem(kRememberBox, s.Remember != 0);
-    EnableItem(kNoteEdit, style != NoNote);
+    CheckItem(IDC_COVER_REMEMBER, s.Remember != 0);
+    EnableItem(IDC_COVER_NOTE, style != NoNote);
 
     Loading = false;
     OnFieldsChanged();
@@ -127,10 +124,10 @@ void CCoverSetDlg::OnFieldsChanged()
 {
     if (Loading || !m_preview)
         return;
-    m_preview->ToText = GetItemText(kToEdit);
-    m_preview->FromText = GetItemText(kFromEdit);
-    m_preview->SubjectText = GetItemText(kSubjectEdit);
-    m_preview->NoteText = ToCrLf(GetItemText(kNoteEdit));
+    m_preview->ToText = GetItemText(IDC_COVER_TO);
+    m_preview->FromText = GetItemText(IDC_COVER_FROM);
+    m_preview->SubjectText = GetItemText(IDC_COVER_SUBJECT);
+    m_preview->NoteText = ToCrLf(GetItemText(IDC_COVER_NOTE));
     FormatCoverDate();
     m_preview->update();
 }
@@ -139,11 +136,11 @@ void CCoverSetDlg::OnChoiceChanged()
 {
     if (!m_preview)
         return;
-    const auto* styles = ItemAs<QComboBox>(kStyleList);
-    const auto* languages = ItemAs<QComboBox>(kLanguageList);
+    const auto* styles = ItemAs<QComboBox>(IDC_COVER_STYLE);
+    const auto* languages = ItemAs<QComboBox>(IDC_COVER_LANGUAGE);
     const int style = StyleOfItem(styles ? styles->currentIndex() : 0);
     const int language = LanguageOfItem(languages ? languages->currentIndex() : -1);
-    EnableItem(kNoteEdit, style != NoNote);
+    EnableItem(IDC_COVER_NOTE, style != NoNote);
     m_preview->Style = style;
     m_preview->Language = language;
     FormatCoverDate();
@@ -152,7 +149,7 @@ void CCoverSetDlg::OnChoiceChanged()
 
 void CCoverSetDlg::FormatCoverDate()
 {
-    const auto* date = ItemAs<QDateEdit>(kDatePicker);
+    const auto* date = ItemAs<QDateEdit>(IDC_COVER_DATE);
     if (!date || !m_preview)
         return;
     (void)::FormatCoverDate(m_preview->Language, date->date(), m_preview->DateText);
@@ -167,13 +164,16 @@ void CCoverSetDlg::OnOK()
     StoreFieldText(s.From, m_preview->FromText);
     StoreFieldText(s.Subject, m_preview->SubjectText);
     StoreFieldText(s.Note, m_preview->NoteText);
-    if (const auto* date = ItemAs<QDateEdit>(kDatePicker))
+    if (const auto* date = ItemAs<QDateEdit>(IDC_COVER_DATE))
         TheCoverDate() = CoverDateOf(date->date());
-    s.Remember = IsChecked(kRememberBox) ? 1 : 0;
+    s.Remember = IsChecked(IDC_COVER_REMEMBER) ? 1 : 0;
     EndDialog(ui::IDOK);
 }
 
-void CCoverSetDlg::OnHelp(int controlId) { ShowContextHelp(this, HelpContextForControl(controlId, kHelpCoverDialog)); }
+void CCoverSetDlg::OnHelp(int controlId)
+{
+    ShowContextHelp(this, HelpContextForControl(controlId, kHelpCoverDialog));
+}
 
 void CCoverSetDlg::LayoutControls(int cx, int cy)
 {
@@ -186,7 +186,7 @@ void CCoverSetDlg::LayoutPreview(int /*cx*/, int /*cy*/)
 {
     if (!m_preview)
         return;
-    PreviewArea = ControlRect(kPreviewFrameId);
+    PreviewArea = ControlRect(IDC_COVER_PREVIEW);
     const QRect r = CoverPreviewRect(PreviewArea, Job().PaperSize);
     QRect onScreen = r;
     if (layoutDirection() == Qt::RightToLeft)
@@ -212,7 +212,8 @@ void CCoverSetDlg::ApplyMinimumSize()
 {
     // The minimum counts the whole window, frame included.
     const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(kCoverMinTrackWidth - qMax(0, frame.width()), kCoverMinTrackHeight - qMax(0, frame.height()));
+    setMinimumSize(kCoverMinTrackWidth - qMax(0, frame.width()),
+                   kCoverMinTrackHeight - qMax(0, frame.height()));
 }
 
 void CCoverSetDlg::showEvent(QShowEvent* e)

@@ -6,7 +6,7 @@
 
 class CPreviewStatic;
 
-/// The cover page settings dialog (template 134): style, language, the four texts and the date,
+/// The cover page settings dialog (IDD_COVER_SET): style, language, the four texts and the date,
 /// with a live preview of the page. Also used hidden, to render the cover file of a job.
 class CCoverSetDlg : public ui::TemplateDialog
 {
@@ -28,7 +28,7 @@ public:
     bool Loading = false;
     /// Set before Create() for the hidden dialog that only renders the cover file.
     bool RenderOnly = false;
-    /// Frame 1050 in logical client coordinates, renewed at each layout.
+    /// The preview frame in logical client coordinates, renewed at each layout.
     QRect PreviewArea;
 
 protected:

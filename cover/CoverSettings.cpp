@@ -1,5 +1,6 @@
 #include "cover/CoverSettings.h"
 #include "platform/CodePage.h"
+#include "resources/Ids.h"
 
 #include <array>
 #include <cstring>
@@ -16,7 +17,10 @@ CoverDate& TheCoverDate()
     return date;
 }
 
-QDate DateOf(const CoverDate& d) { return QDate(d.Year, d.Month, d.Day); }
+QDate DateOf(const CoverDate& d)
+{
+    return QDate(d.Year, d.Month, d.Day);
+}
 
 CoverDate CoverDateOf(const QDate& date)
 {
@@ -59,10 +63,22 @@ constexpr std::array<CoverLanguage, kCoverLanguageCount> kLanguages{{
 
 // Language list items: the language each chooses and the string id of its text.
 constexpr std::array<int, kLanguageItemCount> kItemLanguage{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
-constexpr std::array<int, kLanguageItemCount> kItemStringId{180, 181, 182, 183, 184, 185,
-                                                            186, 187, 188, 190, 191};
+constexpr std::array<int, kLanguageItemCount> kItemStringId{IDS_LANGUAGE_SIMPLIFIED_CHINESE,
+                                                            IDS_LANGUAGE_TRADITIONAL_CHINESE,
+                                                            IDS_LANGUAGE_GERMAN,
+                                                            IDS_LANGUAGE_TURKISH,
+                                                            IDS_LANGUAGE_ENGLISH,
+                                                            IDS_LANGUAGE_RUSSIAN,
+                                                            IDS_LANGUAGE_FRENCH,
+                                                            IDS_LANGUAGE_ITALIAN,
+                                                            IDS_LANGUAGE_SPANISH,
+                                                            IDS_LANGUAGE_POLISH,
+                                                            IDS_LANGUAGE_HEBREW};
 
-bool InRange(int language) { return language >= 1 && language <= kCoverLanguageCount; }
+bool InRange(int language)
+{
+    return language >= 1 && language <= kCoverLanguageCount;
+}
 
 } // namespace
 
@@ -142,7 +158,10 @@ int StyleOfItem(int item)
     return Lined;
 }
 
-int EffectiveStyle(int stored) { return stored == 0 ? int(Lined) : stored; }
+int EffectiveStyle(int stored)
+{
+    return stored == 0 ? int(Lined) : stored;
+}
 
 int EffectiveLanguage(int stored, const QString& uiLanguageName)
 {
@@ -172,7 +191,10 @@ bool FormatCoverDate(int language, const QDate& date, QString& text)
     return true;
 }
 
-QString FieldText(const char* field, std::size_t size) { return platform::FromCodePage(field, size); }
+QString FieldText(const char* field, std::size_t size)
+{
+    return platform::FromCodePage(field, size);
+}
 
 void StoreFieldText(char* field, std::size_t size, const QString& text)
 {

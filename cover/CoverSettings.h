@@ -10,7 +10,7 @@
 /// layout, byte for byte: the record is read and written as one block.
 struct CoverSettings
 {
-    qint32_le Remember; // check box 1056 at the last OK
+    qint32_le Remember; // IDC_COVER_REMEMBER at the last OK
     qint32_le Style;    // CoverStyle, 0 = never chosen
     qint32_le Language; // 1..12, 0 = never chosen
     char To[258];
@@ -65,7 +65,7 @@ inline constexpr int kNoteLimit = 750; // characters of the note
 [[nodiscard]] int LanguageItemOf(int language);
 /// The cover language chosen by a language list item; 1 for anything else.
 [[nodiscard]] int LanguageOfItem(int item);
-/// The string id of the text of a language list item (180..188, 190, 191).
+/// The string id of the text of a language list item (IDS_LANGUAGE_...).
 [[nodiscard]] int LanguageItemStringId(int item);
 /// The date control's display format of each language list item.
 [[nodiscard]] const QStringList& DateFormats();
@@ -89,7 +89,10 @@ inline constexpr int kNoteLimit = 750; // characters of the note
 /// text is cut at the last whole character that fits. Bytes after the terminator stay as they are.
 void StoreFieldText(char* field, std::size_t size, const QString& text);
 
-template <std::size_t N> [[nodiscard]] QString FieldText(const char (&field)[N]) { return FieldText(field, N); }
+template <std::size_t N> [[nodiscard]] QString FieldText(const char (&field)[N])
+{
+    return FieldText(field, N);
+}
 template <std::size_t N> void StoreFieldText(char (&field)[N], const QString& text)
 {
     StoreFieldText(field, N, text);

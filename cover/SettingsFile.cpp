@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "app/Messages.h"
 #include "cover/CoverSettings.h"
+#include "resources/Ids.h"
 
 #include <QFile>
 #include <cstdio>
@@ -53,5 +54,5 @@ void SaveSettingsFile()
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
     // Replaced whole: a crash or a full disk keeps the previous settings instead of half a record.
     if (!SaveFileLogged(SettingsFilePath(), bytes))
-        ShowMessageById(116, 165, false);
+        ShowMessageById(IDS_SETTINGS_NOT_WRITTEN, IDS_FAX, false);
 }

@@ -15,6 +15,6 @@ inline constexpr int kSettingsFileSize = 2309;
 /// Loads the cover settings record from the settings file. A missing file, one that cannot be
 /// opened for update, or a wrong signature leaves the record as it is.
 void LoadSettingsFile();
-/// Writes the signature and the record (all zero when Remember is 0); message 116/165 when the
+/// Writes the signature and the record (all zero when Remember is 0); IDS_SETTINGS_NOT_WRITTEN when the
 /// file cannot be created.
 void SaveSettingsFile();

@@ -1,18 +1,10 @@
 #include "device/PhonebookSync.h"
+#include "resources/Ids.h"
 
 #include "device/MessageFormat.h"
 #include "phonebook/PhoneBookStore.h"
 
 namespace {
-
-constexpr int kWriteTimedOut = 136;
-constexpr int kReadTimedOut = 137;
-constexpr int kWriteDone = 138;
-constexpr int kWriteFailed = 139;
-constexpr int kReadDone = 140;
-constexpr int kReadFailed = 141;
-constexpr int kReadUnreachable = 142;
-constexpr int kWriteUnreachable = 143;
 
 } // namespace
 
@@ -25,7 +17,8 @@ PhonebookSync::PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler,
     DeviceLink::Callbacks callbacks;
     callbacks.OpenFailed = [this](JobKind kind) {
         if (m_waiting && kind == m_kind)
-            End(kind, SyncOutcome::Failure, kind == JobKind::Read ? kReadUnreachable : kWriteUnreachable);
+            End(kind, SyncOutcome::Failure,
+                kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE);
     };
     m_link = std::make_unique<DeviceLink>(this, assembler, std::move(callbacks), usb);
 }
@@ -82,9 +75,9 @@ void PhonebookSync::OnTimeout()
 {
     // The link stays open: the next job's open closes it, and a late reply is still taken.
     if (m_kind == JobKind::Write)
-        End(JobKind::Write, SyncOutcome::Failure, kWriteTimedOut);
+        End(JobKind::Write, SyncOutcome::Failure, IDS_WRITE_TIMED_OUT);
     else
-        End(JobKind::Read, SyncOutcome::Timeout, kReadTimedOut);
+        End(JobKind::Read, SyncOutcome::Timeout, IDS_READ_TIMED_OUT);
 }
 
 void PhonebookSync::HandleMessage(const QByteArray& message)
@@ -96,9 +89,9 @@ void PhonebookSync::HandleMessage(const QByteArray& message)
         if (head.Command == MSG_CMD_WRITE) {
             m_link->Close();
             if (head.Status == 0)
-                End(JobKind::Write, SyncOutcome::Success, kWriteDone);
+                End(JobKind::Write, SyncOutcome::Success, IDS_WRITE_DONE);
             else
-                End(JobKind::Write, SyncOutcome::Failure, kWriteFailed);
+                End(JobKind::Write, SyncOutcome::Failure, IDS_WRITE_FAILED);
         } else if (head.Command == MSG_CMD_READ) {
             OnReadReply(head, message);
         }
@@ -119,13 +112,13 @@ void PhonebookSync::OnReadReply(const MsgHead& head, const QByteArray& message)
     case ReadStaging::ReadStep::Failed:
         // Nothing of this read reaches the store.
         m_link->Close();
-        End(JobKind::Read, SyncOutcome::Failure, kReadFailed);
+        End(JobKind::Read, SyncOutcome::Failure, IDS_READ_FAILED);
         return;
     case ReadStaging::ReadStep::Complete:
         m_link->Close();
         m_staging.CommitTo(m_store);
         emit StoreReplaced();
-        End(JobKind::Read, SyncOutcome::Success, kReadDone);
+        End(JobKind::Read, SyncOutcome::Success, IDS_READ_DONE);
         return;
     }
 }

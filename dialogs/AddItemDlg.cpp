@@ -9,33 +9,18 @@
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QComboBox>
 
 namespace {
-constexpr int IDC_ENTRY_NAME = 1005;
-constexpr int IDC_ENTRY_FAX = 1006;
-constexpr int IDC_ENTRY_GROUP = 1011;
-constexpr int IDC_ENTRY_NEW_GROUP = 1012;
-constexpr int IDC_ENTRY_NEW_GROUP_LABEL = 1014;
-constexpr int IDC_ENTRY_INDEX = 1023;
-constexpr int IDC_ENTRY_GROUP_LIST = 1033;
 
-constexpr int kTextNoGroup = 110;
-constexpr int kTextNewGroup = 111;
 constexpr int kNewGroupItem = 1;
-constexpr int kCaptionAdd = 171;
-constexpr int kCaptionModify = 118;
-constexpr int kMessageNoNumber = 124;
-constexpr int kMessageNoName = 112;
-constexpr int kMessageNoFax = 113;
-constexpr int kMessageNoGroupName = 114;
-constexpr int kMessageNameUsed = 122;
 constexpr int kFirstGroupItem = 2; // after the no-group and new-group items
 constexpr int kTextLimit = 32;
 } // namespace
 
-CAddItemDlg::CAddItemDlg(QWidget* parent) : ui::TemplateDialog(129, "CAddItemDlg", parent)
+CAddItemDlg::CAddItemDlg(QWidget* parent) : ui::TemplateDialog(IDD_ADD_ITEM, "CAddItemDlg", parent)
 {
     for (int id : {IDC_ENTRY_NAME, IDC_ENTRY_FAX, IDC_ENTRY_NEW_GROUP})
         SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
@@ -43,7 +28,7 @@ CAddItemDlg::CAddItemDlg(QWidget* parent) : ui::TemplateDialog(129, "CAddItemDlg
 
 int CAddItemDlg::MessageCaption() const
 {
-    return ModifyMode ? kCaptionModify : kCaptionAdd;
+    return ModifyMode ? IDS_MODIFY : IDS_ADD_ENTRY;
 }
 
 bool CAddItemDlg::OnInitDialog()
@@ -71,8 +56,8 @@ bool CAddItemDlg::OnInitDialog()
             index->addItem(QString::number(n));
     index->setCurrentIndex(index->count() > 0 ? 0 : -1);
 
-    group->addItem(resources::String(kTextNoGroup));
-    group->addItem(resources::String(kTextNewGroup));
+    group->addItem(resources::String(IDS_NO_GROUP));
+    group->addItem(resources::String(IDS_NEW_GROUP_ITEM));
     for (const GroupEntry& g : store.Groups)
         group->addItem(PhoneBookStore::Text(g.Name));
     group->setCurrentIndex(0);
@@ -81,7 +66,7 @@ bool CAddItemDlg::OnInitDialog()
 
     ShowItem(IDC_ENTRY_GROUP_LIST, ModifyMode != 0);
     if (ModifyMode) {
-        setWindowTitle(resources::String(kCaptionModify));
+        setWindowTitle(resources::String(IDS_MODIFY));
         ShowItem(IDC_ENTRY_GROUP, false);
         SetUpGroupCheckList(groupList, 40, 110);
         FillGroupCheckList(groupList, store, EntryNumberOf(EntryIndexText));
@@ -93,7 +78,7 @@ bool CAddItemDlg::OnInitDialog()
         InitialFaxNumber = EntryFaxNumber;
     }
 
-    const int tips[] = {147, 148, 147};
+    const int tips[] = {IDS_TIP_NAME_CHARS, IDS_TIP_FAX_CHARS, IDS_TIP_NAME_CHARS};
     const int filters[] = {NameChars, FaxNumberChars, NameChars};
     const int edits[] = {IDC_ENTRY_NAME, IDC_ENTRY_FAX, IDC_ENTRY_NEW_GROUP};
     for (int i = 0; i < 3; ++i)
@@ -123,17 +108,17 @@ void CAddItemDlg::OnOK()
     // A store already holding 200 entries (duplicate numbers from the device) has no room either.
     const bool full = !ModifyMode && store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials);
     if (!index || index->currentIndex() < 0 || full) {
-        ShowMessageById(kMessageNoNumber, MessageCaption(), false);
+        ShowMessageById(IDS_NO_FREE_NUMBER, MessageCaption(), false);
         return;
     }
     EntryIndexText = index->currentText();
     const int number = EntryNumberOf(EntryIndexText);
     if (EntryName.isEmpty()) {
-        ShowMessageById(kMessageNoName, MessageCaption(), false);
+        ShowMessageById(IDS_ENTER_NAME, MessageCaption(), false);
         return;
     }
     if (EntryFaxNumber.isEmpty()) {
-        ShowMessageById(kMessageNoFax, MessageCaption(), false);
+        ShowMessageById(IDS_ENTER_FAX_NUMBER, MessageCaption(), false);
         return;
     }
 
@@ -149,11 +134,11 @@ void CAddItemDlg::OnOK()
     if (group->currentIndex() == kNewGroupItem) {
         const QString groupName = GetItemText(IDC_ENTRY_NEW_GROUP);
         if (groupName.isEmpty()) {
-            ShowMessageById(kMessageNoGroupName, MessageCaption(), false);
+            ShowMessageById(IDS_ENTER_GROUP_NAME, MessageCaption(), false);
             return;
         }
         if (IsViewItemName(groupName)) {
-            ShowMessageById(kMessageNameUsed, MessageCaption(), false);
+            ShowMessageById(IDS_GROUP_NAME_USED, MessageCaption(), false);
             return;
         }
         position = store.FindGroupPosition(groupName);
@@ -167,7 +152,7 @@ void CAddItemDlg::OnOK()
         ShowItem(IDC_ENTRY_NEW_GROUP, false);
         ShowItem(IDC_ENTRY_NEW_GROUP_LABEL, false);
     }
-    store.AddSpeedDial(number, EntryName, EntryFaxNumber, resources::String(kTextNoGroup));
+    store.AddSpeedDial(number, EntryName, EntryFaxNumber, resources::String(IDS_NO_GROUP));
     bool warn = true;
     if (position >= 0)
         store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, true, warn);

@@ -3,7 +3,7 @@
 
 class PhonebookView;
 
-/// The entry dialog (template 129): creates a speed-dial entry (add mode) or changes the name, the
+/// The entry dialog (IDD_ADD_ITEM): creates a speed-dial entry (add mode) or changes the name, the
 /// fax number and the group memberships of one (modify mode). It changes the store itself and
 /// hands the four texts of the list row back.
 class CAddItemDlg : public ui::TemplateDialog

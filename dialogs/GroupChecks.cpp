@@ -4,15 +4,11 @@
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kTextAllGroups = 109;
-constexpr int kTextNoGroup = 110;
-constexpr int kTitleCheck = 156;
-constexpr int kTitleNumber = 105;
-constexpr int kTitleGroupName = 120;
 constexpr int kIdColumn = 1;
 constexpr int kNameColumn = 2;
 
@@ -57,22 +53,22 @@ bool IsViewItemName(const QString& name)
     char field[kTextField];
     platform::CopyToField(field, kTextField, name);
     const QString stored = PhoneBookStore::Text(field);
-    return stored == resources::String(kTextAllGroups) || stored == resources::String(kTextNoGroup);
+    return stored == resources::String(IDS_ALL_GROUPS) || stored == resources::String(IDS_NO_GROUP);
 }
 
 QString FinishGroupText(QString joined)
 {
     while (joined.endsWith(QLatin1Char('\\')))
         joined.chop(1);
-    return joined.isEmpty() ? resources::String(kTextNoGroup) : joined;
+    return joined.isEmpty() ? resources::String(IDS_NO_GROUP) : joined;
 }
 
 void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth)
 {
     list->SetExtendedStyle(ui::ListView::GridLines | ui::ListView::CheckBoxes | ui::ListView::FullRowSelect);
-    list->InsertColumn(0, resources::String(kTitleCheck), checkWidth);
-    list->InsertColumn(1, resources::String(kTitleNumber), 0);
-    list->InsertColumn(2, resources::String(kTitleGroupName), nameWidth);
+    list->InsertColumn(0, resources::String(IDS_COLUMN_USE), checkWidth);
+    list->InsertColumn(1, resources::String(IDS_COLUMN_NUMBER), 0);
+    list->InsertColumn(2, resources::String(IDS_COLUMN_GROUP_NAME), nameWidth);
 }
 
 void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number)

@@ -17,14 +17,15 @@ class ListView;
 /// True when a member slot of the group holds the number.
 [[nodiscard]] bool GroupHolds(const GroupEntry& group, int number);
 /// True when the name, as the store would keep it, is the text of the group filter's own
-/// all-groups (109) or no-group (110) item; no new group may bear it.
+/// all-groups (IDS_ALL_GROUPS) or no-group (IDS_NO_GROUP) item; no new group may bear it.
 [[nodiscard]] bool IsViewItemName(const QString& name);
 /// Group names each followed by a backslash, without the trailing backslashes; the no-group text
-/// (110) when nothing is left.
+/// (IDS_NO_GROUP) when nothing is left.
 [[nodiscard]] QString FinishGroupText(QString joined);
 
-/// Sets up a group check list: the check column (156), the hidden GroupId column (105) and the
-/// name column (120); check boxes, grid lines, full-row selection.
+/// Sets up a group check list: the check column (IDS_COLUMN_USE), the hidden GroupId column
+/// (IDS_COLUMN_NUMBER) and the name column (IDS_COLUMN_GROUP_NAME); check boxes, grid lines, full-row
+/// selection.
 void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth);
 /// One unchecked row per group in store order; the groups holding the number get a check mark.
 void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number);

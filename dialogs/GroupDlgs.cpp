@@ -8,24 +8,14 @@
 #include "dialogs/PhonebookView.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <vector>
 
 namespace {
-constexpr int IDC_GROUP_ADD = 1000;
-constexpr int IDC_GROUP_DELETE = 1001;
-constexpr int IDC_GROUP_MODIFY = 1002;
-constexpr int IDC_GROUP_NAME = 1005;
-constexpr int IDC_GROUP_LIST = 1016;
 
-constexpr int kCaptionCreate = 171;
-constexpr int kCaptionModify = 118;
-constexpr int kCaptionDelete = 172;
-constexpr int kMessageNoSelection = 166;
-constexpr int kMessageConfirmDelete = 125;
-constexpr int kMessageNoGroupName = 114;
-constexpr int kMessageNameUsed = 122;
-constexpr int kMessageTooMany = 128;
+// The three group dialogs keep their list under one id.
+static_assert(IDC_GROUP_LIST == IDC_GROUP_MEMBER_LIST && IDC_GROUP_LIST == IDC_GROUP_CHECK_LIST);
 
 ui::ListView* BoundList(const ui::TemplateDialog* dlg)
 {
@@ -35,7 +25,7 @@ ui::ListView* BoundList(const ui::TemplateDialog* dlg)
 
 // ---- The group manager ------------------------------------------------------------------------
 
-CGroupSetDlg::CGroupSetDlg(QWidget* parent) : ui::TemplateDialog(130, "CGroupSetDlg", parent) {}
+CGroupSetDlg::CGroupSetDlg(QWidget* parent) : ui::TemplateDialog(IDD_GROUP_SET, "CGroupSetDlg", parent) {}
 
 bool CGroupSetDlg::OnInitDialog()
 {
@@ -43,9 +33,9 @@ bool CGroupSetDlg::OnInitDialog()
     if (!GroupList)
         return false;
     GroupList->SetExtendedStyle(ui::ListView::GridLines | ui::ListView::FullRowSelect);
-    GroupList->InsertColumn(0, resources::String(105), 50);
-    GroupList->InsertColumn(1, resources::String(120), 100);
-    GroupList->InsertColumn(2, resources::String(119), 100);
+    GroupList->InsertColumn(0, resources::String(IDS_COLUMN_NUMBER), 50);
+    GroupList->InsertColumn(1, resources::String(IDS_COLUMN_GROUP_NAME), 100);
+    GroupList->InsertColumn(2, resources::String(IDS_COLUMN_MEMBERS), 100);
     connect(GroupList, &ui::ListView::ItemChanged, this, [this] { UpdateButtons(); });
     connect(GroupList, &ui::ListView::DoubleClicked, this, [this](int) { OnModify(); });
     FillList();
@@ -109,10 +99,10 @@ void CGroupSetDlg::OnDelete()
 {
     const QList<int> rows = GroupList->SelectedRows();
     if (rows.isEmpty()) {
-        ShowMessageById(kMessageNoSelection, kCaptionDelete, false);
+        ShowMessageById(IDS_SELECT_GROUP, IDS_DELETE, false);
         return;
     }
-    if (ShowMessageById(kMessageConfirmDelete, kCaptionDelete, true) == 2)
+    if (ShowMessageById(IDS_DELETE_SELECTED_GROUPS, IDS_DELETE, true) == ui::IDCANCEL)
         return;
     QStringList names;
     for (int row : rows)
@@ -126,7 +116,7 @@ void CGroupSetDlg::OnModify()
 {
     const int row = GroupList->FirstSelected();
     if (row < 0) {
-        ShowMessageById(kMessageNoSelection, kCaptionModify, false);
+        ShowMessageById(IDS_SELECT_GROUP, IDS_MODIFY, false);
         return;
     }
     const QString oldName = GroupList->GetItemText(row, 1);
@@ -148,14 +138,15 @@ void CGroupSetDlg::OnHelp(int)
 
 // ---- A group's name and members ---------------------------------------------------------------
 
-CGroupNameSetDlg::CGroupNameSetDlg(QWidget* parent) : ui::TemplateDialog(131, "CGroupNameSetDlg", parent)
+CGroupNameSetDlg::CGroupNameSetDlg(QWidget* parent)
+    : ui::TemplateDialog(IDD_GROUP_NAME_SET, "CGroupNameSetDlg", parent)
 {
     SetControlFactory(IDC_GROUP_NAME, [](QWidget* p) { return new CVxEdit(p); });
 }
 
 int CGroupNameSetDlg::MessageCaption() const
 {
-    return EditMode ? kCaptionModify : kCaptionCreate;
+    return EditMode ? IDS_MODIFY : IDS_ADD_ENTRY;
 }
 
 bool CGroupNameSetDlg::OnInitDialog()
@@ -166,16 +157,16 @@ bool CGroupNameSetDlg::OnInitDialog()
         return false;
     const PhoneBookStore& store = TheStore();
     NameEdit->setText(GroupName);
-    NameEdit->SetTipText(resources::String(147));
+    NameEdit->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
     NameEdit->CharFilter = NameChars;
     NameEdit->SetLimit(32);
 
     EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines |
                                 ui::ListView::FullRowSelect);
-    EntryList->InsertColumn(0, resources::String(156), 40);
-    EntryList->InsertColumn(1, resources::String(146), 80);
-    EntryList->InsertColumn(2, resources::String(106), 100);
-    EntryList->InsertColumn(3, resources::String(107), 100);
+    EntryList->InsertColumn(0, resources::String(IDS_COLUMN_USE), 40);
+    EntryList->InsertColumn(1, resources::String(IDS_COLUMN_SPEED_DIAL), 80);
+    EntryList->InsertColumn(2, resources::String(IDS_COLUMN_NAME), 100);
+    EntryList->InsertColumn(3, resources::String(IDS_COLUMN_FAX_NUMBER), 100);
     for (const SpeedDialEntry& e : store.SpeedDials)
         EntryList->AppendRow({QString(), QString::number(e.Index), PhoneBookStore::Text(e.Name),
                               PhoneBookStore::Text(e.FaxNumber)});
@@ -185,7 +176,7 @@ bool CGroupNameSetDlg::OnInitDialog()
     });
 
     if (EditMode) {
-        setWindowTitle(resources::String(kCaptionModify));
+        setWindowTitle(resources::String(IDS_MODIFY));
         OldName = GroupName;
         const int pos = store.FindGroupPosition(GroupName);
         if (pos >= 0) {
@@ -203,7 +194,7 @@ void CGroupNameSetDlg::OnOK()
     PhoneBookStore& store = TheStore();
     const QString name = NameEdit->text();
     if (name.isEmpty()) {
-        ShowMessageById(kMessageNoGroupName, MessageCaption(), false);
+        ShowMessageById(IDS_ENTER_GROUP_NAME, MessageCaption(), false);
         return;
     }
     GroupName = name;
@@ -212,13 +203,13 @@ void CGroupNameSetDlg::OnOK()
     const bool taken = store.GroupNameExists(name) || IsViewItemName(name);
     if (EditMode) {
         if (name != OldName && taken) {
-            ShowMessageById(kMessageNameUsed, kCaptionModify, false);
+            ShowMessageById(IDS_GROUP_NAME_USED, IDS_MODIFY, false);
             return;
         }
         store.RenameGroup(OldName, name);
     } else {
         if (taken) {
-            ShowMessageById(kMessageNameUsed, kCaptionCreate, false);
+            ShowMessageById(IDS_GROUP_NAME_USED, IDS_ADD_ENTRY, false);
             return;
         }
         if (!store.CreateGroup(name))
@@ -239,7 +230,7 @@ void CGroupNameSetDlg::WriteMembers()
         if (EntryList->GetCheck(row))
             numbers.push_back(EntryNumberOf(EntryList->GetItemText(row, 1)));
     if (!store.SetGroupMembers(static_cast<std::size_t>(pos), numbers))
-        ShowMessageById(kMessageTooMany, MessageCaption(), false);
+        ShowMessageById(IDS_GROUP_FULL, MessageCaption(), false);
 }
 
 void CGroupNameSetDlg::OnHelp(int)
@@ -249,7 +240,10 @@ void CGroupNameSetDlg::OnHelp(int)
 
 // ---- The groups of the selected entries -------------------------------------------------------
 
-CModifyGroupDlg::CModifyGroupDlg(QWidget* parent) : ui::TemplateDialog(132, "CModifyGroupDlg", parent) {}
+CModifyGroupDlg::CModifyGroupDlg(QWidget* parent)
+    : ui::TemplateDialog(IDD_MODIFY_GROUP, "CModifyGroupDlg", parent)
+{
+}
 
 bool CModifyGroupDlg::OnInitDialog()
 {

@@ -7,7 +7,7 @@ namespace ui {
 class ListView;
 }
 
-/// The group manager (template 130): lists the groups and adds, deletes and modifies them.
+/// The group manager (IDD_GROUP_SET): lists the groups and adds, deletes and modifies them.
 class CGroupSetDlg : public ui::TemplateDialog
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ private:
     void WriteMembers();
 };
 
-/// Sets the groups of the entries selected in the main window's speed-dial list (template 132).
+/// Sets the groups of the entries selected in the main window's speed-dial list (IDD_MODIFY_GROUP).
 class CModifyGroupDlg : public ui::TemplateDialog
 {
     Q_OBJECT

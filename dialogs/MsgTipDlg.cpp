@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "dialogs/MsgTipLayout.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -17,6 +18,8 @@ int CMsgTipDlg::SelfCloseMs = 1000;
 
 namespace {
 std::atomic<CMsgTipDlg*> g_active{nullptr};
+constexpr int kProgressTimer = 1;  // advances the bar while a device job runs
+constexpr int kSelfCloseTimer = 2; // closes a finished job's box by itself
 
 bool OnUiThread()
 {
@@ -40,7 +43,7 @@ CMsgTipDlg* ActiveProgressDialog()
     return g_active.load();
 }
 
-CMsgTipDlg::CMsgTipDlg(QWidget* parent) : ui::TemplateDialog(135, "CMsgTipDlg", parent) {}
+CMsgTipDlg::CMsgTipDlg(QWidget* parent) : ui::TemplateDialog(IDD_MSG_TIP, "CMsgTipDlg", parent) {}
 
 CMsgTipDlg::~CMsgTipDlg()
 {
@@ -52,22 +55,22 @@ CMsgTipDlg::~CMsgTipDlg()
 
 QProgressBar* CMsgTipDlg::Bar() const
 {
-    return ItemAs<QProgressBar>(1061);
+    return ItemAs<QProgressBar>(IDC_MSG_PROGRESS);
 }
 
 bool CMsgTipDlg::OnInitDialog()
 {
     setWindowTitle(Caption);
-    m_templateTextHeight = ControlRect(1060).height();
+    m_templateTextHeight = ControlRect(IDC_MSG_TEXT).height();
     ArrangeContent();
-    if (QWidget* first = Item(1062); first && first->isVisible())
+    if (QWidget* first = Item(IDC_MSG_FIRST); first && first->isVisible())
         first->setFocus();
     return true;
 }
 
 void CMsgTipDlg::ArrangeContent()
 {
-    SetItemText(1060, QString());
+    SetItemText(IDC_MSG_TEXT, QString());
     const TextLines lines = MeasureLines(MessageText);
     const int textWidth = QFontMetrics(font()).horizontalAdvance(MessageText);
     const MsgTipGeometry g =
@@ -75,29 +78,29 @@ void CMsgTipDlg::ArrangeContent()
                               m_templateTextHeight, WidestLine(MessageText, font()));
     ResizeClient(g.width, g.height);
     if (MessageMode) {
-        ShowItem(1061, false);
-        MoveControl(1060, g.text);
-        ShowItem(1062, true);
-        ShowItem(1017, g.showSecond);
-        MoveControl(1062, g.first);
+        ShowItem(IDC_MSG_PROGRESS, false);
+        MoveControl(IDC_MSG_TEXT, g.text);
+        ShowItem(IDC_MSG_FIRST, true);
+        ShowItem(IDC_MSG_SECOND, g.showSecond);
+        MoveControl(IDC_MSG_FIRST, g.first);
         if (g.showSecond)
-            MoveControl(1017, g.second);
+            MoveControl(IDC_MSG_SECOND, g.second);
     } else {
         g_active.store(this);
         ProgressCount = 1;
-        SetTimer(1, ProgressTickMs);
+        SetTimer(kProgressTimer, ProgressTickMs);
         if (QProgressBar* bar = Bar()) {
             bar->setRange(1, 100);
             bar->setValue(ProgressCount);
         }
-        MoveControl(1060, g.text);
-        MoveControl(1061, g.progress);
-        ShowItem(1061, true);
-        MoveControl(1062, g.first);
-        ShowItem(1062, false);
-        ShowItem(1017, false);
+        MoveControl(IDC_MSG_TEXT, g.text);
+        MoveControl(IDC_MSG_PROGRESS, g.progress);
+        ShowItem(IDC_MSG_PROGRESS, true);
+        MoveControl(IDC_MSG_FIRST, g.first);
+        ShowItem(IDC_MSG_FIRST, false);
+        ShowItem(IDC_MSG_SECOND, false);
     }
-    SetItemText(1060, MessageText);
+    SetItemText(IDC_MSG_TEXT, MessageText);
 }
 
 void CMsgTipDlg::ShowOutcome(int stringId, int outcome)
@@ -120,15 +123,15 @@ void CMsgTipDlg::ShowOutcome(int stringId, int outcome)
         return;
     ArrangeContent();
     if (outcome == kOutcomeSuccess) {
-        KillTimer(1);
-        SetTimer(2, SelfCloseMs);
+        KillTimer(kProgressTimer);
+        SetTimer(kSelfCloseTimer, SelfCloseMs);
         if (QProgressBar* bar = Bar())
             bar->setValue(100);
     } else if (outcome == kOutcomeFailure || outcome == kOutcomeTimeout) {
-        KillTimer(1);
-        ShowItem(1061, false);
-        ShowItem(1062, true);
-        if (QWidget* ok = Item(1062))
+        KillTimer(kProgressTimer);
+        ShowItem(IDC_MSG_PROGRESS, false);
+        ShowItem(IDC_MSG_FIRST, true);
+        if (QWidget* ok = Item(IDC_MSG_FIRST))
             ok->setFocus();
     }
 }
@@ -151,12 +154,12 @@ void ShowProgressOutcome(int stringId, int outcome)
 
 void CMsgTipDlg::OnTimer(int id)
 {
-    if (id == 1) {
+    if (id == kProgressTimer) {
         ++ProgressCount;
         if (QProgressBar* bar = Bar())
             bar->setValue(qMin(ProgressCount, 100));
-    } else if (id == 2) {
-        KillTimer(2);
+    } else if (id == kSelfCloseTimer) {
+        KillTimer(kSelfCloseTimer);
         OnCancel(); // the close message ends it like Cancel
     }
 }
@@ -174,9 +177,9 @@ void CMsgTipDlg::Finish(int result)
 
 void CMsgTipDlg::OnCommand(int id)
 {
-    if (id == 1062)
+    if (id == IDC_MSG_FIRST)
         Finish(ui::IDOK);
-    else if (id == 1017)
+    else if (id == IDC_MSG_SECOND)
         Finish(ui::IDCANCEL);
 }
 

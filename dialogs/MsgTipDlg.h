@@ -8,7 +8,7 @@ inline constexpr int kOutcomeSuccess = 16;
 inline constexpr int kOutcomeFailure = 17;
 inline constexpr int kOutcomeTimeout = 18;
 
-/// The one small modal box for messages, questions and device job progress (template 135).
+/// The one small modal box for messages, questions and device job progress (IDD_MSG_TIP).
 class CMsgTipDlg : public ui::TemplateDialog
 {
     Q_OBJECT

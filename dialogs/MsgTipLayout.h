@@ -18,8 +18,8 @@ struct MsgTipGeometry
     int height = 0;
     QRect text;
     QRect progress;
-    QRect first;  // button 1062
-    QRect second; // button 1017
+    QRect first;  // IDC_MSG_FIRST
+    QRect second; // IDC_MSG_SECOND
     bool showProgress = false;
     bool showFirst = false;
     bool showSecond = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/ResourceBundle.h"
+#include "resources/Ids.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -12,8 +13,9 @@ class QComboBox;
 
 namespace ui {
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+// The buttons every dialog answers with, named once with the other ids.
+using ::IDCANCEL;
+using ::IDOK;
 
 /// A dialog built from a template of the current resource bundle. Controls are reached by their
 /// numeric id; each control's objectName is its decimal id and the dialog's is its class name.

@@ -12,11 +12,11 @@
 #include "cover/SettingsFile.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/SpeedDialSort.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +31,7 @@
 
 namespace {
 CDalvenaDlg* g_mainDialog = nullptr;
+constexpr int kTopmostTimer = 6; // puts the window on top again for its first seconds
 
 } // namespace
 
@@ -40,7 +41,7 @@ CDalvenaDlg* MainDialog()
 }
 
 CDalvenaDlg::CDalvenaDlg(QWidget* parent)
-    : ui::TemplateDialog(102, "CDalvenaDlg", parent), m_store(TheStore())
+    : ui::TemplateDialog(IDD_DALVENA, "CDalvenaDlg", parent), m_store(TheStore())
 {
     SetControlFactory(IDC_MANUAL_NAME, [](QWidget* p) { return new CVxEdit(p); });
     SetControlFactory(IDC_MANUAL_NUMBER, [](QWidget* p) { return new CVxEdit(p); });
@@ -94,8 +95,9 @@ bool CDalvenaDlg::OnInitDialog()
     GroupFilterMode = 0;
     g_mainDialog = this;
     StartDeviceLink();
-    for (int code : {7, 8, 9, 10})
-        UpdateControlState(code);
+    for (EnableRule rule :
+         {EnableRule::AddManual, EnableRule::SaveManual, EnableRule::DeleteRecipient, EnableRule::Send})
+        UpdateControlState(rule);
     ApplyEnableRules();
     SetUpCustomControls();
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -103,7 +105,7 @@ bool CDalvenaDlg::OnInitDialog()
     ToggleExpanded();
     PlaceTopmost();
     ManualNumber->setFocus();
-    SetTimer(6, 1000);
+    SetTimer(kTopmostTimer, 1000);
     return true;
 }
 
@@ -124,19 +126,20 @@ void CDalvenaDlg::SetUpLists()
 {
     const int style = ui::ListView::GridLines | ui::ListView::FullRowSelect;
     SpeedDialList->SetExtendedStyle(style);
-    SpeedDialList->InsertColumn(0, resources::String(146), 80);
-    SpeedDialList->InsertColumn(1, resources::String(106), 100);
-    SpeedDialList->InsertColumn(2, resources::String(107), 100);
-    SpeedDialList->InsertColumn(3, resources::String(108), 500);
+    SpeedDialList->InsertColumn(0, resources::String(IDS_COLUMN_SPEED_DIAL), 80);
+    SpeedDialList->InsertColumn(1, resources::String(IDS_COLUMN_NAME), 100);
+    SpeedDialList->InsertColumn(2, resources::String(IDS_COLUMN_FAX_NUMBER), 100);
+    SpeedDialList->InsertColumn(3, resources::String(IDS_COLUMN_GROUP), 500);
     RecipientList->SetExtendedStyle(style);
-    RecipientList->InsertColumn(0, resources::String(106), 100);
-    RecipientList->InsertColumn(1, resources::String(107), 180);
+    RecipientList->InsertColumn(0, resources::String(IDS_COLUMN_NAME), 100);
+    RecipientList->InsertColumn(1, resources::String(IDS_COLUMN_FAX_NUMBER), 180);
 
     connect(SpeedDialList, &ui::ListView::ItemChanged, this, [this] {
-        UpdateControlState(14);
-        UpdateControlState(15);
+        UpdateControlState(EnableRule::DeleteEntry);
+        UpdateControlState(EnableRule::ModifyEntry);
     });
-    connect(RecipientList, &ui::ListView::ItemChanged, this, [this] { UpdateControlState(9); });
+    connect(RecipientList, &ui::ListView::ItemChanged, this,
+            [this] { UpdateControlState(EnableRule::DeleteRecipient); });
     // Sorting belongs to the speed-dial list's own header.
     connect(SpeedDialList, &ui::ListView::HeaderItemClicked, this,
             [this](int column, Qt::MouseButton) { OnSortColumn(column); });
@@ -145,13 +148,13 @@ void CDalvenaDlg::SetUpLists()
             [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
     connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
     connect(ManualName, &QLineEdit::textChanged, this, [this] {
-        UpdateControlState(7);
-        UpdateControlState(8);
+        UpdateControlState(EnableRule::AddManual);
+        UpdateControlState(EnableRule::SaveManual);
     });
     connect(ManualNumber, &QLineEdit::textChanged, this, [this] {
-        UpdateControlState(7);
-        UpdateControlState(8);
-        UpdateControlState(10);
+        UpdateControlState(EnableRule::AddManual);
+        UpdateControlState(EnableRule::SaveManual);
+        UpdateControlState(EnableRule::Send);
     });
     // The check box and the radio buttons follow their state, however it changes: a click, the
     // keyboard, or an assistive technology's toggle action.
@@ -167,15 +170,16 @@ void CDalvenaDlg::SetUpLists()
 
 void CDalvenaDlg::SetUpCustomControls()
 {
-    ManualName->SetTipText(resources::String(147));
+    ManualName->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
     ManualName->SetLimit(32);
     ManualName->CharFilter = NameChars;
-    ManualNumber->SetTipText(resources::String(148));
+    ManualNumber->SetTipText(resources::String(IDS_TIP_FAX_CHARS));
     ManualNumber->SetLimit(32);
     ManualNumber->CharFilter = FaxNumberChars;
-    SearchEdit->SetTipText(resources::String(149));
+    SearchEdit->SetTipText(resources::String(IDS_TIP_SEARCH));
     SearchEdit->CharFilter = SearchChars;
-    const int tips[] = {150, 151, 152, 153};
+    const int tips[] = {IDS_TIP_REMOVE_RECIPIENTS, IDS_ADD_RECIPIENTS, IDS_TIP_READ_PHONEBOOK,
+                        IDS_TIP_WRITE_PHONEBOOK};
     CVxButton* buttons[] = {RemoveRecipientsButton, AddRecipientsButton, ReadPhonebookButton,
                             WritePhonebookButton};
     for (int i = 0; i < 4; ++i)
@@ -194,11 +198,11 @@ void CDalvenaDlg::PlaceTopmost()
 
 void CDalvenaDlg::OnTimer(int id)
 {
-    if (id != 6)
+    if (id != kTopmostTimer)
         return;
     ++TopmostTicks;
     if (TopmostTicks > 5)
-        KillTimer(6);
+        KillTimer(kTopmostTimer);
     PlaceTopmost();
 }
 
@@ -344,7 +348,7 @@ void CDalvenaDlg::OnCancel()
 
 void CDalvenaDlg::OnExit()
 {
-    if (ShowMessageById(126, 175, true) == 1)
+    if (ShowMessageById(IDS_CANCEL_JOB, IDS_EXIT, true) == ui::IDOK)
         close(); // the close message: the cancel path
 }
 
@@ -357,7 +361,7 @@ bool CDalvenaDlg::AddRecipient(const QString& name, const QString& number, bool&
     for (int i = 0; i < n; ++i) {
         if (RecipientList->GetItemText(i, 0) == name && RecipientList->GetItemText(i, 1) == number) {
             if (duplicateWarning) {
-                ShowMessageById(115, 151, false);
+                ShowMessageById(IDS_RECIPIENT_IN_LIST, IDS_ADD_RECIPIENTS, false);
                 duplicateWarning = false;
             }
             return false;
@@ -365,7 +369,7 @@ bool CDalvenaDlg::AddRecipient(const QString& name, const QString& number, bool&
     }
     if (n >= 99) {
         if (fullWarning) {
-            ShowMessageById(129, 151, false);
+            ShowMessageById(IDS_RECIPIENTS_FULL, IDS_ADD_RECIPIENTS, false);
             fullWarning = false;
         }
         return false;
@@ -373,7 +377,7 @@ bool CDalvenaDlg::AddRecipient(const QString& name, const QString& number, bool&
     const int row = RecipientList->InsertItem(n, name);
     RecipientList->SetItemText(row, 1, number);
     RecipientList->EnsureVisible(row);
-    UpdateControlState(10);
+    UpdateControlState(EnableRule::Send);
     return true;
 }
 
@@ -381,7 +385,7 @@ void CDalvenaDlg::OnAddRecipients()
 {
     const QList<int> rows = SpeedDialList->SelectedRows();
     if (rows.isEmpty()) {
-        ShowMessageById(130, 151, false);
+        ShowMessageById(IDS_SELECT_ENTRIES_TO_ADD, IDS_ADD_RECIPIENTS, false);
         return;
     }
     bool duplicate = true;
@@ -400,18 +404,18 @@ void CDalvenaDlg::OnAddManual()
 void CDalvenaDlg::RemoveSelectedRecipients()
 {
     if (RecipientList->GetSelectedCount() > 0) {
-        if (ShowMessageById(102, 178, true) == 2)
+        if (ShowMessageById(IDS_DELETE_SELECTED_ITEMS, IDS_REMOVE_RECIPIENTS, true) == ui::IDCANCEL)
             return;
         for (int row = RecipientList->FirstSelected(); row >= 0; row = RecipientList->FirstSelected())
             RecipientList->DeleteItem(row);
     }
-    UpdateControlState(10);
+    UpdateControlState(EnableRule::Send);
 }
 
 void CDalvenaDlg::OnRemoveRecipientsButton()
 {
     if (RecipientList->GetSelectedCount() == 0) {
-        ShowMessageById(131, 178, false);
+        ShowMessageById(IDS_SELECT_RECIPIENTS_TO_REMOVE, IDS_REMOVE_RECIPIENTS, false);
         return;
     }
     RemoveSelectedRecipients();
@@ -424,15 +428,15 @@ void CDalvenaDlg::OnCoverPage()
     CoverEnabled = checked ? 1 : 0;
 }
 
-void CDalvenaDlg::UpdateControlState(int code)
+void CDalvenaDlg::UpdateControlState(EnableRule rule)
 {
     const bool loaded = PhoneBookLoaded != 0;
     const bool roomForEntries = static_cast<int>(m_store.SpeedDials.size()) < kMaxSpeedDials;
-    switch (code) {
-    case 7:
+    switch (rule) {
+    case EnableRule::AddManual:
         EnableItem(IDC_ADD_MANUAL, !ManualNumber->text().isEmpty());
         break;
-    case 8: {
+    case EnableRule::SaveManual: {
         QString name = ManualName->text();
         int i = 0;
         while (i < name.size() && name[i].isSpace())
@@ -440,34 +444,32 @@ void CDalvenaDlg::UpdateControlState(int code)
         EnableItem(IDC_SAVE_MANUAL, i < name.size() && !ManualNumber->text().isEmpty());
         break;
     }
-    case 9:
+    case EnableRule::DeleteRecipient:
         EnableItem(IDC_DELETE_RECIPIENT, RecipientList->GetSelectedCount() > 0);
         break;
-    case 10:
+    case EnableRule::Send:
         EnableItem(IDC_SEND, RecipientList->GetItemCount() > 0 || !ManualNumber->text().isEmpty());
         break;
-    case 13:
+    case EnableRule::AddEntry:
         EnableItem(IDC_ADD_ENTRY, loaded && roomForEntries);
         break;
-    case 14:
+    case EnableRule::DeleteEntry:
         EnableItem(IDC_DELETE_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0);
         break;
-    case 15:
+    case EnableRule::ModifyEntry:
         EnableItem(IDC_MODIFY_ENTRY, loaded && SpeedDialList->GetSelectedCount() > 0);
         break;
-    case 16:
+    case EnableRule::GroupSettings:
         EnableItem(IDC_GROUP_SETTINGS, loaded);
         break;
-    case 17:
+    case EnableRule::WritePhonebook:
         EnableItem(IDC_WRITE_PHONEBOOK, loaded && PhoneBookModified != 0);
         break;
-    case 18:
+    case EnableRule::Import:
         EnableItem(IDC_IMPORT, loaded && roomForEntries);
         break;
-    case 19:
+    case EnableRule::Export:
         EnableItem(IDC_EXPORT, loaded);
-        break;
-    default:
         break;
     }
 }
@@ -475,7 +477,7 @@ void CDalvenaDlg::UpdateControlState(int code)
 void CDalvenaDlg::MarkModified()
 {
     PhoneBookModified = 1;
-    UpdateControlState(17);
+    UpdateControlState(EnableRule::WritePhonebook);
 }
 
 void CDalvenaDlg::SetLoaded()
@@ -487,8 +489,10 @@ void CDalvenaDlg::SetLoaded()
 
 void CDalvenaDlg::ApplyEnableRules()
 {
-    for (int code = 13; code <= 19; ++code)
-        UpdateControlState(code);
+    for (EnableRule rule :
+         {EnableRule::AddEntry, EnableRule::DeleteEntry, EnableRule::ModifyEntry, EnableRule::GroupSettings,
+          EnableRule::WritePhonebook, EnableRule::Import, EnableRule::Export})
+        UpdateControlState(rule);
 }
 
 void CDalvenaDlg::ToggleExpanded()
@@ -501,12 +505,12 @@ void CDalvenaDlg::ToggleExpanded()
         CompactWidth = (edge.x() + edge.width()) + 2 * edge.x();
     }
     if (Expanded) {
-        SetItemText(IDC_EXPAND, resources::String(103));
+        SetItemText(IDC_EXPAND, resources::String(IDS_HIDE_PHONEBOOK));
         ResizeClient(FullWidth, FullHeight);
         ShowItem(IDC_ADD_RECIPIENTS, true);
         ShowItem(IDC_REMOVE_RECIPIENTS, true);
     } else {
-        SetItemText(IDC_EXPAND, resources::String(104));
+        SetItemText(IDC_EXPAND, resources::String(IDS_SHOW_PHONEBOOK));
         ResizeClient(CompactWidth, FullHeight);
         ShowItem(IDC_ADD_RECIPIENTS, false);
         ShowItem(IDC_REMOVE_RECIPIENTS, false);

@@ -26,7 +26,7 @@ struct SpeedDialRowKey
     QString GroupText;
 };
 
-/// The main window (template 102): recipients, typed numbers, the device's phonebook, the cover
+/// The main window (IDD_DALVENA): recipients, typed numbers, the device's phonebook, the cover
 /// page switch, send and exit.
 class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink, public PhonebookView
 {
@@ -65,8 +65,22 @@ public:
     // Recipients and enable rules.
     bool AddRecipient(const QString& name, const QString& number, bool& duplicateWarning, bool& fullWarning);
     void RemoveSelectedRecipients();
-    void UpdateControlState(int code);
-    /// Re-applies the phonebook enable rules (codes 13 to 19).
+    /// The enable rules: each enables one control of the window from its state.
+    enum class EnableRule {
+        AddManual = 7,       // IDC_ADD_MANUAL: a number is typed
+        SaveManual = 8,      // IDC_SAVE_MANUAL: a name (not only spaces) and a number are typed
+        DeleteRecipient = 9, // IDC_DELETE_RECIPIENT: a recipient is selected
+        Send = 10,           // IDC_SEND: recipients or a typed number
+        AddEntry = 13,       // the phonebook rules: read from the device first
+        DeleteEntry = 14,
+        ModifyEntry = 15,
+        GroupSettings = 16,
+        WritePhonebook = 17,
+        Import = 18,
+        Export = 19,
+    };
+    void UpdateControlState(EnableRule rule);
+    /// Re-applies the phonebook enable rules (AddEntry to Export).
     void ApplyEnableRules();
     void ToggleExpanded();
     void SubmitJob();

@@ -4,8 +4,8 @@
 #include "app/ResourceBundle.h"
 #include "device/PhonebookSync.h"
 #include "dialogs/MsgTipDlg.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "resources/Ids.h"
 
 int CDalvenaDlg::JobTimeoutMs = 20000;
 platform::UsbSystem* CDalvenaDlg::UsbSystemOverride = nullptr;
@@ -29,14 +29,14 @@ void CDalvenaDlg::StopDeviceLink()
 
 void CDalvenaDlg::OnReadPhonebook()
 {
-    if (PhoneBookLoaded && ShowMessageById(168, 176, true) == 2)
+    if (PhoneBookLoaded && ShowMessageById(IDS_CONFIRM_READ, IDS_READ_PHONEBOOK, true) == ui::IDCANCEL)
         return;
     StartJob(JobKind::Read);
 }
 
 void CDalvenaDlg::OnWritePhonebook()
 {
-    if (ShowMessageById(167, 177, true) == 2)
+    if (ShowMessageById(IDS_CONFIRM_WRITE, IDS_WRITE_PHONEBOOK, true) == ui::IDCANCEL)
         return;
     StartJob(JobKind::Write);
 }
@@ -61,16 +61,16 @@ void CDalvenaDlg::StartJob(JobKind kind)
     m_sync->SetJobTimeout(std::chrono::milliseconds(JobTimeoutMs));
     m_sync->StartJob(kind);
     CMsgTipDlg progress(this);
-    progress.MessageText = resources::String(read ? 144 : 145);
-    progress.Caption = resources::String(read ? 176 : 177);
+    progress.MessageText = resources::String(read ? IDS_READING : IDS_WRITING);
+    progress.Caption = resources::String(read ? IDS_READ_PHONEBOOK : IDS_WRITE_PHONEBOOK);
     progress.DoModal();
 }
 
 void CDalvenaDlg::EndOfWaiting(JobKind)
 {
     EnableItem(IDC_READ_PHONEBOOK, true);
-    UpdateControlState(17);
-    UpdateControlState(10);
+    UpdateControlState(EnableRule::WritePhonebook);
+    UpdateControlState(EnableRule::Send);
 }
 
 void CDalvenaDlg::ShowResult(int stringId, int outcome)

@@ -5,23 +5,14 @@
 #include "dialogs/AddItemDlg.h"
 #include "dialogs/GroupChecks.h"
 #include "dialogs/GroupDlgs.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QMenu>
 #include <QPoint>
 
 namespace {
-constexpr int kTextNoGroup = 110;
-constexpr int kCaptionAdd = 171;
-constexpr int kCaptionModify = 118;
-constexpr int kCaptionDelete = 172;
-constexpr int kMessageConfirmDelete = 102;
-constexpr int kMessageNoNumber = 124;
-constexpr int kMessageNoSelection = 127;
-constexpr int kMessageNotRead = 179;
-constexpr int kTextAddToGroup = 154;
 constexpr int kColumns = 4;
 } // namespace
 
@@ -32,17 +23,17 @@ void CDalvenaDlg::OnAddEntry()
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
     MarkModified();
-    for (int code : {13, 18})
-        UpdateControlState(code);
+    for (EnableRule rule : {EnableRule::AddEntry, EnableRule::Import})
+        UpdateControlState(rule);
 }
 
 void CDalvenaDlg::OnDeleteEntry()
 {
     if (SpeedDialList->GetSelectedCount() == 0) {
-        ShowMessageById(kMessageNoSelection, kCaptionDelete, false);
+        ShowMessageById(IDS_SELECT_ENTRY, IDS_DELETE, false);
         return;
     }
-    if (ShowMessageById(kMessageConfirmDelete, kCaptionDelete, true) == 2)
+    if (ShowMessageById(IDS_DELETE_SELECTED_ITEMS, IDS_DELETE, true) == ui::IDCANCEL)
         return;
     // A row whose entry went with an earlier row (one entry shown twice) just leaves the list.
     for (int row = SpeedDialList->FirstSelected(); row >= 0; row = SpeedDialList->FirstSelected()) {
@@ -51,8 +42,9 @@ void CDalvenaDlg::OnDeleteEntry()
         SpeedDialList->DeleteItem(row);
     }
     MarkModified();
-    for (int code : {13, 18, 14, 15})
-        UpdateControlState(code);
+    for (EnableRule rule :
+         {EnableRule::AddEntry, EnableRule::Import, EnableRule::DeleteEntry, EnableRule::ModifyEntry})
+        UpdateControlState(rule);
 }
 
 void CDalvenaDlg::OnModifyEntry()
@@ -61,7 +53,7 @@ void CDalvenaDlg::OnModifyEntry()
         return;
     const int row = SpeedDialList->FirstSelected();
     if (row < 0) {
-        ShowMessageById(kMessageNoSelection, kCaptionModify, false);
+        ShowMessageById(IDS_SELECT_ENTRY, IDS_MODIFY, false);
         return;
     }
     QString before[kColumns];
@@ -93,21 +85,21 @@ void CDalvenaDlg::OnSaveManual()
     if (!PhoneBookLoaded) {
         if (!Expanded)
             ToggleExpanded(); // show the phonebook controls, with the read button
-        ShowMessageById(kMessageNotRead, kCaptionAdd, false);
+        ShowMessageById(IDS_READ_FIRST, IDS_ADD_ENTRY, false);
         return;
     }
     const QString name = WithoutLeadingSpace(ManualName->text());
     const QString number = ManualNumber->text();
     const int index = m_store.FindFreeSpeedDialIndex();
     if (index < 0 || m_store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
-        ShowMessageById(kMessageNoNumber, kCaptionAdd, false);
+        ShowMessageById(IDS_NO_FREE_NUMBER, IDS_ADD_ENTRY, false);
         return;
     }
-    m_store.AddSpeedDial(index, name, number, resources::String(kTextNoGroup));
+    m_store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
     RefreshSpeedDialList();
     MarkModified();
-    for (int code : {13, 18})
-        UpdateControlState(code);
+    for (EnableRule rule : {EnableRule::AddEntry, EnableRule::Import})
+        UpdateControlState(rule);
 }
 
 void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint& globalPos)
@@ -115,7 +107,7 @@ void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint& globalPos)
     if (SpeedDialList->GetSelectedCount() == 0)
         return;
     QMenu menu(this);
-    QAction* action = menu.addAction(resources::String(kTextAddToGroup));
+    QAction* action = menu.addAction(resources::String(IDS_ADD_TO_GROUP));
     action->setObjectName(QString::number(ID_ADD_TO_GROUP));
     connect(action, &QAction::triggered, this, [this] { OnCommand(ID_ADD_TO_GROUP); });
     menu.exec(globalPos);

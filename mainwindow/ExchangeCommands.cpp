@@ -4,17 +4,7 @@
 #include "mainwindow/DalvenaDlg.h"
 #include "phonebook/Exchange.h"
 #include "platform/ui/FileDialog.h"
-
-namespace {
-
-constexpr int kCaptionImport = 173;
-constexpr int kCaptionExport = 174;
-constexpr int kMessageCannotOpen = 133;
-constexpr int kMessageImported = 134;
-constexpr int kMessageExported = 135;
-constexpr int kMessageImportCounts = 162; // entries added: %1, records skipped: %2
-
-} // namespace
+#include "resources/Ids.h"
 
 void CDalvenaDlg::OnImport()
 {
@@ -23,22 +13,23 @@ void CDalvenaDlg::OnImport()
         return;
     QByteArray bytes;
     if (!ReadImportFile(path, bytes)) {
-        ShowMessageById(kMessageCannotOpen, kCaptionImport, false);
+        ShowMessageById(IDS_CANNOT_OPEN_FILE, IDS_IMPORT, false);
         return;
     }
     const ExchangeFormat format = ExchangeFormatOfPath(path);
     const ImportResult result = ImportBytes(m_store, bytes, format);
     RefreshSpeedDialList();
     MarkModified();
-    UpdateControlState(13);
-    UpdateControlState(18);
-    // A file of neither format was not read at all, and a full store was reported (message 123).
+    UpdateControlState(EnableRule::AddEntry);
+    UpdateControlState(EnableRule::Import);
+    // A file of neither format was not read at all, and a full store was reported
+    // (IDS_IMPORT_NO_FREE_NUMBER).
     const bool nothingTaken = result.Added == 0 && !result.StoreFull && format != ExchangeFormat::None;
     if (result.Skipped > 0 || nothingTaken)
-        ShowMessageById(kMessageImportCounts, kCaptionImport, false,
+        ShowMessageById(IDS_IMPORT_COUNTS, IDS_IMPORT, false,
                         {QString::number(result.Added), QString::number(result.Skipped)});
     else if (result.Added > 0)
-        ShowMessageById(kMessageImported, kCaptionImport, false);
+        ShowMessageById(IDS_IMPORTED, IDS_IMPORT, false);
 }
 
 void CDalvenaDlg::OnExport()
@@ -49,8 +40,8 @@ void CDalvenaDlg::OnExport()
     // A file that could be created but not written whole is reported like one that could not be
     // created, never as exported.
     if (!SaveFileLogged(path, ExportBytes(m_store, ExchangeFormatOfPath(path)))) {
-        ShowMessageById(kMessageCannotOpen, kCaptionExport, false);
+        ShowMessageById(IDS_CANNOT_OPEN_FILE, IDS_EXPORT, false);
         return;
     }
-    ShowMessageById(kMessageExported, kCaptionExport, false);
+    ShowMessageById(IDS_EXPORTED, IDS_EXPORT, false);
 }

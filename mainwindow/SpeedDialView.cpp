@@ -2,18 +2,16 @@
 // search and sorting by a header click.
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "mainwindow/SpeedDialSort.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
-constexpr int kTextAllGroups = 109;
-constexpr int kTextNoGroup = 110;
 // Items of the group filter box.
 constexpr int kAllGroupsItem = 0;
 constexpr int kNoGroupItem = 1;
@@ -57,14 +55,14 @@ QString CDalvenaDlg::GroupTextOf(int index) const
             text += PhoneBookStore::Text(g.Name) + QLatin1Char('\\');
     while (text.endsWith(QLatin1Char('\\')))
         text.chop(1);
-    return text.isEmpty() && !InAnyGroup(index) ? resources::String(kTextNoGroup) : text;
+    return text.isEmpty() && !InAnyGroup(index) ? resources::String(IDS_NO_GROUP) : text;
 }
 
 void CDalvenaDlg::AfterFill()
 {
     SpeedDialList->EnsureVisible(0);
-    UpdateControlState(14);
-    UpdateControlState(15);
+    UpdateControlState(EnableRule::DeleteEntry);
+    UpdateControlState(EnableRule::ModifyEntry);
 }
 
 void CDalvenaDlg::FillAllEntries()
@@ -105,7 +103,7 @@ void CDalvenaDlg::AppendGroupMembers(const GroupEntry& group)
 
 void CDalvenaDlg::AppendUngrouped()
 {
-    const QString noGroup = resources::String(kTextNoGroup);
+    const QString noGroup = resources::String(IDS_NO_GROUP);
     for (const SpeedDialEntry& e : m_store.SpeedDials)
         if (!InAnyGroup(e.Index) && EntryPassesSearch(e))
             SpeedDialList->AppendRow(EntryColumns(e) << noGroup);
@@ -185,8 +183,8 @@ void CDalvenaDlg::RefillGroupFilter()
     const int selected = GroupFilter->currentIndex();
     const QString remembered = GroupFilter->currentText();
     GroupFilter->clear();
-    GroupFilter->addItem(resources::String(kTextAllGroups));
-    GroupFilter->addItem(resources::String(kTextNoGroup));
+    GroupFilter->addItem(resources::String(IDS_ALL_GROUPS));
+    GroupFilter->addItem(resources::String(IDS_NO_GROUP));
     for (const GroupEntry& g : m_store.Groups)
         GroupFilter->addItem(PhoneBookStore::Text(g.Name));
     if (selected < kFirstGroupItem) {
@@ -292,6 +290,6 @@ void CDalvenaDlg::OnSortColumn(int column)
     for (int i : order)
         SpeedDialList->AppendRow(rows[i]);
     SpeedDialList->setUpdatesEnabled(true);
-    UpdateControlState(14);
-    UpdateControlState(15);
+    UpdateControlState(EnableRule::DeleteEntry);
+    UpdateControlState(EnableRule::ModifyEntry);
 }

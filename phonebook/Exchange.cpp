@@ -1,4 +1,5 @@
 #include "phonebook/Exchange.h"
+#include "resources/Ids.h"
 
 #include "app/ResourceBundle.h"
 #include "phonebook/PhoneBookStore.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kStringCsvHeading = 155;
 constexpr qsizetype kMaxHeadingBytes = 255;
 
 // The stored bytes of a field, up to its terminator (a full field has none).
@@ -52,7 +52,7 @@ QByteArray ExportVCard(const PhoneBookStore& store)
 
 QByteArray ExportCsv(const PhoneBookStore& store)
 {
-    QByteArray out = platform::ToCodePageFitting(resources::String(kStringCsvHeading), kMaxHeadingBytes);
+    QByteArray out = platform::ToCodePageFitting(resources::String(IDS_CSV_HEADING), kMaxHeadingBytes);
     for (const SpeedDialEntry& e : store.SpeedDials) {
         out += FieldBytes(e.Name);
         out += ',';

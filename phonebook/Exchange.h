@@ -28,7 +28,7 @@ struct ImportResult
     /// Records (vCards, CSV lines) read whole that gave no entry: no name or no number, or values
     /// that the filters emptied. Blank lines and headings are no records.
     int Skipped = 0;
-    /// The parse ended early because no speed-dial number was free (message 123/173 was shown).
+    /// The parse ended early because no speed-dial number was free (IDS_IMPORT_NO_FREE_NUMBER was shown).
     bool StoreFull = false;
 };
 
@@ -41,7 +41,7 @@ ImportResult ImportBytes(PhoneBookStore& store, QByteArrayView bytes, ExchangeFo
 /// `utf8` says that the file is known to be UTF-8 (it began with a byte order mark).
 ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8 = false);
 /// Lines "name,number" ending in CR LF in the wide text of a file; a line whose name is the
-/// name-column caption (string 106) is a heading.
+/// name-column caption (IDS_COLUMN_NAME) is a heading.
 ImportResult ImportCsv(PhoneBookStore& store, QStringView text);
 /// A contacts export with a heading row (Outlook, Google, Thunderbird): quoted CSV fields, the
 /// display name (or first and last name, or company) and the work fax column.

@@ -1,5 +1,6 @@
 // Reading an import file, choosing its parser, and what the parsers share.
 #include "phonebook/ExchangeImport.h"
+#include "resources/Ids.h"
 
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
@@ -13,11 +14,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kStringNameCaption = 106;
-constexpr int kStringNoGroup = 110;
-constexpr int kMessageNoFreeNumber = 123;
-constexpr int kCaptionImport = 173;
 
 struct CharsetCodePage
 {
@@ -56,11 +52,11 @@ bool AddRecord(PhoneBookStore& store, const QString& name, const QString& number
     const int index = store.FindFreeSpeedDialIndex();
     // Entries with numbers outside 1..200 can fill the store before the numbers run out.
     if (index < 0 || store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
-        ShowMessageById(kMessageNoFreeNumber, kCaptionImport, false);
+        ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
         result.StoreFull = true;
         return false;
     }
-    store.AddSpeedDial(index, name, number, resources::String(kStringNoGroup));
+    store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
     ++result.Added;
     return true;
 }
@@ -146,7 +142,7 @@ QString DecodeImportText(QByteArrayView bytes)
 
 ImportResult ImportCsv(PhoneBookStore& store, QStringView text)
 {
-    const QString heading = resources::String(kStringNameCaption);
+    const QString heading = resources::String(IDS_COLUMN_NAME);
     ImportResult result;
     qsizetype pos = 0;
     for (;;) {

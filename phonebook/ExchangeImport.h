@@ -11,7 +11,7 @@ namespace exchange {
 
 /// Adds one record's filtered name and number under the lowest free number, or counts the record
 /// as skipped when either is empty (a name of spaces only, what the name filter leaves of a
-/// non-Latin name, counts as empty). False ends the parse: no number was free (message 123).
+/// non-Latin name, counts as empty). False ends the parse: no number was free (IDS_IMPORT_NO_FREE_NUMBER).
 bool AddRecord(PhoneBookStore& store, const QString& name, const QString& number, ImportResult& result);
 
 /// A vCard or contacts value: white space trimmed, then the name or number filter.

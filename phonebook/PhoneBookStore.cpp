@@ -1,4 +1,5 @@
 #include "phonebook/PhoneBookStore.h"
+#include "resources/Ids.h"
 
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
@@ -9,11 +10,6 @@
 
 namespace {
 
-constexpr int kMessageNoFreeGroup = 117;
-constexpr int kCaptionNoFreeGroup = 171;
-constexpr int kMessageGroupFull = 128;
-constexpr int kCaptionGroupFull = 154;
-constexpr int kStringNoGroup = 110;
 constexpr int kMaxTextChars = kTextField - 1;
 
 // The first 32 characters of a user text; a surrogate pair is never split.
@@ -101,7 +97,7 @@ std::uint8_t PhoneBookStore::FindFreeGroupId() const
     if (Groups.size() < static_cast<std::size_t>(kMaxGroups))
         if (const int id = SmallestUnused<kMaxGroups>(Groups, &GroupEntry::GroupId); id > 0)
             return static_cast<std::uint8_t>(id);
-    ShowMessageById(kMessageNoFreeGroup, kCaptionNoFreeGroup, false);
+    ShowMessageById(IDS_NO_FREE_GROUP, IDS_ADD_ENTRY, false);
     return kNoGroupId;
 }
 
@@ -129,7 +125,7 @@ bool PhoneBookStore::CreateGroup(const QString& name)
 
 bool PhoneBookStore::SetGroupMembership(const QString& groupName, int index, bool add, bool& warn)
 {
-    if (groupName == resources::String(kStringNoGroup))
+    if (groupName == resources::String(IDS_NO_GROUP))
         return true;
     const int pos = FindGroupPosition(groupName);
     return pos >= 0 && SetGroupMembershipAt(static_cast<std::size_t>(pos), index, add, warn);
@@ -167,7 +163,7 @@ bool PhoneBookStore::SetGroupMembershipAt(std::size_t position, int index, bool 
         return true;
     }
     if (warn) {
-        ShowMessageById(kMessageGroupFull, kCaptionGroupFull, false);
+        ShowMessageById(IDS_GROUP_FULL, IDS_ADD_TO_GROUP, false);
         warn = false;
     }
     return false;

@@ -52,13 +52,13 @@ public:
     bool AppendGroup(const GroupEntry& group);
     void AddSpeedDial(int index, const QString& name, const QString& number, const QString& groupName);
     [[nodiscard]] int FindFreeSpeedDialIndex() const;
-    /// Smallest free group number 1..10; message 117/171 and kNoGroupId when all are used.
+    /// Smallest free group number 1..10; IDS_NO_FREE_GROUP and kNoGroupId when all are used.
     std::uint8_t FindFreeGroupId() const;
     [[nodiscard]] int FindGroupPosition(const QString& name) const;
     [[nodiscard]] bool GroupNameExists(const QString& name) const { return FindGroupPosition(name) >= 0; }
     bool CreateGroup(const QString& name);
     /// Adds the number to or removes it from the first group of that name; the no-group text
-    /// changes nothing (true). False for a name no group bears, for a full group (message 128/154
+    /// changes nothing (true). False for a name no group bears, for a full group (IDS_GROUP_FULL
     /// when `warn` is set, which clears it) and for adding a number outside 1..200.
     bool SetGroupMembership(const QString& groupName, int index, bool add, bool& warn);
     /// The same for the group at that position, whatever its name (a device may send a group

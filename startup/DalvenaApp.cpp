@@ -8,6 +8,7 @@
 #include "job/JobInfoFile.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/SocketStartup.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,7 +86,7 @@ int CDalvenaApp::Run(const QString& commandLine)
     InstallMessageDialog();
     if (!platform::SocketStartup()) {
         // No bundle is loaded yet: the built-in texts speak.
-        ShowMessageById(169, 165, false);
+        ShowMessageById(IDS_NETWORK_NOT_STARTED, IDS_FAX, false);
         return ExitCode;
     }
     LoadResourceLibrary();

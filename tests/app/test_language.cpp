@@ -1,6 +1,7 @@
 #include "app/Language.h"
 #include "app/ResourceBundle.h"
 #include "platform/Paths.h"
+#include "resources/Ids.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -180,7 +181,7 @@ void TestLanguage::hebrewWithoutBundle()
 void TestLanguage::englishBundleLoads()
 {
     QVERIFY(resources::LoadBundle(m_driver.path() + QStringLiteral("/3/kvx3300dalvenaenus.rcc")));
-    QCOMPARE(resources::String(106), QStringLiteral("Name"));
+    QCOMPARE(resources::String(IDS_COLUMN_NAME), QStringLiteral("Name"));
     QVERIFY(resources::Template(102) != nullptr);
     QVERIFY(resources::Template(102)->find(1031) != nullptr);
     QVERIFY(!resources::LoadBundle(m_driver.path() + QStringLiteral("/3/missing.rcc")));
@@ -230,7 +231,8 @@ void TestLanguage::germanFromMachineFileStartsInGerman()
     SetRegistry(QStringLiteral("German"));
     QCOMPARE(LoadResourceLibrary(), 1);
     QCOMPARE(LanguageName(), QStringLiteral("German"));
-    QCOMPARE(resources::String(140), QStringLiteral("Das Telefonbuch wurde aus dem Gerät gelesen."));
+    QCOMPARE(resources::String(IDS_READ_DONE),
+             QStringLiteral("Das Telefonbuch wurde aus dem Gerät gelesen."));
     qunsetenv("LC_ALL");
     qputenv("DALVENA_DRIVER_DIR", m_driver.path().toLocal8Bit());
 }

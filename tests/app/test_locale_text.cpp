@@ -5,6 +5,7 @@
 #include "cover/CoverSettings.h"
 #include "cover/SettingsFile.h"
 #include "platform/CodePage.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QFile>
@@ -98,9 +99,9 @@ void TestLocaleText::coverTextStoredInLocaleCodePage()
     CCoverSetDlg d;
     d.RenderOnly = true;
     d.Create();
-    Type(d.Item(1005), text);
-    Type(d.Item(1010), text);
-    d.CheckItem(1056, true);
+    Type(d.Item(IDC_COVER_TO), text);
+    Type(d.Item(IDC_COVER_NOTE), text);
+    d.CheckItem(IDC_COVER_REMEMBER, true);
     d.ItemAs<QPushButton>(1)->click();
     QCOMPARE(d.result(), int(ui::IDOK));
     SaveSettingsFile();

@@ -1,6 +1,7 @@
 #include "app/Messages.h"
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
+#include "resources/Ids.h"
 #include "support/MessageRecorder.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "cover/CoverSettings.h"
 #include "cover/PreviewStatic.h"
 #include "platform/CodePage.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -276,18 +277,18 @@ void TestCoverDialog::firstRunDefaults()
     QCOMPARE(p->objectName(), u"65535"_qs);
     QCOMPARE(p->Style, 13);
     QCOMPARE(p->Language, 5);
-    QCOMPARE(d.ItemAs<QComboBox>(1011)->count(), 3);
-    QCOMPARE(d.ItemAs<QComboBox>(1013)->count(), 11);
-    QCOMPARE(d.ItemAs<QComboBox>(1013)->currentIndex(), 4);
+    QCOMPARE(d.ItemAs<QComboBox>(IDC_COVER_STYLE)->count(), 3);
+    QCOMPARE(d.ItemAs<QComboBox>(IDC_COVER_LANGUAGE)->count(), 11);
+    QCOMPARE(d.ItemAs<QComboBox>(IDC_COVER_LANGUAGE)->currentIndex(), 4);
     QCOMPARE(d.DateFormats.size(), 11);
-    QVERIFY(!d.IsChecked(1056));
-    QVERIFY(d.IsItemEnabled(1010));
-    QCOMPARE(d.ItemAs<QDateEdit>(1055)->date(), QDate::currentDate());
+    QVERIFY(!d.IsChecked(IDC_COVER_REMEMBER));
+    QVERIFY(d.IsItemEnabled(IDC_COVER_NOTE));
+    QCOMPARE(d.ItemAs<QDateEdit>(IDC_COVER_DATE)->date(), QDate::currentDate());
     QString today;
     QVERIFY(FormatCoverDate(5, QDate::currentDate(), today));
     QCOMPARE(p->DateText, today);
-    QCOMPARE(d.ItemAs<CVxEdit>(1005)->maxLength(), 128);
-    QCOMPARE(d.ItemAs<CVxTextEdit>(1010)->TextLimit, 750);
+    QCOMPARE(d.ItemAs<CVxEdit>(IDC_COVER_TO)->maxLength(), 128);
+    QCOMPARE(d.ItemAs<CVxTextEdit>(IDC_COVER_NOTE)->TextLimit, 750);
 
     LanguageName().clear();
     CCoverSetDlg empty;
@@ -308,16 +309,16 @@ void TestCoverDialog::storedSettingsShown()
     CCoverSetDlg d;
     d.RenderOnly = true;
     d.Create();
-    QCOMPARE(d.ItemAs<QComboBox>(1011)->currentIndex(), 2);
-    QCOMPARE(d.ItemAs<QComboBox>(1013)->currentIndex(), 9); // Japanese shows the Polish item
-    QCOMPARE(d.GetItemText(1005), u"Smith"_qs);
-    QCOMPARE(d.GetItemText(1010), u"a\nb"_qs);
+    QCOMPARE(d.ItemAs<QComboBox>(IDC_COVER_STYLE)->currentIndex(), 2);
+    QCOMPARE(d.ItemAs<QComboBox>(IDC_COVER_LANGUAGE)->currentIndex(), 9); // Japanese shows the Polish item
+    QCOMPARE(d.GetItemText(IDC_COVER_TO), u"Smith"_qs);
+    QCOMPARE(d.GetItemText(IDC_COVER_NOTE), u"a\nb"_qs);
     QCOMPARE(d.Preview()->NoteText, u"a\r\nb"_qs);
     QCOMPARE(d.Preview()->DateText, u"2024/03/05"_qs);
     QCOMPARE(d.Preview()->Language, 10);
-    QVERIFY(d.IsChecked(1056));
+    QVERIFY(d.IsChecked(IDC_COVER_REMEMBER));
     // Picking the item shown switches to Polish, which keeps the year-first date.
-    d.ItemAs<QComboBox>(1013)->setCurrentIndex(9);
+    d.ItemAs<QComboBox>(IDC_COVER_LANGUAGE)->setCurrentIndex(9);
     d.OnChoiceChanged();
     QCOMPARE(d.Preview()->Language, 11);
     QCOMPARE(d.Preview()->DateText, u"2024/03/05"_qs);
@@ -334,7 +335,7 @@ void TestCoverDialog::outOfRangeRecord()
     d.Create();
     QCOMPARE(d.Preview()->Style, 99);
     QCOMPARE(d.Preview()->Language, 5); // derived from the UI language
-    QCOMPARE(d.ItemAs<QComboBox>(1011)->currentIndex(), 0);
+    QCOMPARE(d.ItemAs<QComboBox>(IDC_COVER_STYLE)->currentIndex(), 0);
     QCOMPARE(d.Preview()->PageWidth, 1728);
     QCOMPARE(d.Preview()->PageHeight, 2287); // A4, fine
     QVERIFY(d.Preview()->RenderCoverFile(u"1Cover"_qs));
@@ -350,14 +351,14 @@ void TestCoverDialog::styleNoNoteDisablesNote()
     CCoverSetDlg d;
     d.RenderOnly = true;
     d.Create();
-    d.SetItemText(1010, u"keep me"_qs);
-    d.ItemAs<QComboBox>(1011)->setCurrentIndex(1);
+    d.SetItemText(IDC_COVER_NOTE, u"keep me"_qs);
+    d.ItemAs<QComboBox>(IDC_COVER_STYLE)->setCurrentIndex(1);
     d.OnChoiceChanged();
     QCOMPARE(d.Preview()->Style, 14);
-    QVERIFY(!d.IsItemEnabled(1010));
-    d.ItemAs<QComboBox>(1011)->setCurrentIndex(2);
+    QVERIFY(!d.IsItemEnabled(IDC_COVER_NOTE));
+    d.ItemAs<QComboBox>(IDC_COVER_STYLE)->setCurrentIndex(2);
     d.OnChoiceChanged();
-    QVERIFY(d.IsItemEnabled(1010));
+    QVERIFY(d.IsItemEnabled(IDC_COVER_NOTE));
     QCOMPARE(d.Preview()->NoteText, u"keep me"_qs);
 }
 
@@ -366,16 +367,16 @@ void TestCoverDialog::okStoresSettings()
     CCoverSetDlg d;
     d.RenderOnly = true;
     d.Create();
-    d.SetItemText(1005, u"Smith"_qs);
-    d.SetItemText(1006, u"Jones"_qs);
-    d.SetItemText(1008, u"Figures"_qs);
-    d.SetItemText(1010, u"line 1\nline 2"_qs);
-    d.ItemAs<QComboBox>(1011)->setCurrentIndex(2);
-    d.ItemAs<QComboBox>(1013)->setCurrentIndex(2);
+    d.SetItemText(IDC_COVER_TO, u"Smith"_qs);
+    d.SetItemText(IDC_COVER_FROM, u"Jones"_qs);
+    d.SetItemText(IDC_COVER_SUBJECT, u"Figures"_qs);
+    d.SetItemText(IDC_COVER_NOTE, u"line 1\nline 2"_qs);
+    d.ItemAs<QComboBox>(IDC_COVER_STYLE)->setCurrentIndex(2);
+    d.ItemAs<QComboBox>(IDC_COVER_LANGUAGE)->setCurrentIndex(2);
     d.OnChoiceChanged();
-    d.ItemAs<QDateEdit>(1055)->setDate(QDate(2024, 3, 5));
+    d.ItemAs<QDateEdit>(IDC_COVER_DATE)->setDate(QDate(2024, 3, 5));
     QCOMPARE(d.Preview()->DateText, u"05.03.2024"_qs);
-    d.CheckItem(1056, true);
+    d.CheckItem(IDC_COVER_REMEMBER, true);
     d.ItemAs<QPushButton>(1)->click();
     QCOMPARE(d.result(), int(ui::IDOK));
     const CoverSettings& s = TheCoverSettings();
@@ -396,7 +397,7 @@ void TestCoverDialog::cancelKeepsSettings()
     CCoverSetDlg d;
     d.RenderOnly = true;
     d.Create();
-    d.SetItemText(1005, u"After"_qs);
+    d.SetItemText(IDC_COVER_TO, u"After"_qs);
     d.ItemAs<QPushButton>(2)->click();
     QCOMPARE(d.result(), int(ui::IDCANCEL));
     QCOMPARE(FieldText(TheCoverSettings().To), u"Before"_qs);
@@ -410,7 +411,7 @@ void TestCoverDialog::layoutAt1000x700()
     d.RenderOnly = true;
     d.Create();
     d.LayoutControls(1000, 700);
-    QCOMPARE(d.ControlRect(1010).height(), 346);
+    QCOMPARE(d.ControlRect(IDC_COVER_NOTE).height(), 346);
     QCOMPARE(d.ControlRect(1).topLeft(), QPoint(767, 654));
     QCOMPARE(d.PreviewArea, QRect(21, 11, 531, 665));
     const QRect expected = CoverPreviewRect(d.PreviewArea, 0);
@@ -464,8 +465,8 @@ void TestCoverDialog::helpContext()
     d.Create();
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    d.Item(1056)->setFocus();
-    QTRY_VERIFY(d.Item(1056)->hasFocus());
+    d.Item(IDC_COVER_REMEMBER)->setFocus();
+    QTRY_VERIFY(d.Item(IDC_COVER_REMEMBER)->hasFocus());
     QTest::keyClick(&d, Qt::Key_F1);
     SetUrlOpener(previous);
     QCOMPARE(urls.size(), 1);

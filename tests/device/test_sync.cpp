@@ -5,9 +5,9 @@
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "dialogs/MsgTipDlg.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
@@ -239,7 +239,7 @@ void TestSync::writeSendsExactBytes()
     QCOMPARE(written, resources::String(138));
     QVERIFY(!dlg.IsPhoneBookModified());
     QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{167, 177}}));
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_CONFIRM_WRITE, IDS_WRITE_PHONEBOOK}}));
     // The bytes of the write, as written out here, in the emulator's log.
     const QByteArray sd = emutest::FixtureSpeedDials().replace(1, 1, "\x03") + char(3) +
                           emutest::Field("Carl") + emutest::Field("+1 555");
@@ -362,8 +362,8 @@ void TestSync::failedReadChangesNothing()
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
-    QCOMPARE(read, resources::String(141));
-    QCOMPARE(written, resources::String(138));
+    QCOMPARE(read, resources::String(IDS_READ_FAILED));
+    QCOMPARE(written, resources::String(IDS_WRITE_DONE));
     QCOMPARE(store.SpeedDials.size(), std::size_t(3));
     QCOMPARE(PhoneBookStore::Text(store.SpeedDials[2].Name), QStringLiteral("Di"));
     QCOMPARE(store.Groups.size(), std::size_t(1));
@@ -436,7 +436,7 @@ void TestSync::readOverLoadedAsksFirst()
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{168, 176}}));
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_CONFIRM_READ, IDS_READ_PHONEBOOK}}));
 }
 
 void TestSync::lateReplyIsStillHandled()
@@ -453,7 +453,7 @@ void TestSync::lateReplyIsStillHandled()
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
-    QCOMPARE(result, resources::String(137));
+    QCOMPARE(result, resources::String(IDS_READ_TIMED_OUT));
     QCOMPARE(TheStore().SpeedDials.size(), std::size_t(2));
 }
 

@@ -5,6 +5,7 @@
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
 #include "dialogs/AddItemDlg.h"
+#include "resources/Ids.h"
 #include "support/DialogActions.h"
 #include "support/MessageRecorder.h"
 #include "support/PhoneBookFixture.h"
@@ -107,7 +108,8 @@ void TestAddItem::offeredNumbers()
         QCOMPARE(number->itemText(count - 1), last);
         QVERIFY(number->isEnabled());
         QCOMPARE(Items(dlg.ItemAs<QComboBox>(kGroup)),
-                 (QStringList{resources::String(110), resources::String(111), QStringLiteral("Work")}));
+                 (QStringList{resources::String(IDS_NO_GROUP), resources::String(IDS_NEW_GROUP_ITEM),
+                              QStringLiteral("Work")}));
         QCOMPARE(dlg.ItemAs<QComboBox>(kGroup)->currentIndex(), 0);
         for (int id : {kNewGroup, kNewGroupLabel, kGroupList})
             QVERIFY2(!dlg.Item(id)->isVisible(), qPrintable(QString::number(id)));
@@ -128,7 +130,7 @@ void TestAddItem::noFreeNumber()
         dlg.SetItemText(kName, QStringLiteral("Ann"));
         dlg.SetItemText(kFax, QStringLiteral("123"));
         Press(dlg, ui::IDOK);
-        QCOMPARE(m_shown, (Shown{{124, 171}}));
+        QCOMPARE(m_shown, (Shown{{IDS_NO_FREE_NUMBER, IDS_ADD_ENTRY}}));
         QVERIFY(dlg.isVisible());
         Press(dlg, ui::IDCANCEL);
     });
@@ -151,10 +153,11 @@ void TestAddItem::rejectedInput_data()
                                         << "" << 0 << "" << 112;
     QTest::newRow("new group without a name") << "Ann"
                                               << "123" << 1 << "" << 114;
-    QTest::newRow("new group named like all groups") << "Ann"
-                                                     << "123" << 1 << resources::String(109) << 122;
+    QTest::newRow("new group named like all groups")
+        << "Ann"
+        << "123" << 1 << resources::String(IDS_ALL_GROUPS) << 122;
     QTest::newRow("new group named like no group") << "Ann"
-                                                   << "123" << 1 << resources::String(110) << 122;
+                                                   << "123" << 1 << resources::String(IDS_NO_GROUP) << 122;
 }
 
 void TestAddItem::rejectedInput()
@@ -249,7 +252,7 @@ void TestAddItem::newGroupWithTenGroups()
         dlg.SetItemText(kName, QStringLiteral("Ann"));
         dlg.SetItemText(kFax, QStringLiteral("0123"));
         Press(dlg, ui::IDOK);
-        QCOMPARE(m_shown, (Shown{{117, 171}}));
+        QCOMPARE(m_shown, (Shown{{IDS_NO_FREE_GROUP, IDS_ADD_ENTRY}}));
         QVERIFY(dlg.isVisible());
         QVERIFY(dlg.Item(kNewGroup)->isVisible());
         Press(dlg, ui::IDCANCEL);
@@ -286,7 +289,7 @@ void TestAddItem::modifyMode()
         QCOMPARE(number->itemText(1), QStringLiteral("1"));
         QCOMPARE(number->count(), 1 + 198);
         QVERIFY(!number->isEnabled());
-        QCOMPARE(dlg.windowTitle(), resources::String(118));
+        QCOMPARE(dlg.windowTitle(), resources::String(IDS_MODIFY));
         QCOMPARE(dlg.GetItemText(kName), QStringLiteral("Bob"));
         const int filters[] = {22, 21, 22};
         const int tips[] = {147, 148, 147};
@@ -303,8 +306,8 @@ void TestAddItem::modifyMode()
         auto* list = dlg.ItemAs<ui::ListView>(kGroupList);
         QVERIFY(list->isVisible());
         QVERIFY(list->HasCheckBoxes());
-        QCOMPARE(list->horizontalHeaderItem(0)->text(), resources::String(156));
-        QCOMPARE(list->horizontalHeaderItem(2)->text(), resources::String(120));
+        QCOMPARE(list->horizontalHeaderItem(0)->text(), resources::String(IDS_COLUMN_USE));
+        QCOMPARE(list->horizontalHeaderItem(2)->text(), resources::String(IDS_COLUMN_GROUP_NAME));
         QCOMPARE(list->columnWidth(0), 40);
         QCOMPARE(list->columnWidth(1), 0);
         QCOMPARE(list->columnWidth(2), 110);
@@ -340,7 +343,7 @@ void TestAddItem::modifyApplies_data()
                                 << "A\\B\\C"
                                 << "Bob";
     QTest::newRow("no group") << QList<bool>{false, false, false} << "Bob"
-                              << "777" << resources::String(110) << "Bob";
+                              << "777" << resources::String(IDS_NO_GROUP) << "Bob";
     QTest::newRow("new name and number") << QList<bool>{true, false, true} << "  Rob"
                                          << "778"
                                          << "A\\C"
@@ -395,7 +398,7 @@ void TestAddItem::modifyWithFullGroup()
         Press(dlg, ui::IDOK);
     });
     QCOMPARE(result, ui::IDOK);
-    QCOMPARE(m_shown, (Shown{{128, 154}}));
+    QCOMPARE(m_shown, (Shown{{IDS_GROUP_FULL, IDS_ADD_TO_GROUP}}));
     QCOMPARE(dlg.EntryGroupText, QStringLiteral("A\\C")); // the full group is left out
     QVERIFY(!MembersOf("B").contains(7));
 }

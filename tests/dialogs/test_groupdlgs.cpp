@@ -5,7 +5,7 @@
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupDlgs.h"
-#include "mainwindow/ControlIds.h"
+#include "resources/Ids.h"
 #include "support/DialogActions.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessageRecorder.h"
@@ -117,7 +117,7 @@ void TestGroupDlgs::managerListAndButtons()
     CGroupSetDlg dlg;
     const int result = RunModal(dlg, [&] {
         ui::ListView* list = ListOf(dlg);
-        QCOMPARE(list->horizontalHeaderItem(2)->text(), resources::String(119));
+        QCOMPARE(list->horizontalHeaderItem(2)->text(), resources::String(IDS_COLUMN_MEMBERS));
         QCOMPARE(list->columnWidth(0), 50);
         QCOMPARE(Column(list, 0), (QStringList{"2", "5"}));
         QCOMPARE(Column(list, 1), (QStringList{"Work", "Home"}));
@@ -125,7 +125,7 @@ void TestGroupDlgs::managerListAndButtons()
         QVERIFY(dlg.IsItemEnabled(kAdd));
         QVERIFY(!dlg.IsItemEnabled(kDelete) && !dlg.IsItemEnabled(kModify));
         dlg.OnCommand(kModify); // the disabled button's command
-        QCOMPARE(m_shown, (Shown{{166, 118}}));
+        QCOMPARE(m_shown, (Shown{{IDS_SELECT_GROUP, IDS_MODIFY}}));
         list->SetSelected(1, true);
         QVERIFY(dlg.IsItemEnabled(kDelete) && dlg.IsItemEnabled(kModify));
         // A double click edits the group: its name, its members checked, the modify caption.
@@ -134,7 +134,7 @@ void TestGroupDlgs::managerListAndButtons()
             [&](QWidget* w) {
                 edit = qobject_cast<CGroupNameSetDlg*>(w);
                 QVERIFY(edit);
-                QCOMPARE(edit->windowTitle(), resources::String(118));
+                QCOMPARE(edit->windowTitle(), resources::String(IDS_MODIFY));
                 QCOMPARE(edit->NameEdit->text(), QStringLiteral("Home"));
                 QCOMPARE(Checks(edit->EntryList), (QList<bool>{false, false, false, true}));
                 QCOMPARE(edit->EntryList->columnWidth(1), 80);
@@ -163,7 +163,7 @@ void TestGroupDlgs::addDisabledAtTenGroups()
         QVERIFY(!dlg.IsItemEnabled(kAdd));
         ListOf(dlg)->SetSelected(2, true);
         Press(dlg, kDelete);
-        QCOMPARE(m_shown, (Shown{{125, 172}}));
+        QCOMPARE(m_shown, (Shown{{IDS_DELETE_SELECTED_GROUPS, IDS_DELETE}}));
         QCOMPARE(ListOf(dlg)->GetItemCount(), 9);
         QVERIFY(dlg.IsItemEnabled(kAdd));
         QVERIFY(!dlg.IsItemEnabled(kDelete)); // the refilled list has no selection
@@ -182,9 +182,11 @@ void TestGroupDlgs::deleteGroups_data()
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QStringList>("left");
     const QStringList all{"Alpha", "Beta", "Gamma"};
-    QTest::newRow("nothing selected") << QList<int>{} << 1 << Shown{{166, 172}} << all;
-    QTest::newRow("cancelled") << QList<int>{0, 2} << 2 << Shown{{125, 172}} << all;
-    QTest::newRow("two groups") << QList<int>{0, 2} << 1 << Shown{{125, 172}} << QStringList{"Beta"};
+    QTest::newRow("nothing selected") << QList<int>{} << 1 << Shown{{IDS_SELECT_GROUP, IDS_DELETE}} << all;
+    QTest::newRow("cancelled") << QList<int>{0, 2} << 2 << Shown{{IDS_DELETE_SELECTED_GROUPS, IDS_DELETE}}
+                               << all;
+    QTest::newRow("two groups") << QList<int>{0, 2} << 1 << Shown{{IDS_DELETE_SELECTED_GROUPS, IDS_DELETE}}
+                                << QStringList{"Beta"};
 }
 
 void TestGroupDlgs::deleteGroups()
@@ -209,12 +211,13 @@ void TestGroupDlgs::deleteGroups()
     });
     QCOMPARE(m_shown, shown);
     QCOMPARE(GroupNames(), left);
-    QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + left));
+    QCOMPARE(FilterItems(main),
+             (QStringList{resources::String(IDS_ALL_GROUPS), resources::String(IDS_NO_GROUP)} + left));
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3})); // the members stay in the phonebook
     QCOMPARE(main.IsPhoneBookModified(), left.size() < 3 ? 1 : 0);
     if (left.size() < 3) // the speed-dial list shows what is left
         QCOMPARE(Column(main.SpeedDialList, 3),
-                 (QStringList{resources::String(110), "Beta", resources::String(110)}));
+                 (QStringList{resources::String(IDS_NO_GROUP), "Beta", resources::String(IDS_NO_GROUP)}));
 }
 
 void TestGroupDlgs::deleteViewedGroup_data()
@@ -226,7 +229,7 @@ void TestGroupDlgs::deleteViewedGroup_data()
     QTest::newRow("the viewed group") << "Beta" << 3 << 0 << QStringList{"1", "1", "3", "2"};
     QTest::newRow("a group after it") << "Beta" << 4 << 3 << QStringList{"1", "3"};
     QTest::newRow("a group named like the no-group item")
-        << resources::String(110) << 1 << 1 << QStringList{"2"};
+        << resources::String(IDS_NO_GROUP) << 1 << 1 << QStringList{"2"};
 }
 
 void TestGroupDlgs::deleteViewedGroup()
@@ -251,8 +254,8 @@ void TestGroupDlgs::deleteViewedGroup()
         Press(dlg, kDelete);
         Press(dlg, ui::IDOK);
     });
-    QCOMPARE(FilterItems(main),
-             (QStringList{resources::String(109), resources::String(110), "Alpha", "Gamma"}));
+    QCOMPARE(FilterItems(main), (QStringList{resources::String(IDS_ALL_GROUPS),
+                                             resources::String(IDS_NO_GROUP), "Alpha", "Gamma"}));
     QCOMPARE(main.GroupFilter->currentIndex(), selectedAfter);
     QCOMPARE(Column(main.SpeedDialList, 0), numbers);
 }
@@ -263,10 +266,12 @@ void TestGroupDlgs::renameGroup_data()
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QStringList>("groups");
     QTest::newRow("own name") << "Work" << Shown{} << QStringList{"Work", "Home"};
-    QTest::newRow("another group's name") << "Home" << Shown{{122, 118}} << QStringList{"Work", "Home"};
+    QTest::newRow("another group's name")
+        << "Home" << Shown{{IDS_GROUP_NAME_USED, IDS_MODIFY}} << QStringList{"Work", "Home"};
     QTest::newRow("new name") << "Office" << Shown{} << QStringList{"Office", "Home"};
     QTest::newRow("the no-group item's name")
-        << resources::String(110) << Shown{{122, 118}} << QStringList{"Work", "Home"};
+        << resources::String(IDS_NO_GROUP) << Shown{{IDS_GROUP_NAME_USED, IDS_MODIFY}}
+        << QStringList{"Work", "Home"};
 }
 
 void TestGroupDlgs::renameGroup()
@@ -323,12 +328,15 @@ void TestGroupDlgs::createGroup_data()
     QTest::addColumn<QList<int>>("checkedRows");
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QList<int>>("members");
-    QTest::newRow("empty name") << "" << QList<int>{0} << Shown{{114, 171}} << QList<int>{};
-    QTest::newRow("name in use") << "Work" << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
+    QTest::newRow("empty name") << "" << QList<int>{0} << Shown{{IDS_ENTER_GROUP_NAME, IDS_ADD_ENTRY}}
+                                << QList<int>{};
+    QTest::newRow("name in use") << "Work" << QList<int>{0} << Shown{{IDS_GROUP_NAME_USED, IDS_ADD_ENTRY}}
+                                 << QList<int>{};
     QTest::newRow("the all-groups item's name")
-        << resources::String(109) << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
-    QTest::newRow("the no-group item's name")
-        << resources::String(110) << QList<int>{0} << Shown{{122, 171}} << QList<int>{};
+        << resources::String(IDS_ALL_GROUPS) << QList<int>{0} << Shown{{IDS_GROUP_NAME_USED, IDS_ADD_ENTRY}}
+        << QList<int>{};
+    QTest::newRow("the no-group item's name") << resources::String(IDS_NO_GROUP) << QList<int>{0}
+                                              << Shown{{IDS_GROUP_NAME_USED, IDS_ADD_ENTRY}} << QList<int>{};
     QTest::newRow("new group") << "Team" << QList<int>{0, 2} << Shown{} << QList<int>{9, 5};
 }
 
@@ -377,7 +385,7 @@ void TestGroupDlgs::hundredCheckedEntries()
         dlg.NameEdit->setText(QStringLiteral("Big"));
         Press(dlg, ui::IDOK);
     });
-    QCOMPARE(m_shown, (Shown{{128, 171}}));
+    QCOMPARE(m_shown, (Shown{{IDS_GROUP_FULL, IDS_ADD_ENTRY}}));
     QCOMPARE(result, ui::IDOK);
     QList<int> first99;
     for (int i = 1; i <= 99; ++i)
@@ -432,8 +440,8 @@ void TestGroupDlgs::setGroupsOfSelection_data()
                                     << QList<int>{1, 2, 3} << QList<int>{};
     QTest::newRow("changed marks") << QList<bool>{false, true, true} << "B\\C" << QList<int>{}
                                    << QList<int>{1, 2, 3} << QList<int>{1, 3};
-    QTest::newRow("no group") << QList<bool>{false, false, false} << resources::String(110) << QList<int>{}
-                              << QList<int>{2} << QList<int>{};
+    QTest::newRow("no group") << QList<bool>{false, false, false} << resources::String(IDS_NO_GROUP)
+                              << QList<int>{} << QList<int>{2} << QList<int>{};
 }
 
 void TestGroupDlgs::setGroupsOfSelection()
@@ -494,7 +502,7 @@ void TestGroupDlgs::setGroupsWarnsOncePerOk()
         dlg.GroupList->SetCheck(1, true);
         Press(dlg, ui::IDOK);
     });
-    QCOMPARE(m_shown, (Shown{{128, 154}}));
+    QCOMPARE(m_shown, (Shown{{IDS_GROUP_FULL, IDS_ADD_TO_GROUP}}));
     QCOMPARE(Column(&speedDials, 3), (QStringList{"old", "A", "old", "A"}));
     QCOMPARE(MembersOf("A"), (QList<int>{2, 4}));
 }

@@ -5,7 +5,7 @@
 #include "controls/VxEdit.h"
 #include "dialogs/AddItemDlg.h"
 #include "dialogs/GroupDlgs.h"
-#include "mainwindow/ControlIds.h"
+#include "resources/Ids.h"
 #include "support/DialogActions.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessageRecorder.h"
@@ -163,10 +163,11 @@ void TestEditing::deleteEntries_data()
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QList<int>>("left");
     QTest::newRow("nothing selected")
-        << QList<int>{} << 1 << Shown{{127, 172}} << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << Shown{{102, 172}}
+        << QList<int>{} << 1 << Shown{{IDS_SELECT_ENTRY, IDS_DELETE}} << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << Shown{{IDS_DELETE_SELECTED_ITEMS, IDS_DELETE}}
                                    << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("three rows") << QList<int>{1, 2, 4} << 1 << Shown{{102, 172}} << QList<int>{1, 4, 6};
+    QTest::newRow("three rows") << QList<int>{1, 2, 4} << 1 << Shown{{IDS_DELETE_SELECTED_ITEMS, IDS_DELETE}}
+                                << QList<int>{1, 4, 6};
 }
 
 void TestEditing::deleteEntries()
@@ -345,7 +346,7 @@ void TestEditing::modifyUpdatesEveryRow_data()
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QStringList>("groupTexts");
     QTest::addColumn<QList<int>>("selected");
-    const QString none = resources::String(110);
+    const QString none = resources::String(IDS_NO_GROUP);
     QTest::newRow("all groups, row under B")
         << 0 << 1 << QList<bool>{true, true} << QStringList{"5", "5", "4", "6"}
         << QStringList{"A", "B", "B", none} << QList<int>{1};
@@ -407,7 +408,7 @@ void TestEditing::addToGroupUpdatesEveryRow_data()
     QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QStringList>("groupTexts");
     QTest::addColumn<QList<int>>("selected");
-    const QString none = resources::String(110);
+    const QString none = resources::String(IDS_NO_GROUP);
     QTest::newRow("confirmed") << true << QStringList{"5", "6", "4", "5", "6"}
                                << QStringList{"A", "A", "B", "B", "B"} << QList<int>{0, 1};
     QTest::newRow("cancelled") << false << QStringList{"5", "4", "6"} << QStringList{"A", "B", none}
@@ -442,14 +443,15 @@ void TestEditing::addToGroupUpdatesEveryRow()
 void TestEditing::groupsNamedLikeViewItems()
 {
     // A device may send groups named like the filter's own items; they stay groups.
-    const QByteArray noGroup = resources::String(110).toLatin1();
-    const QByteArray allGroups = resources::String(109).toLatin1();
+    const QByteArray noGroup = resources::String(IDS_NO_GROUP).toLatin1();
+    const QByteArray allGroups = resources::String(IDS_ALL_GROUPS).toLatin1();
     PutEntries(4, 6);
     PutGroup(1, noGroup.constData(), {5});
     PutGroup(2, allGroups.constData(), {6});
     CDalvenaDlg main;
     ShowLoaded(main);
-    QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{resources::String(110), noGroup, allGroups}));
+    QCOMPARE(Column(main.SpeedDialList, 3),
+             (QStringList{resources::String(IDS_NO_GROUP), noGroup, allGroups}));
     const QList<QStringList> shown{{"5", "6", "4"}, {"4"}, {"5"}, {"6"}};
     for (int item = 0; item < 4; ++item) {
         ShowView(main, item);
@@ -489,7 +491,7 @@ void TestEditing::saveTypedEntry_data()
     QList<int> all;
     for (int i = 1; i <= 200; ++i)
         all << i;
-    QTest::newRow("all numbers used") << all << Shown{{124, 171}} << 0;
+    QTest::newRow("all numbers used") << all << Shown{{IDS_NO_FREE_NUMBER, IDS_ADD_ENTRY}} << 0;
 }
 
 void TestEditing::saveTypedEntry()
@@ -519,7 +521,8 @@ void TestEditing::saveTypedEntry()
     QCOMPARE(PhoneBookStore::Text(e.FaxNumber), QStringLiteral("0123"));
     QCOMPARE(MembersOf("A"), QList<int>{1});
     const int last = main.SpeedDialList->GetItemCount() - 1;
-    QCOMPARE(Row(main.SpeedDialList, last), (QStringList{"3", "Ann", "0123", resources::String(110)}));
+    QCOMPARE(Row(main.SpeedDialList, last),
+             (QStringList{"3", "Ann", "0123", resources::String(IDS_NO_GROUP)}));
     QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 
@@ -565,7 +568,7 @@ void TestEditing::rightClickMenu()
         QCOMPARE(menu->actions().size(), 1);
         QAction* item = menu->actions().first();
         QCOMPARE(item->objectName(), QStringLiteral("5000"));
-        QCOMPARE(item->text(), resources::String(154));
+        QCOMPARE(item->text(), resources::String(IDS_ADD_TO_GROUP));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     });
     main.SpeedDialList->SetSelected(1, true);

@@ -1,12 +1,12 @@
 // The import and export commands of the main window: dialogs, files, messages and enable rules.
 #include "app/JobParams.h"
 #include "app/Messages.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "phonebook/Exchange.h"
 #include "platform/CodePage.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
@@ -122,7 +122,7 @@ void TestExchangeCommands::exportThenImport()
         QVERIFY(request.Save);
         QCOMPARE(request.DefaultName, QStringLiteral("FaxPhoneBook"));
         QCOMPARE(request.NameFilters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
-        QCOMPARE(m_shown, (Shown{{135, 174}}));
+        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}}));
         QCOMPARE(ReadAll(path), ExportBytes(TheStore(), ExchangeFormatOfPath(path)));
         QVERIFY(!dlg.IsPhoneBookModified());
 
@@ -133,7 +133,7 @@ void TestExchangeCommands::exportThenImport()
         dlg.OnCommand(IDC_IMPORT);
         QVERIFY(!ui::LastFileDialogRequest().Save);
         QCOMPARE(ui::LastFileDialogRequest().NameFilters, request.NameFilters);
-        QCOMPARE(m_shown, (Shown{{135, 174}, {134, 173}}));
+        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}, {IDS_IMPORTED, IDS_IMPORT}}));
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{3});
         const char* names[] = {"Ann Lee", "Bob", "Cy"};
         for (int i = 0; i < 3; ++i) {
@@ -159,7 +159,7 @@ void TestExchangeCommands::importStopsAtTheLimit()
         QVERIFY(dlg.IsItemEnabled(IDC_IMPORT));
         ui::SetNextFileName(path);
         dlg.OnCommand(IDC_IMPORT);
-        QCOMPARE(m_shown, (Shown{{123, 173}, {134, 173}}));
+        QCOMPARE(m_shown, (Shown{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}, {IDS_IMPORTED, IDS_IMPORT}}));
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{200});
         QCOMPARE(TheStore().SpeedDials[199].Name, "B");
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 200);
@@ -180,15 +180,16 @@ void TestExchangeCommands::importReports_data()
     const QByteArray homeFax = "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nTEL;TYPE=HOME,FAX:1\nEND:VCARD\n";
     const QByteArray cyrillic =
         "BEGIN:VCARD\nVERSION:3.0\nFN:\xd0\x98\xd0\xb2\nTEL;TYPE=WORK,FAX:1\nEND:VCARD\n";
-    QTest::newRow("no usable card") << "apple.vcf" << homeFax + cyrillic << 0 << Shown{{162, 173}}
-                                    << QStringList{"0", "2"} << 0;
-    QTest::newRow("empty file") << "empty.csv" << QByteArray() << 0 << Shown{{162, 173}}
+    QTest::newRow("no usable card") << "apple.vcf" << homeFax + cyrillic << 0
+                                    << Shown{{IDS_IMPORT_COUNTS, IDS_IMPORT}} << QStringList{"0", "2"} << 0;
+    QTest::newRow("empty file") << "empty.csv" << QByteArray() << 0 << Shown{{IDS_IMPORT_COUNTS, IDS_IMPORT}}
                                 << QStringList{"0", "0"} << 0;
     QTest::newRow("some skipped")
         << "contacts.csv" << QByteArray("First Name,Last Name,Business Fax\r\nAnn,Lee,1\r\nBo,,\r\n,Cy,3\r\n")
-        << 0 << Shown{{162, 173}} << QStringList{"2", "1"} << 2;
+        << 0 << Shown{{IDS_IMPORT_COUNTS, IDS_IMPORT}} << QStringList{"2", "1"} << 2;
     QTest::newRow("store fills after a skipped line")
-        << "book.csv" << QByteArray("A,1\r\n,\r\nB,2\r\nC,3\r\n") << 199 << Shown{{123, 173}, {162, 173}}
+        << "book.csv" << QByteArray("A,1\r\n,\r\nB,2\r\nC,3\r\n") << 199
+        << Shown{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}, {IDS_IMPORT_COUNTS, IDS_IMPORT}}
         << QStringList{"1", "1"} << 1;
 }
 
@@ -244,7 +245,7 @@ void TestExchangeCommands::otherExtension()
 
         ui::SetNextFileName(plain);
         dlg.OnCommand(IDC_EXPORT);
-        QCOMPARE(m_shown, (Shown{{135, 174}}));
+        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}}));
         QVERIFY(QFile::exists(plain));
         QCOMPARE(QFileInfo(plain).size(), 0);
     });

@@ -7,9 +7,9 @@
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
 #include "cover/CoverSettings.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 #include "startup/DalvenaApp.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
@@ -203,7 +203,7 @@ void TestMainWindowJob::exitAsksFirst()
         dlg.OnCommand(IDC_EXIT);
     });
     QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{126, 175}, {126, 175}}));
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_CANCEL_JOB, IDS_EXIT}, {IDS_CANCEL_JOB, IDS_EXIT}}));
 }
 
 void TestMainWindowJob::enterDoesNothing()
@@ -230,7 +230,7 @@ void TestMainWindowJob::recipientRules()
         dlg.OnCommand(IDC_ADD_MANUAL);
         QCOMPARE(dlg.RecipientList->GetItemCount(), 1);
         QCOMPARE(dlg.RecipientList->GetItemText(0, 0), QString());
-        QCOMPARE(m_shown, (QList<QPair<int, int>>{{115, 151}}));
+        QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_RECIPIENT_IN_LIST, IDS_ADD_RECIPIENTS}}));
         // 99 rows at most, the full warning once per command.
         bool dup = true, full = true;
         for (int i = 0; i < 120; ++i)
@@ -441,8 +441,8 @@ void TestMainWindowJob::socketStartupFailure()
     const int code = app.Run(QStringLiteral("dalvena -Fax -1 -0 -9 -host"));
     qunsetenv("DALVENA_FAIL_SOCKET_STARTUP");
     QCOMPARE(code, -1);
-    QCOMPARE(text, resources::BuiltinString(169));
-    QCOMPARE(caption, resources::BuiltinString(165));
+    QCOMPARE(text, resources::BuiltinString(IDS_NETWORK_NOT_STARTED));
+    QCOMPARE(caption, resources::BuiltinString(IDS_FAX));
     QCOMPARE(LanguageName(), QStringLiteral("unchanged"));
     QCOMPARE(Job().JobId, QStringLiteral("42")); // the command line was never read
     QVERIFY(!QFile::exists(JobFile(QStringLiteral("9INFO"))));

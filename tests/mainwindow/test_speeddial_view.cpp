@@ -3,9 +3,9 @@
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 #include "support/ModalDriver.h"
 
 #include <QComboBox>
@@ -19,7 +19,7 @@ namespace {
 void Entry(int index, const char* name, const char* number)
 {
     TheStore().AddSpeedDial(index, QString::fromUtf8(name), QString::fromUtf8(number),
-                            resources::String(110));
+                            resources::String(IDS_NO_GROUP));
 }
 
 void Group(const char* name, std::initializer_list<int> members)

@@ -3,6 +3,7 @@
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
+#include "resources/Ids.h"
 #include "support/MessageRecorder.h"
 
 #include <QFile>
@@ -520,7 +521,7 @@ void TestExchange::importNeverPasses200()
     QCOMPARE(store.SpeedDials.size(), std::size_t{200});
     QCOMPARE(std::get<0>(Contents(store).at(198)), 17);
     QCOMPARE(std::get<0>(Contents(store).at(199)), 200);
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{123, 173}}));
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}}));
 
     // 200 entries whose numbers leave some free (a device may send anything): still full.
     m_shown.clear();
@@ -532,7 +533,7 @@ void TestExchange::importNeverPasses200()
     QCOMPARE(result.Added, 0);
     QVERIFY(result.StoreFull);
     QCOMPARE(odd.SpeedDials.size(), std::size_t{200});
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{123, 173}}));
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}}));
 
     // Entries that filter to nothing never ask for a number, so a full store shows nothing.
     m_shown.clear();

@@ -2,6 +2,7 @@
 // controls in the bundle's font, layout direction; and every language's help file.
 #include "app/Help.h"
 #include "app/ResourceBundle.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QFile>
@@ -185,11 +186,11 @@ private slots:
     {
         QFETCH(QString, lang);
         QVERIFY2(load(lang), qPrintable(BundlePath(lang)));
-        const QString heading = resources::String(155);
+        const QString heading = resources::String(IDS_CSV_HEADING);
         QVERIFY(heading.endsWith(QStringLiteral("\r\n")));
         const QStringList fields = heading.chopped(2).split(QLatin1Char(','));
         QCOMPARE(fields.size(), 2);
-        QCOMPARE(fields.first(), resources::String(106));
+        QCOMPARE(fields.first(), resources::String(IDS_COLUMN_NAME));
         QVERIFY(!fields.last().isEmpty());
     }
 

@@ -7,9 +7,9 @@
 #include "dialogs/AddItemDlg.h"
 #include "dialogs/GroupDlgs.h"
 #include "dialogs/MsgTipDlg.h"
-#include "mainwindow/ControlIds.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
+#include "resources/Ids.h"
 
 #include <QDir>
 #include <QHash>
@@ -153,7 +153,7 @@ void TestDialogsLanguages::everyDialog()
     QCOMPARE(Missing(modify, kModifyGroupControls), QString());
     CMsgTipDlg tip(&main);
     tip.MessageMode = true;
-    tip.MessageText = resources::String(126);
+    tip.MessageText = resources::String(IDS_CANCEL_JOB);
     QVERIFY(tip.Create());
     QCOMPARE(Missing(tip, kMsgTipControls), QString());
     QVERIFY(!tip.MessageText.isEmpty());

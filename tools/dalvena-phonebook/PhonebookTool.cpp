@@ -1,4 +1,5 @@
 #include "PhonebookTool.h"
+#include "resources/Ids.h"
 
 #include "Terminal.h"
 #include "app/JobParams.h"
@@ -22,19 +23,6 @@
 #include <cwchar>
 
 namespace {
-
-constexpr int kStringNumber = 105;
-constexpr int kStringName = 106;
-constexpr int kStringFaxNumber = 107;
-constexpr int kStringGroup = 108;
-constexpr int kStringNoGroup = 110;
-constexpr int kStringMembers = 119;
-constexpr int kStringGroupName = 120;
-constexpr int kStringCannotOpen = 133;
-constexpr int kStringExported = 135;
-constexpr int kStringImportCounts = 162; // entries added: %1, records skipped: %2
-constexpr int kStringReading = 144;
-constexpr int kStringWriting = 145;
 
 const char kUsage[] = "Usage: dalvena-phonebook [options] DEVICE COMMAND [ARG]";
 
@@ -102,7 +90,7 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
         loop.quit();
     });
     sync.Start();
-    progress.Start(resources::String(kind == JobKind::Read ? kStringReading : kStringWriting));
+    progress.Start(resources::String(kind == JobKind::Read ? IDS_READING : IDS_WRITING));
     sync.StartJob(kind);
     loop.exec();
     progress.Stop();
@@ -121,7 +109,7 @@ bool SaveOrFail(const QString& path, const QByteArray& bytes, Failure& failure)
     if (platform::SaveFile(path, bytes, &reason))
         return true;
     failure = {kExitFile,
-               QStringLiteral("%1: %2 (%3)").arg(path, resources::String(kStringCannotOpen), reason)};
+               QStringLiteral("%1: %2 (%3)").arg(path, resources::String(IDS_CANNOT_OPEN_FILE), reason)};
     return false;
 }
 
@@ -191,16 +179,17 @@ QList<int> MembersOf(const GroupEntry& g)
 
 QString ListText(const PhoneBookStore& store)
 {
-    QList<QStringList> entries{{resources::String(kStringNumber), resources::String(kStringName),
-                                resources::String(kStringFaxNumber), resources::String(kStringGroup)}};
+    QList<QStringList> entries{{resources::String(IDS_COLUMN_NUMBER), resources::String(IDS_COLUMN_NAME),
+                                resources::String(IDS_COLUMN_FAX_NUMBER),
+                                resources::String(IDS_COLUMN_GROUP)}};
     for (const SpeedDialEntry& e : store.SpeedDials) {
         const QStringList groups = GroupsOf(store, e.Index);
         entries << QStringList{
             QString::number(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber),
-            groups.isEmpty() ? resources::String(kStringNoGroup) : groups.join(QStringLiteral(", "))};
+            groups.isEmpty() ? resources::String(IDS_NO_GROUP) : groups.join(QStringLiteral(", "))};
     }
-    QList<QStringList> groups{{resources::String(kStringNumber), resources::String(kStringGroupName),
-                               resources::String(kStringMembers)}};
+    QList<QStringList> groups{{resources::String(IDS_COLUMN_NUMBER), resources::String(IDS_COLUMN_GROUP_NAME),
+                               resources::String(IDS_COLUMN_MEMBERS)}};
     for (const GroupEntry& g : store.Groups) {
         QStringList members;
         for (const int m : MembersOf(g))
@@ -290,7 +279,7 @@ int Run(const Options& o)
                  .arg(arg)});
     QByteArray importBytes;
     if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
-        return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(kStringCannotOpen))});
+        return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
         return Fail(failure);
@@ -306,7 +295,7 @@ int Run(const Options& o)
         if (!SaveOrFail(arg, ExportBytes(store, format), failure))
             return Fail(failure);
         if (!o.quiet)
-            terminal::Error(resources::String(kStringExported));
+            terminal::Error(resources::String(IDS_EXPORTED));
         return kExitDone;
     }
     if (o.command == QLatin1String("copy"))
@@ -315,7 +304,7 @@ int Run(const Options& o)
     const ImportResult result = ImportBytes(store, importBytes, format);
     if (result.Added == 0 || result.Skipped > 0 || !o.quiet)
         terminal::Error(arg + QStringLiteral(": ") +
-                        resources::String(kStringImportCounts)
+                        resources::String(IDS_IMPORT_COUNTS)
                             .arg(result.Added)
                             .arg(result.Skipped)
                             .replace(QLatin1Char('\n'), QStringLiteral("; ")));
