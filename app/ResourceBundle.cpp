@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QResource>
+#include <map>
 #include <memory>
 
 const ControlTemplate* DialogTemplate::find(int controlId) const
@@ -22,7 +23,10 @@ namespace {
 struct Bundle
 {
     QHash<int, QString> strings;
-    QHash<int, DialogTemplate> templates;
+    // Templates stay JSON until first asked for (on the UI thread): a start needs one of them.
+    // Converted ones keep their address (std::map) while callers build from them.
+    QJsonObject rawTemplates;
+    mutable std::map<int, DialogTemplate> templates;
     bool rtl = false;
     QString fontFamily = QStringLiteral("DejaVu Sans");
     int fontPixelSize = 12;
@@ -37,6 +41,27 @@ QJsonObject ReadJson(const QString& path)
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+DialogTemplate ToTemplate(int id, const QJsonObject& t)
+{
+    DialogTemplate d;
+    d.id = id;
+    d.caption = t.value(QStringLiteral("caption")).toString();
+    d.size = QSize(t.value(QStringLiteral("width")).toInt(), t.value(QStringLiteral("height")).toInt());
+    for (const QJsonValue cv : t.value(QStringLiteral("controls")).toArray()) {
+        const QJsonObject c = cv.toObject();
+        ControlTemplate ct;
+        ct.id = c.value(QStringLiteral("id")).toInt();
+        ct.kind = c.value(QStringLiteral("kind")).toString();
+        const QJsonArray r = c.value(QStringLiteral("rect")).toArray();
+        ct.rect = QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
+        ct.text = c.value(QStringLiteral("text")).toString();
+        for (const QJsonValue s : c.value(QStringLiteral("styles")).toArray())
+            ct.styles << s.toString();
+        d.controls << ct;
+    }
+    return d;
+}
+
 std::unique_ptr<Bundle> ReadBundle(const QString& root)
 {
     const QJsonObject meta = ReadJson(root + QStringLiteral("/meta.json"));
@@ -49,27 +74,7 @@ std::unique_ptr<Bundle> ReadBundle(const QString& root)
     const QJsonObject strings = ReadJson(root + QStringLiteral("/strings.json"));
     for (auto it = strings.begin(); it != strings.end(); ++it)
         b->strings.insert(it.key().toInt(), it.value().toString());
-    const QJsonObject templates = ReadJson(root + QStringLiteral("/templates.json"));
-    for (auto it = templates.begin(); it != templates.end(); ++it) {
-        const QJsonObject t = it.value().toObject();
-        DialogTemplate d;
-        d.id = it.key().toInt();
-        d.caption = t.value(QStringLiteral("caption")).toString();
-        d.size = QSize(t.value(QStringLiteral("width")).toInt(), t.value(QStringLiteral("height")).toInt());
-        for (const QJsonValue cv : t.value(QStringLiteral("controls")).toArray()) {
-            const QJsonObject c = cv.toObject();
-            ControlTemplate ct;
-            ct.id = c.value(QStringLiteral("id")).toInt();
-            ct.kind = c.value(QStringLiteral("kind")).toString();
-            const QJsonArray r = c.value(QStringLiteral("rect")).toArray();
-            ct.rect = QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
-            ct.text = c.value(QStringLiteral("text")).toString();
-            for (const QJsonValue s : c.value(QStringLiteral("styles")).toArray())
-                ct.styles << s.toString();
-            d.controls << ct;
-        }
-        b->templates.insert(d.id, d);
-    }
+    b->rawTemplates = ReadJson(root + QStringLiteral("/templates.json"));
     QFile icon(root + QStringLiteral("/icon128.png"));
     if (icon.open(QIODevice::ReadOnly))
         b->icon = icon.readAll();
@@ -106,6 +111,16 @@ const Bundle& Current()
     return s.loaded ? *s.loaded : Builtin();
 }
 
+const DialogTemplate* FindTemplate(const Bundle& b, int id)
+{
+    if (auto it = b.templates.find(id); it != b.templates.end())
+        return &it->second;
+    const QJsonValue raw = b.rawTemplates.value(QString::number(id));
+    if (!raw.isObject())
+        return nullptr;
+    return &b.templates.emplace(id, ToTemplate(id, raw.toObject())).first->second;
+}
+
 } // namespace
 
 bool LoadBundle(const QString& path)
@@ -117,7 +132,7 @@ bool LoadBundle(const QString& path)
         return false;
     auto b = ReadBundle(QStringLiteral(":/bundle/dalvena"));
     QResource::unregisterResource(path, QStringLiteral("/bundle"));
-    if (!b || b->templates.isEmpty())
+    if (!b || b->rawTemplates.isEmpty())
         return false;
     s.loaded = std::move(b);
     s.loadedPath = path;
@@ -130,31 +145,60 @@ void UseBuiltin()
     S().loadedPath.clear();
 }
 
-bool BundleLoaded() { return S().loaded != nullptr; }
+bool BundleLoaded()
+{
+    return S().loaded != nullptr;
+}
 
-bool HasString(int id) { return Current().strings.contains(id); }
-QString String(int id) { return Current().strings.value(id); }
+bool HasString(int id)
+{
+    return Current().strings.contains(id);
+}
+QString String(int id)
+{
+    return Current().strings.value(id);
+}
 
 const DialogTemplate* Template(int id)
 {
-    const Bundle& b = Current();
-    auto it = b.templates.constFind(id);
-    return it == b.templates.constEnd() ? nullptr : &it.value();
+    return FindTemplate(Current(), id);
 }
 
-QList<int> TemplateIds() { return Current().templates.keys(); }
-QList<int> StringIds() { return Current().strings.keys(); }
-bool RightToLeft() { return Current().rtl; }
-QString FontFamily() { return Current().fontFamily; }
-int FontPixelSize() { return Current().fontPixelSize; }
-QByteArray IconPng() { return Current().icon.isEmpty() ? Builtin().icon : Current().icon; }
-QString BuiltinString(int id) { return Builtin().strings.value(id); }
+QList<int> TemplateIds()
+{
+    QList<int> ids;
+    for (const QString& key : Current().rawTemplates.keys())
+        ids << key.toInt();
+    return ids;
+}
+QList<int> StringIds()
+{
+    return Current().strings.keys();
+}
+bool RightToLeft()
+{
+    return Current().rtl;
+}
+QString FontFamily()
+{
+    return Current().fontFamily;
+}
+int FontPixelSize()
+{
+    return Current().fontPixelSize;
+}
+QByteArray IconPng()
+{
+    return Current().icon.isEmpty() ? Builtin().icon : Current().icon;
+}
+QString BuiltinString(int id)
+{
+    return Builtin().strings.value(id);
+}
 
 const DialogTemplate* BuiltinTemplate(int id)
 {
-    const Bundle& b = Builtin();
-    auto it = b.templates.constFind(id);
-    return it == b.templates.constEnd() ? nullptr : &it.value();
+    return FindTemplate(Builtin(), id);
 }
 
 } // namespace resources

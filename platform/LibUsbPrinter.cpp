@@ -5,12 +5,68 @@
 #include <libusb.h>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <optional>
 #include <sys/time.h>
 
 namespace platform {
 
 namespace {
+
+#define DALVENA_LIBUSB_CALLS(X)                                                                              \
+    X(libusb_init)                                                                                           \
+    X(libusb_exit)                                                                                           \
+    X(libusb_strerror)                                                                                       \
+    X(libusb_get_device_list)                                                                                \
+    X(libusb_free_device_list)                                                                               \
+    X(libusb_get_device_descriptor)                                                                          \
+    X(libusb_get_active_config_descriptor)                                                                   \
+    X(libusb_get_config_descriptor)                                                                          \
+    X(libusb_free_config_descriptor)                                                                         \
+    X(libusb_get_bus_number)                                                                                 \
+    X(libusb_get_device_address)                                                                             \
+    X(libusb_open)                                                                                           \
+    X(libusb_close)                                                                                          \
+    X(libusb_set_auto_detach_kernel_driver)                                                                  \
+    X(libusb_claim_interface)                                                                                \
+    X(libusb_release_interface)                                                                              \
+    X(libusb_set_interface_alt_setting)                                                                      \
+    X(libusb_control_transfer)                                                                               \
+    X(libusb_get_string_descriptor_ascii)                                                                    \
+    X(libusb_alloc_transfer)                                                                                 \
+    X(libusb_free_transfer)                                                                                  \
+    X(libusb_submit_transfer)                                                                                \
+    X(libusb_cancel_transfer)                                                                                \
+    X(libusb_handle_events_timeout_completed)                                                                \
+    X(libusb_interrupt_event_handler)
+
+// The libusb calls, from the library opened on first use: linked, it and libudev would load and
+// relocate at every start, USB printer or not.
+struct LibUsbCalls
+{
+#define DALVENA_LIBUSB_MEMBER(name) decltype(&::name) name = nullptr;
+    DALVENA_LIBUSB_CALLS(DALVENA_LIBUSB_MEMBER)
+#undef DALVENA_LIBUSB_MEMBER
+};
+
+// Null when libusb cannot be opened or lacks a call.
+const LibUsbCalls* Usb()
+{
+    static const LibUsbCalls* const calls = []() -> const LibUsbCalls* {
+        void* lib = dlopen("libusb-1.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static LibUsbCalls c;
+        bool all = true;
+#define DALVENA_LIBUSB_RESOLVE(name)                                                                         \
+    c.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, #name));                                         \
+    all = all && c.name;
+        DALVENA_LIBUSB_CALLS(DALVENA_LIBUSB_RESOLVE)
+#undef DALVENA_LIBUSB_RESOLVE
+        return all ? &c : nullptr;
+    }();
+    return calls;
+}
 
 constexpr std::uint8_t kPrinterClass = 7;
 constexpr std::uint8_t kBidirectional = 2;
@@ -32,8 +88,8 @@ struct PrinterInterface
 std::optional<PrinterInterface> FindPrinterInterface(libusb_device* device, int wanted)
 {
     libusb_config_descriptor* config = nullptr;
-    if (libusb_get_active_config_descriptor(device, &config) != 0 &&
-        libusb_get_config_descriptor(device, 0, &config) != 0)
+    if (Usb()->libusb_get_active_config_descriptor(device, &config) != 0 &&
+        Usb()->libusb_get_config_descriptor(device, 0, &config) != 0)
         return std::nullopt;
     std::optional<PrinterInterface> found;
     for (int i = 0; i < config->bNumInterfaces && !found; ++i) {
@@ -62,7 +118,7 @@ std::optional<PrinterInterface> FindPrinterInterface(libusb_device* device, int 
     // GET_DEVICE_ID names the configuration by its index.
     if (found)
         found->ConfigIndex = config->bConfigurationValue > 0 ? config->bConfigurationValue - 1 : 0;
-    libusb_free_config_descriptor(config);
+    Usb()->libusb_free_config_descriptor(config);
     return found;
 }
 
@@ -71,7 +127,7 @@ std::optional<PrinterInterface> FindPrinterInterface(libusb_device* device, int 
 QByteArray ReadDeviceId(libusb_device_handle* handle, const PrinterInterface& p)
 {
     unsigned char buffer[kDeviceIdMax] = {};
-    const int n = libusb_control_transfer(
+    const int n = Usb()->libusb_control_transfer(
         handle, kClassInterfaceIn, kGetDeviceId, static_cast<std::uint16_t>(p.ConfigIndex),
         static_cast<std::uint16_t>((p.Number << 8) | p.AltSetting), buffer, sizeof buffer, kControlTimeoutMs);
     if (n < 2)
@@ -87,17 +143,17 @@ QByteArray ReadDeviceId(libusb_device_handle* handle, const PrinterInterface& p)
 QString SerialString(libusb_device_handle* handle, libusb_device* device)
 {
     libusb_device_descriptor d{};
-    if (libusb_get_device_descriptor(device, &d) != 0 || d.iSerialNumber == 0)
+    if (Usb()->libusb_get_device_descriptor(device, &d) != 0 || d.iSerialNumber == 0)
         return {};
     unsigned char text[256] = {};
-    const int n = libusb_get_string_descriptor_ascii(handle, d.iSerialNumber, text, sizeof text - 1);
+    const int n = Usb()->libusb_get_string_descriptor_ascii(handle, d.iSerialNumber, text, sizeof text - 1);
     return n > 0 ? QString::fromLatin1(reinterpret_cast<const char*>(text), n) : QString();
 }
 
 QString DeviceName(libusb_device* device)
 {
-    return QString::asprintf("bus %03u device %03u", libusb_get_bus_number(device),
-                             libusb_get_device_address(device));
+    return QString::asprintf("bus %03u device %03u", Usb()->libusb_get_bus_number(device),
+                             Usb()->libusb_get_device_address(device));
 }
 
 class LibUsbPrinter final : public DeviceChannel
@@ -111,9 +167,9 @@ public:
     ~LibUsbPrinter() override
     {
         // Releasing the interface gives it back to the kernel's driver (auto-detach).
-        libusb_release_interface(m_handle, m_interface.Number);
-        libusb_close(m_handle);
-        libusb_exit(m_context);
+        Usb()->libusb_release_interface(m_handle, m_interface.Number);
+        Usb()->libusb_close(m_handle);
+        Usb()->libusb_exit(m_context);
     }
 
     LibUsbPrinter(const LibUsbPrinter&) = delete;
@@ -134,7 +190,7 @@ public:
     void Interrupt() override
     {
         m_interrupted = true;
-        libusb_interrupt_event_handler(m_context);
+        Usb()->libusb_interrupt_event_handler(m_context);
     }
 
 private:
@@ -144,7 +200,7 @@ private:
     {
         if (length <= 0 || m_interrupted)
             return 0;
-        libusb_transfer* transfer = libusb_alloc_transfer(0);
+        libusb_transfer* transfer = Usb()->libusb_alloc_transfer(0);
         if (!transfer)
             return 0;
         int completed = 0;
@@ -154,24 +210,24 @@ private:
             transfer, m_handle, endpoint, data, length,
             [](libusb_transfer* t) { *static_cast<int*>(t->user_data) = 1; }, &completed, timeout);
         int done = 0;
-        if (libusb_submit_transfer(transfer) == 0) {
+        if (Usb()->libusb_submit_transfer(transfer) == 0) {
             bool cancelled = false;
             while (!completed) {
                 if (m_interrupted && !cancelled) {
                     cancelled = true;
-                    libusb_cancel_transfer(transfer);
+                    Usb()->libusb_cancel_transfer(transfer);
                 }
                 timeval tick{0, 200000};
-                if (libusb_handle_events_timeout_completed(m_context, &tick, &completed) ==
+                if (Usb()->libusb_handle_events_timeout_completed(m_context, &tick, &completed) ==
                         LIBUSB_ERROR_NO_DEVICE &&
                     !cancelled) {
                     cancelled = true;
-                    libusb_cancel_transfer(transfer);
+                    Usb()->libusb_cancel_transfer(transfer);
                 }
             }
             done = transfer->actual_length;
         }
-        libusb_free_transfer(transfer);
+        Usb()->libusb_free_transfer(transfer);
         return done;
     }
 
@@ -197,15 +253,15 @@ std::shared_ptr<DeviceChannel> TryDevice(libusb_context* context, libusb_device*
 {
     const QString name = DeviceName(device);
     libusb_device_handle* handle = nullptr;
-    if (const int rc = libusb_open(device, &handle); rc != 0) {
+    if (const int rc = Usb()->libusb_open(device, &handle); rc != 0) {
         QString& slot = rc == LIBUSB_ERROR_ACCESS ? refusals.Access : refusals.Other;
-        slot = QStringLiteral("%1: %2").arg(name, QString::fromUtf8(libusb_strerror(rc)));
+        slot = QStringLiteral("%1: %2").arg(name, QString::fromUtf8(Usb()->libusb_strerror(rc)));
         return nullptr;
     }
-    libusb_set_auto_detach_kernel_driver(handle, 1);
-    int rc = libusb_claim_interface(handle, p.Number);
+    Usb()->libusb_set_auto_detach_kernel_driver(handle, 1);
+    int rc = Usb()->libusb_claim_interface(handle, p.Number);
     if (rc == 0 && p.AltSetting != 0)
-        rc = libusb_set_interface_alt_setting(handle, p.Number, p.AltSetting);
+        rc = Usb()->libusb_set_interface_alt_setting(handle, p.Number, p.AltSetting);
     if (rc != 0) {
         QString& slot = rc == LIBUSB_ERROR_ACCESS ? refusals.Access
                         : rc == LIBUSB_ERROR_BUSY ? refusals.Busy
@@ -213,16 +269,16 @@ std::shared_ptr<DeviceChannel> TryDevice(libusb_context* context, libusb_device*
         slot = QStringLiteral("%1 interface %2: %3")
                    .arg(name)
                    .arg(p.Number)
-                   .arg(QString::fromUtf8(libusb_strerror(rc)));
-        libusb_release_interface(handle, p.Number);
-        libusb_close(handle);
+                   .arg(QString::fromUtf8(Usb()->libusb_strerror(rc)));
+        Usb()->libusb_release_interface(handle, p.Number);
+        Usb()->libusb_close(handle);
         return nullptr;
     }
     const QByteArray id = ReadDeviceId(handle, p);
     const QString serial = SerialString(handle, device);
     if (!DeviceIdMatches(id, uri, serial)) {
-        libusb_release_interface(handle, p.Number);
-        libusb_close(handle);
+        Usb()->libusb_release_interface(handle, p.Number);
+        Usb()->libusb_close(handle);
         return nullptr;
     }
     detail = QStringLiteral("%1 interface %2 (%3)").arg(name).arg(p.Number).arg(QString::fromLatin1(id));
@@ -233,12 +289,14 @@ std::shared_ptr<DeviceChannel> TryDevice(libusb_context* context, libusb_device*
 
 LibUsbOpenResult OpenLibUsbPrinter(const UsbDeviceUri& uri)
 {
+    if (!Usb())
+        return {nullptr, QStringLiteral("libusb cannot start: libusb-1.0.so.0 cannot be loaded")};
     libusb_context* context = nullptr;
-    if (const int rc = libusb_init(&context); rc != 0)
+    if (const int rc = Usb()->libusb_init(&context); rc != 0)
         return {nullptr,
-                QStringLiteral("libusb cannot start: %1").arg(QString::fromUtf8(libusb_strerror(rc)))};
+                QStringLiteral("libusb cannot start: %1").arg(QString::fromUtf8(Usb()->libusb_strerror(rc)))};
     libusb_device** list = nullptr;
-    const ssize_t count = libusb_get_device_list(context, &list);
+    const ssize_t count = Usb()->libusb_get_device_list(context, &list);
     Refusals refusals;
     LibUsbOpenResult result;
     int printers = 0;
@@ -250,10 +308,10 @@ LibUsbOpenResult OpenLibUsbPrinter(const UsbDeviceUri& uri)
         result.Channel = TryDevice(context, list[i], *p, uri, refusals, result.Detail);
     }
     if (count >= 0)
-        libusb_free_device_list(list, 1);
+        Usb()->libusb_free_device_list(list, 1);
     if (result.Channel)
         return result; // the channel owns the context now
-    libusb_exit(context);
+    Usb()->libusb_exit(context);
     const QString wanted = QStringLiteral("%1 %2%3").arg(
         uri.Make, uri.Model, uri.Serial.isEmpty() ? QString() : QStringLiteral(" serial ") + uri.Serial);
     if (!refusals.Access.isEmpty())

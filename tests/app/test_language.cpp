@@ -184,6 +184,14 @@ void TestLanguage::englishBundleLoads()
     QCOMPARE(resources::String(IDS_COLUMN_NAME), QStringLiteral("Name"));
     QVERIFY(resources::Template(102) != nullptr);
     QVERIFY(resources::Template(102)->find(1031) != nullptr);
+    // Templates are converted when first asked for; one handed out keeps its address while the
+    // others are converted, and an id the bundle lacks has none.
+    const DialogTemplate* main = resources::Template(102);
+    for (int id : resources::TemplateIds())
+        QVERIFY2(resources::Template(id) && resources::Template(id)->id == id,
+                 qPrintable(QString::number(id)));
+    QCOMPARE(resources::Template(102), main);
+    QVERIFY(resources::Template(9999) == nullptr);
     QVERIFY(!resources::LoadBundle(m_driver.path() + QStringLiteral("/3/missing.rcc")));
     QVERIFY(!resources::LoadBundle(m_log)); // not a bundle
     QVERIFY(resources::BundleLoaded());     // a failed load keeps what was loaded
