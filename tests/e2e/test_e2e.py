@@ -113,15 +113,94 @@ def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+def type_keys(text):
+    """Types text on the keyboard, one key press per character."""
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+
+
+def click(acc, double=False):
+    x, y, w, h = extents(acc)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1d" if double else "b1c")
+
+
 XK_SPACE = 0x20
+XK_RETURN = 0xff0d
 XK_ESCAPE = 0xff1b
+XK_F1 = 0xffbe
+XK_HOME = 0xff50
+XK_TAB = 0xff09
+XK_DOWN = 0xff54
+
+
+class _XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 16)]
+
+
+def close_box(pid, caption):
+    """Does what a window manager does when the close box is clicked: sends the top-level window
+    of this process with this caption the WM_DELETE_WINDOW message (Xvfb runs without one)."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 4
+    x11.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong] + [ctypes.c_void_p] * 5
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    assert display, "cannot open the X display"
+    try:
+        atom = lambda name: x11.XInternAtom(display, name.encode(), 0)
+
+        def prop(window, name):
+            kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+            count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+            if x11.XGetWindowProperty(display, window, atom(name), 0, 4096, 0, 0,
+                                      ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
+                                      ctypes.byref(after), ctypes.byref(data)) != 0 or not data:
+                return None
+            try:
+                if fmt.value == 32:
+                    return ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[0]
+                return ctypes.string_at(data, count.value).decode("utf-8", "replace")
+            finally:
+                x11.XFree(data)
+
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        kids, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        x11.XQueryTree(display, x11.XDefaultRootWindow(display), ctypes.byref(root),
+                       ctypes.byref(parent), ctypes.byref(kids), ctypes.byref(n))
+        windows = [kids[i] for i in range(n.value)]
+        if kids:
+            x11.XFree(kids)
+        targets = [w for w in windows
+                   if prop(w, "_NET_WM_PID") == pid and prop(w, "_NET_WM_NAME") == caption]
+        assert len(targets) == 1, f"{len(targets)} X windows of the program named '{caption}'"
+        event = _XClientMessage(type=33, window=targets[0], message_type=atom("WM_PROTOCOLS"),
+                                format=32)
+        event.data[0] = atom("WM_DELETE_WINDOW")
+        assert x11.XSendEvent(display, targets[0], 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
 
 
 class Run:
     """One fax job: a working folder, the emulator, the program and what they leave behind."""
 
-    def __init__(self, job):
+    def __init__(self, job, emulator_options=()):
         self.job = job
+        self.emulator_options = list(emulator_options)
         self.dir = tempfile.mkdtemp(prefix=f"dalvena-e2e-{job}-")
         self.data_home = os.path.join(self.dir, "data")
         self.debug_log = os.path.join(self.dir, "debug.log")
@@ -148,7 +227,7 @@ class Run:
     def start_emulator(self):
         self.emulator = subprocess.Popen(
             [EMULATOR, "--listen", f"{HOST}:0", "--phonebook", self.phonebook,
-             "--log", self.emulator_log],
+             "--log", self.emulator_log] + self.emulator_options,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
             preexec_fn=die_with_parent)
         deadline = time.monotonic() + 10
@@ -167,8 +246,8 @@ class Run:
         # As the fax driver passes it: queue "Office Fax", fine resolution, A4, the job, the port.
         return ["-Office", "Fax", "-1", "-0", f"-{self.job}", f"-{HOST}"]
 
-    def start_program(self):
-        env = dict(os.environ)
+    def start_program(self, extra_env=None):
+        env = dict(os.environ, **(extra_env or {}))
         env.update({
             "XDG_DATA_HOME": self.data_home,
             "DALVENA_DEBUG_CHANNEL": self.debug_log,
@@ -209,6 +288,11 @@ class Run:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {EXIT_TIMEOUT:.0f} s")
 
+    def next_job(self, extra_env=None):
+        """The next fax job of the same user, after this one's window closed."""
+        self.job += 1
+        self.start_program(extra_env)
+
     def log(self):
         with open(self.debug_log, encoding="utf-8", errors="replace") as f:
             return f.read()
@@ -240,6 +324,20 @@ def table_rows(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
+def read_book(path):
+    """A phonebook text file as the emulator keeps it: {number: (name, fax number)} and
+    {group name: [member numbers]}."""
+    entries, groups = {}, {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == "entry":
+                entries[int(fields[1])] = (fields[2], fields[3])
+            elif fields[0] == "group":
+                groups[fields[2]] = sorted(int(n) for n in fields[3].split(",") if n)
+    return entries, groups
+
+
 def demo_entries():
     """(name, fax number) of every entry line of the demo phonebook."""
     entries = []
@@ -251,6 +349,14 @@ def demo_entries():
     return entries
 
 
+def emulator_options(*options):
+    """Starts the emulator of this test with these options."""
+    def mark(test):
+        test.emulator_options = options
+        return test
+    return mark
+
+
 class EndToEnd(unittest.TestCase):
     job = 0
 
@@ -259,7 +365,8 @@ class EndToEnd(unittest.TestCase):
                            (TEMPLATES, "dialog templates")):
             self.assertTrue(path and os.path.exists(path), f"the {what} path is not set (use run.sh)")
         EndToEnd.job += 1
-        self.run_ = Run(300 + EndToEnd.job)
+        test = getattr(self, self._testMethodName)
+        self.run_ = Run(300 + 10 * EndToEnd.job, getattr(test, "emulator_options", ()))
         self.addCleanup(self.cleanup_run)
         self.run_.start_emulator()
         self.run_.start_program()
@@ -300,15 +407,15 @@ class EndToEnd(unittest.TestCase):
     def recipient_table(self):
         return find(self.main, pyatspi.ROLE_TABLE, "Fax recipients:")
 
-    def edit(self, label):
+    def edit(self, label, root=None):
         """The edit whose accessible name is the label beside it."""
-        edits = [a for a in walk(self.main, (pyatspi.ROLE_TABLE,))
+        edits = [a for a in walk(root or self.main, (pyatspi.ROLE_TABLE,))
                  if a.getRole() in KIND_ROLES["edit"] and a.name == label and is_showing(a)]
         self.assertEqual(len(edits), 1, f"one edit named '{label}'")
         return edits[0]
 
-    def type_into(self, label, text):
-        edit = self.edit(label)
+    def type_into(self, label, text, root=None):
+        edit = self.edit(label, root)
         edit.queryEditableText().setTextContents(text)
         wait_for(f"'{text}' in '{label}'", lambda: edit.queryText().getText(0, -1) == text, 5)
 
@@ -316,6 +423,43 @@ class EndToEnd(unittest.TestCase):
         self.assertTrue(acc.queryComponent().grabFocus(), f"'{acc.name}' takes the focus")
         wait_for(f"the focus in '{acc.name}'",
                  lambda: acc.getState().contains(pyatspi.STATE_FOCUSED), 5)
+
+    def dialog(self, what, timeout=WINDOW_TIMEOUT):
+        """The one window showing besides the main window."""
+        return wait_for(what, lambda: [w for w in self.run_.windows() if w.name != MAIN_CAPTION],
+                        timeout)[0]
+
+    def no_dialog(self):
+        wait_for("the dialog to close",
+                 lambda: not [w for w in self.run_.windows() if w.name != MAIN_CAPTION], 10)
+
+    def message(self, timeout=WINDOW_TIMEOUT):
+        """The message box that appears now and its text."""
+        box = self.dialog("a message", timeout)
+        texts = [a.name for a in walk(box) if a.getRole() in KIND_ROLES["static"]]
+        texts += [a.queryText().getText(0, -1) for a in walk(box)
+                  if a.getRole() in KIND_ROLES["edit"] | {pyatspi.ROLE_TEXT}]
+        return box, "\n".join(t for t in texts if t)
+
+    def answer(self, box, button="OK"):
+        press(wait_control(box, pyatspi.ROLE_PUSH_BUTTON, button))
+        self.no_dialog()
+
+    def select_rows(self, table, indices):
+        t = table.queryTable()
+        for r in range(t.nRows):
+            if t.isRowSelected(r):
+                t.removeRowSelection(r)
+        for i in indices:
+            self.assertTrue(t.addRowSelection(i))
+        wait_for(f"rows {indices} selected",
+                 lambda: sorted(r for r in range(t.nRows) if t.isRowSelected(r)) == sorted(indices),
+                 5)
+
+    def enabled_button(self, name, root=None):
+        button = wait_control(root or self.main, pyatspi.ROLE_PUSH_BUTTON, name)
+        wait_for(f"'{name}' enabled", lambda: button.getState().contains(pyatspi.STATE_ENABLED), 5)
+        return button
 
     # Scenarios.
 
@@ -471,6 +615,258 @@ class EndToEnd(unittest.TestCase):
         wait_for("'Cover page' ticked", lambda: cover.getState().contains(pyatspi.STATE_CHECKED), 5)
         wait_for("'Cover settings...' enabled",
                  lambda: settings.getState().contains(pyatspi.STATE_ENABLED), 5)
+
+    def choose(self, combo, item, tab_from=None):
+        """Picks an item of a drop-down list as a person would: with the arrow keys, after a
+        click or a Tab from tab_from (dialogs are not clicked: their positions over AT-SPI are
+        unreliable)."""
+        items = [a.name for a in walk(combo) if a.getRole() == pyatspi.ROLE_LIST_ITEM]
+        self.assertIn(item, items)
+        popup = [a for a in children(combo) if a.getRole() == pyatspi.ROLE_LIST][0]
+        focused = lambda: combo.getState().contains(pyatspi.STATE_FOCUSED)
+        if tab_from is not None:
+            self.focus(tab_from)
+            press_key(XK_TAB)
+        elif not focused():
+            click(combo)
+        wait_for(f"'{combo.name}' in use", lambda: focused() or is_showing(popup), 5)
+        opened = is_showing(popup)
+        press_key(XK_HOME)
+        for _ in range(items.index(item)):
+            press_key(XK_DOWN)
+        if opened:
+            press_key(XK_RETURN)
+        wait_for(f"'{item}' chosen", lambda: combo.name == item and not is_showing(popup), 5)
+
+    def names_shown(self, table):
+        return sorted(row[1] for row in table_rows(table))
+
+    def maybe_message(self, within=2.0):
+        """The text of a message that appears within a short time, which is then confirmed."""
+        try:
+            box, text = self.message(within)
+        except AssertionError:
+            return None
+        self.answer(box)
+        return text
+
+    def test_typed_number_is_cleaned_and_sent_by_send_only(self):
+        run = self.run_
+        # Typed on the keyboard, with brackets, spaces and a letter among the allowed characters.
+        self.focus(self.edit("Fax number:"))
+        type_keys("(030) 12-34 x56#*+")
+        fax = self.edit("Fax number:")
+        wait_for("the typed number", lambda: fax.queryText().getText(0, -1).endswith("+"), 5)
+        # Enter sends from neither field.
+        press_key(XK_RETURN)
+        self.type_into("Name:", "Typed Only")
+        self.focus(self.edit("Name:"))
+        press_key(XK_RETURN)
+        time.sleep(1.5)
+        self.assertIsNone(run.program.poll(), "Enter ended the program")
+        self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
+        self.assertNotIn("OnOK", run.log())
+        # The recipient list is empty, so Send takes the typed number.
+        self.assertEqual(table_rows(self.recipient_table()), [])
+        press(self.enabled_button("Send"))
+        self.assertEqual(run.wait_exit(), 0)
+        with open(run.info_path, "rb") as f:
+            info = f.read()
+        self.assertEqual(info[20], 1)
+        self.assertEqual(info[21:53], b"03012-3456#*+".ljust(32, b"\0"))
+        self.assertEqual(info[53], 0, "no cover page")
+
+    def test_close_box_cancels_at_once(self):
+        run = self.run_
+        close_box(run.program.pid, MAIN_CAPTION)
+        # A question would keep the program waiting until the timeout.
+        self.assertEqual(run.wait_exit(), 2)
+        self.assertEqual(os.path.getsize(run.info_path), 0)
+        log = run.log()
+        self.assertIn("OnCancel：2", log)
+        self.assertNotIn("OnOK", log)
+
+    def test_phonebook_views_search_sort_and_recipients(self):
+        toggle = self.expand()
+        self.assertEqual(toggle.name, "<< Phonebook")
+        press(toggle)
+        wait_for("the phonebook half hidden",
+                 lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<") is None, 5)
+        self.assertEqual(toggle.name, "Phonebook >>")
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, groups = read_book(PHONEBOOK)
+        everyone = sorted(name for name, _ in entries.values())
+
+        # By group: each group's members; entries in two groups appear under both.
+        member_of = {}
+        for group, members in groups.items():
+            for n in members:
+                member_of.setdefault(n, []).append(group)
+        self.assertTrue([n for n, g in member_of.items() if len(g) > 1], "the demo book shares entries")
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "By group:"))
+        combo = find(self.main, pyatspi.ROLE_COMBO_BOX, "All groups")
+        for group, members in groups.items():
+            self.choose(combo, group)
+            expected = sorted(entries[n][0] for n in members)
+            wait_for(f"the members of '{group}'", lambda: self.names_shown(table) == expected, 5)
+        last_group = sorted(entries[n][0] for n in groups[combo.name])
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "All entries"))
+        wait_for("all entries", lambda: self.names_shown(table) == everyone, 5)
+
+        # Search: part of a name or number, capitals and small letters alike.
+        for query in ("vIENNA", "front DESK", "555 01", "+33 4"):
+            expected = sorted(name for name, fax in entries.values()
+                              if query.lower() in name.lower() or query in fax)
+            self.assertTrue(0 < len(expected) < len(entries), query)
+            self.type_into("Search", query)
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Search"))
+            wait_for(f"the entries matching '{query}'",
+                     lambda: self.names_shown(table) == expected, 5)
+        # The next change of view shows everything again.
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "By group:"))
+        wait_for("the whole group", lambda: self.names_shown(table) == last_group, 5)
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "All entries"))
+        wait_for("all entries again", lambda: self.names_shown(table) == everyone, 5)
+
+        # Column titles sort: names as text, the number column by value (2 before 10).
+        headers = table.queryTable()
+        click(headers.getColumnHeader(1))
+        wait_for("rows sorted by name",
+                 lambda: [r[1] for r in table_rows(table)] == everyone, 5)
+        click(headers.getColumnHeader(0))
+        by_number = [str(n) for n in sorted(entries)]
+        wait_for("rows sorted by number",
+                 lambda: [r[0] for r in table_rows(table)] == by_number, 5)
+
+        # << adds the selected entries, once each; >> takes the selected recipients out.
+        rows = table_rows(table)
+        recipients = self.recipient_table()
+        self.select_rows(table, [0, 1])
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        wait_for("two recipients", lambda: len(table_rows(recipients)) == 2, 5)
+        self.assertEqual([r[:2] for r in table_rows(recipients)], [rows[0][1:3], rows[1][1:3]])
+        self.select_rows(table, [0])
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        self.maybe_message()
+        self.type_into("Name:", rows[1][1])
+        self.type_into("Fax number:", rows[1][2])
+        press(self.enabled_button("Add to list"))
+        self.maybe_message()
+        self.assertEqual([r[:2] for r in table_rows(recipients)], [rows[0][1:3], rows[1][1:3]])
+        self.select_rows(recipients, [0])
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, ">>"))
+        self.maybe_message()  # a question whether to take them out
+        wait_for("one recipient left", lambda: len(table_rows(recipients)) == 1, 5)
+        self.assertEqual(table_rows(recipients)[0][:2], rows[1][1:3])
+
+    def test_edits_reach_the_device_only_on_write(self):
+        run = self.run_
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, groups = read_book(PHONEBOOK)
+        row_of = lambda name: [r[1] for r in table_rows(table)].index(name)
+
+        # Add...: only free speed-dial numbers up to 200 to choose from.
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Add..."))
+        dialog = self.dialog("the Add Entry dialog")
+        combos = [a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+        number, group = combos
+        offered = [a.name for a in walk(number) if a.getRole() == pyatspi.ROLE_LIST_ITEM]
+        self.assertEqual(offered, [str(n) for n in range(1, 201) if n not in entries])
+        self.choose(number, "40")
+        self.type_into("Name:", "Zeta Testing", dialog)
+        self.type_into("Fax number:", "+49 30 9999", dialog)
+        self.choose(group, "Sales", tab_from=self.edit("Fax number:", dialog))
+        self.answer(dialog)
+        wait_for("the added entry", lambda: "Zeta Testing" in self.names_shown(table), 5)
+        self.assertEqual(table_rows(table)[row_of("Zeta Testing")][:3],
+                         ["40", "Zeta Testing", "+49 30 9999"])
+
+        # A double click on an entry opens it for changes.
+        anna = entries[1][0]
+        click(table.queryTable().getAccessibleAt(row_of(anna), 1), double=True)
+        dialog = self.dialog("the dialog to modify an entry")
+        self.type_into("Fax number:", "+43 1 000 0000", dialog)
+        self.answer(dialog)
+        wait_for("the changed number",
+                 lambda: table_rows(table)[row_of(anna)][2] == "+43 1 000 0000", 5)
+
+        # Save as entry: the typed name and number under the next free number.
+        self.type_into("Name:", "Quick Save")
+        self.type_into("Fax number:", "0301111")
+        press(self.enabled_button("Save as entry"))
+        self.maybe_message()
+        wait_for("the saved entry", lambda: "Quick Save" in self.names_shown(table), 5)
+        self.assertEqual(table_rows(table)[row_of("Quick Save")][:3], ["37", "Quick Save", "0301111"])
+
+        # Delete, after a question.
+        bernd = entries[2][0]
+        self.select_rows(table, [row_of(bernd)])
+        press(self.enabled_button("Delete"))
+        box, _ = self.message()
+        self.answer(box)
+        wait_for("the entry gone", lambda: bernd not in self.names_shown(table), 5)
+
+        # Nothing of this is in the device yet.
+        self.assertEqual(read_book(run.phonebook), (entries, groups))
+        press(self.enabled_button("Write to device"))
+        box, _ = self.message()  # whether to replace the phonebook in the device
+        self.answer(box)
+        self.assertEqual(
+            wait_for("the phonebook written",
+                     lambda: read_book(run.phonebook)[0] != entries and not
+                     [w for w in run.windows() if w.name != MAIN_CAPTION], READ_TIMEOUT)
+            and read_book(run.phonebook)[0],
+            {int(r[0]): (r[1], r[2]) for r in table_rows(table)})
+        written, written_groups = read_book(run.phonebook)
+        self.assertNotIn(2, written)
+        self.assertEqual(written[40], ("Zeta Testing", "+49 30 9999"))
+        self.assertEqual(written_groups["Sales"],
+                         sorted(n for n in groups["Sales"] if n != 2) + [40])
+        self.assertEqual(written_groups["Vienna Office"], groups["Vienna Office"])
+        self.assertEqual(set(written_groups), set(groups))
+
+    @emulator_options("--no-reply")
+    def test_a_silent_or_unreachable_device_is_reported(self):
+        run = self.run_
+        self.expand()
+        read = find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Read from device")
+
+        def outcome(progress_text, timeout):
+            """The message that follows the progress, once it offers OK."""
+            def told():
+                box, text = self.message(1)
+                ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
+                if text != progress_text and ok and ok.getState().contains(pyatspi.STATE_ENABLED):
+                    return box, text
+                return None
+            return wait_for("the message about the device", told, timeout)
+
+        press(read)
+        started = time.monotonic()
+        _, progress_text = self.message()
+        box, silent = outcome(progress_text, READ_TIMEOUT)
+        waited = time.monotonic() - started
+        self.assertGreater(waited, 15.0, f"told after {waited:.1f} s: {silent!r}")
+        self.assertLess(waited, 25.0)
+        self.answer(box)
+        self.assertEqual(table_rows(self.speed_dial_table()), [])
+
+        # Nobody listens on the port any more.
+        run.emulator.kill()
+        run.emulator.wait(timeout=10)
+        press(read)
+        started = time.monotonic()
+        box, unreachable = outcome(progress_text, READ_TIMEOUT)
+        self.assertLess(time.monotonic() - started, 21.0)
+        self.assertNotEqual(unreachable, silent)
+        self.answer(box)
+        self.assertIsNone(run.program.poll())
+        self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
+        print(f"\n  silent device: {silent!r} after {waited:.1f} s\n  unreachable: {unreachable!r}")
 
     def screenshot(self, path):
         x, y, w, h = self.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
