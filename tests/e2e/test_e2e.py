@@ -16,6 +16,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 import pyatspi
 
@@ -866,7 +867,114 @@ class EndToEnd(unittest.TestCase):
         self.answer(box)
         self.assertIsNone(run.program.poll())
         self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
-        print(f"\n  silent device: {silent!r} after {waited:.1f} s\n  unreachable: {unreachable!r}")
+
+    # The guide promises capitals and small letters match; the program folds only A to Z
+    # ("krämer" finds Krämer, "KRÄMER" finds nothing). Left for the lead to decide.
+    @unittest.expectedFailure
+    def test_search_matches_capitals_of_accented_letters(self):
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        for query, name in (("KRÄMER", "Bernd Krämer"), ("chloÉ", "Chloé Martin")):
+            self.type_into("Search", query)
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Search"))
+            wait_for(f"'{name}' found by '{query}'", lambda: self.names_shown(table) == [name], 5)
+
+    def cover_settings(self):
+        """Ticks Cover page and opens the cover page settings."""
+        cover = wait_control(self.main, pyatspi.ROLE_CHECK_BOX, "Cover page")
+        if not cover.getState().contains(pyatspi.STATE_CHECKED):
+            press(cover)
+        press(self.enabled_button("Cover settings..."))
+        dialog = self.dialog("the cover page settings")
+        keep = wait_control(dialog, pyatspi.ROLE_CHECK_BOX, "Keep these settings for the next fax")
+        return dialog, keep
+
+    def test_cover_settings_are_kept_only_when_asked(self):
+        run = self.run_
+        ticked = lambda box: box.getState().contains(pyatspi.STATE_CHECKED)
+        dialog, keep = self.cover_settings()
+        default_to = self.edit("To:", dialog).queryText().getText(0, -1)
+        self.assertNotIn("Kept Ltd", default_to)
+        self.type_into("To:", "Kept Ltd", dialog)
+        if not ticked(keep):
+            press(keep)
+            wait_for("'Keep' ticked", lambda: ticked(keep), 5)
+        self.answer(dialog)
+        self.type_into("Fax number:", "0301234567")
+        press(self.enabled_button("Send"))
+        self.assertEqual(run.wait_exit(), 0)
+
+        # The next fax finds them again; this time they are not to be kept.
+        run.next_job()
+        self.main = run.wait_window(MAIN_CAPTION)
+        dialog, keep = self.cover_settings()
+        self.assertEqual(self.edit("To:", dialog).queryText().getText(0, -1), "Kept Ltd")
+        self.type_into("To:", "Forgotten Ltd", dialog)
+        if ticked(keep):
+            press(keep)
+            wait_for("'Keep' cleared", lambda: not ticked(keep), 5)
+        self.answer(dialog)
+        self.type_into("Fax number:", "0301234567")
+        press(self.enabled_button("Send"))
+        self.assertEqual(run.wait_exit(), 0)
+
+        # So the fax after that starts from the defaults.
+        run.next_job()
+        self.main = run.wait_window(MAIN_CAPTION)
+        dialog, keep = self.cover_settings()
+        self.assertEqual(self.edit("To:", dialog).queryText().getText(0, -1), default_to)
+        self.answer(dialog, "Cancel")
+
+    def test_help_and_f1_open_the_browser(self):
+        run = self.run_
+        # Without any browser (this machine has no xdg-open) the program carries on.
+        self.assertIsNone(shutil.which("xdg-open"), "the check needs a machine without xdg-open")
+        press(wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Help"))
+        time.sleep(1.5)
+        self.assertIsNone(run.program.poll())
+        self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
+        run.program.kill()
+        run.program.wait(timeout=10)
+
+        # With a browser: a stand-in xdg-open that writes down what it is asked to open.
+        bin_dir = os.path.join(run.dir, "bin")
+        opened = os.path.join(run.dir, "opened.txt")
+        os.makedirs(bin_dir)
+        with open(os.path.join(bin_dir, "xdg-open"), "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
+        os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
+        run.next_job({"PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")})
+        self.main = run.wait_window(MAIN_CAPTION)
+
+        def next_url(count):
+            lines = wait_for(f"{count} pages opened", lambda: os.path.exists(opened) and len(
+                open(opened).read().splitlines()) >= count and open(opened).read().splitlines(),
+                10)
+            self.assertEqual(len(lines), count)
+            url = urllib.parse.urlsplit(lines[-1])
+            self.assertEqual(url.scheme, "file")
+            path = urllib.parse.unquote(url.path)
+            self.assertTrue(os.path.isfile(path), path)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                page = f.read()
+            if url.fragment:
+                self.assertIn(f'id="{url.fragment}"', page)
+            return path, url.fragment
+
+        press(wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Help"))
+        help_page, _ = next_url(1)
+        # F1 opens the same pages at the part about the control that has the focus.
+        self.focus(self.edit("Fax number:"))
+        press_key(XK_F1)
+        page, number_part = next_url(2)
+        self.assertEqual(page, help_page)
+        self.focus(wait_control(self.main, pyatspi.ROLE_CHECK_BOX, "Cover page"))
+        press_key(XK_F1)
+        page, cover_part = next_url(3)
+        self.assertEqual(page, help_page)
+        self.assertTrue(number_part and cover_part)
+        self.assertNotEqual(number_part, cover_part)
 
     def screenshot(self, path):
         x, y, w, h = self.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
