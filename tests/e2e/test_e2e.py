@@ -6,8 +6,12 @@ action and editable-text interfaces. Run through run.sh, which provides the X di
 session bus and the paths below.
 """
 
+import collections
+import csv
 import ctypes
+import io
 import json
+import re
 import os
 import select
 import shutil
@@ -17,6 +21,7 @@ import tempfile
 import time
 import unittest
 import urllib.parse
+from xml.etree import ElementTree
 
 import pyatspi
 
@@ -879,6 +884,134 @@ class EndToEnd(unittest.TestCase):
             self.type_into("Search", query)
             press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Search"))
             wait_for(f"'{name}' found by '{query}'", lambda: self.names_shown(table) == [name], 5)
+
+    def through_file_dialog(self, path, button):
+        """Chooses the file type of path and names it in the file dialog that just opened, then
+        confirms it."""
+        dialog = self.dialog("the file dialog")
+        pattern = f"(*{os.path.splitext(path)[1]})"
+        types = [a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX
+                 and any(pattern in i.name for i in walk(a) if i.getRole() == pyatspi.ROLE_LIST_ITEM)]
+        self.assertEqual(len(types), 1, f"one file type list offering {pattern}")
+        if pattern not in types[0].name:
+            wanted = [i.name for i in walk(types[0]) if pattern in i.name][0]
+            self.choose(types[0], wanted, tab_from=self.edit("File name:", dialog))
+        name = self.edit("File name:", dialog)
+        name.queryEditableText().setTextContents(path)
+        # The dialog shortens a path within the folder it shows to the file's name.
+        wait_for(f"'{path}' as the file name", lambda: name.queryText().getText(0, -1)
+                 in (path, os.path.basename(path)), 5)
+        caption = dialog.name
+        press(self.enabled_button(button, dialog))
+        wait_for("the file dialog to close",
+                 lambda: caption not in [w.name for w in self.run_.windows()], 10)
+
+    def messages(self):
+        """The texts of the messages that follow one another now, each confirmed."""
+        texts = []
+        while (text := self.maybe_message(3.0)) is not None:
+            texts.append(text)
+        return texts
+
+    def test_import_and_export(self):
+        run = self.run_
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, _ = read_book(PHONEBOOK)
+        cards = os.path.join(run.dir, "contacts.vcf")
+        with open(cards, "w", encoding="utf-8", newline="\r\n") as f:
+            f.write("BEGIN:VCARD\nVERSION:2.1\nFN:Ada Lovelace\nTEL;WORK;FAX:+44 (20) 7946-0001\n"
+                    "END:VCARD\n"
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Brown! & Sons (Ltd)\nTEL;TYPE=WORK,FAX:030 1234 5678\n"
+                    "END:VCARD\n"
+                    "BEGIN:VCARD\nVERSION:4.0\nFN:Carla Nunes\nTEL;TYPE=\"work,fax\":+351-21-000-0000\n"
+                    "END:VCARD\n"
+
+                    # Skipped: no work fax number; a name in another script only.
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Home Only\nTEL;TYPE=HOME,FAX:0301111\nEND:VCARD\n"
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Иван Петров\nTEL;TYPE=WORK,FAX:+7 495 000 0000\n"
+                    "END:VCARD\n")
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
+        self.through_file_dialog(cards, "Open")
+        said = self.messages()
+        counts = [re.findall(r"\d+", text) for text in said]
+        self.assertIn(["3", "2"], counts, f"the import says added 3, skipped 2: {said}")
+        imported = {("Ada Lovelace", "+44207946-0001"), ("Brown & Sons Ltd", "03012345678"),
+                    ("Carla Nunes", "+351-21-000-0000")}
+        shown = {(r[1], r[2]) for r in table_rows(table)}
+        self.assertEqual(shown, set(entries.values()) | imported)
+
+        # Export in both formats; the import reads each file back.
+        for name, marker in (("book.vcf", "BEGIN:VCARD"), ("book.csv", None)):
+            before = collections.Counter((r[1], r[2]) for r in table_rows(table))
+            total = sum(before.values())
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Export..."))
+            path = os.path.join(run.dir, name)
+            self.through_file_dialog(path, "Save")
+            self.assertEqual(len(self.messages()), 1, "the export says that it is done")
+            with open(path, encoding="latin-1") as f:
+                text = f.read()
+            if marker:
+                self.assertEqual(text.count(marker), total)
+            else:
+                self.assertNotIn("BEGIN:VCARD", text)
+                self.assertEqual(len(list(csv.reader(io.StringIO(text)))), total + 1)
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
+            self.through_file_dialog(path, "Open")
+            # Its own files get the plain "imported" message, without counts.
+            self.assertTrue(self.messages(), "the import says that it is done")
+            # Each entry once more, its number kept to digits and # * + -. Accented names are
+            # left to test_import_keeps_accented_latin_letters.
+            added = collections.Counter((r[1], r[2]) for r in table_rows(table)) - before
+            self.assertEqual(sum(added.values()), total, name)
+            read_back = {(n, re.sub(r"[^0-9#*+-]", "", fax)) for n, fax in before if n.isascii()}
+            self.assertEqual(read_back - set(added), set(), name)
+
+    # The guide says imported names keep Latin letters; the program keeps only A to Z, so
+    # "Zoë Ångström" arrives as "Zo ngstrm" (and exported accented names do not come back).
+    # Left for the lead to decide.
+    @unittest.expectedFailure
+    def test_import_keeps_accented_latin_letters(self):
+        self.expand()
+        self.read_phonebook()
+        cards = os.path.join(self.run_.dir, "accents.vcf")
+        with open(cards, "w", encoding="utf-8", newline="\r\n") as f:
+            f.write("BEGIN:VCARD\nVERSION:3.0\nFN:Zoë Ångström\nTEL;TYPE=WORK,FAX:0301\nEND:VCARD\n")
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
+        self.through_file_dialog(cards, "Open")
+        self.assertTrue(self.messages())
+        self.assertIn("Zoë Ångström", self.names_shown(self.speed_dial_table()))
+
+    def test_language_of_the_system_or_of_the_machine(self):
+        run = self.run_
+
+        def translation(lang, source):
+            root = ElementTree.parse(os.path.join(
+                os.path.dirname(TEMPLATES), "translations", f"dalvena_{lang}.ts")).getroot()
+            found = {m.findtext("translation") for m in root.iter("message")
+                     if m.findtext("source") == source}
+            self.assertEqual(len(found), 1, f"one {lang} translation of '{source}'")
+            return found.pop()
+
+        def buttons_shown():
+            return {a.name for w in run.windows() for a in walk(w)
+                    if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+
+        machine = os.path.join(run.dir, "xdg")
+        os.makedirs(machine)
+        for env, lang in (({"LC_ALL": "", "LC_MESSAGES": "", "LANG": "de_DE.UTF-8"}, "de"),
+                          ({"LC_ALL": "", "LC_MESSAGES": "", "LANG": "de_DE.UTF-8",
+                            "XDG_CONFIG_DIRS": machine}, "fr")):
+            if "XDG_CONFIG_DIRS" in env:
+                with open(os.path.join(machine, "Orvane KX210 Series.conf"), "w") as f:
+                    f.write("[General]\nLanguage=French\n")
+            run.program.kill()
+            run.program.wait(timeout=10)
+            run.next_job(env)
+            send, exit_ = translation(lang, "Send"), translation(lang, "Exit")
+            self.assertNotEqual(send, "Send")
+            wait_for(f"the {lang} buttons", lambda: {send, exit_} <= buttons_shown(), WINDOW_TIMEOUT)
 
     def cover_settings(self):
         """Ticks Cover page and opens the cover page settings."""
