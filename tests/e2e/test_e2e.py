@@ -430,26 +430,27 @@ class EndToEnd(unittest.TestCase):
         wait_for(f"the focus in '{acc.name}'",
                  lambda: acc.getState().contains(pyatspi.STATE_FOCUSED), 5)
 
-    def dialog(self, what, timeout=WINDOW_TIMEOUT):
-        """The one window showing besides the main window."""
-        return wait_for(what, lambda: [w for w in self.run_.windows() if w.name != MAIN_CAPTION],
-                        timeout)[0]
+    def dialogs(self, besides=()):
+        return [w for w in self.run_.windows() if w.name != MAIN_CAPTION and w.name not in besides]
 
-    def no_dialog(self):
-        wait_for("the dialog to close",
-                 lambda: not [w for w in self.run_.windows() if w.name != MAIN_CAPTION], 10)
+    def dialog(self, what, timeout=WINDOW_TIMEOUT, besides=()):
+        """The one window showing besides the main window and the windows named in besides."""
+        return wait_for(what, lambda: self.dialogs(besides), timeout)[0]
 
-    def message(self, timeout=WINDOW_TIMEOUT):
+    def no_dialog(self, besides=()):
+        wait_for("the dialog to close", lambda: not self.dialogs(besides), 10)
+
+    def message(self, timeout=WINDOW_TIMEOUT, besides=()):
         """The message box that appears now and its text."""
-        box = self.dialog("a message", timeout)
+        box = self.dialog("a message", timeout, besides)
         texts = [a.name for a in walk(box) if a.getRole() in KIND_ROLES["static"]]
         texts += [a.queryText().getText(0, -1) for a in walk(box)
                   if a.getRole() in KIND_ROLES["edit"] | {pyatspi.ROLE_TEXT}]
         return box, "\n".join(t for t in texts if t)
 
-    def answer(self, box, button="OK"):
+    def answer(self, box, button="OK", besides=()):
         press(wait_control(box, pyatspi.ROLE_PUSH_BUTTON, button))
-        self.no_dialog()
+        self.no_dialog(besides)
 
     def select_rows(self, table, indices):
         t = table.queryTable()
@@ -647,13 +648,13 @@ class EndToEnd(unittest.TestCase):
     def names_shown(self, table):
         return sorted(row[1] for row in table_rows(table))
 
-    def maybe_message(self, within=2.0):
+    def maybe_message(self, within=2.0, besides=()):
         """The text of a message that appears within a short time, which is then confirmed."""
         try:
-            box, text = self.message(within)
+            box, text = self.message(within, besides)
         except AssertionError:
             return None
-        self.answer(box)
+        self.answer(box, besides=besides)
         return text
 
     def test_typed_number_is_cleaned_and_sent_by_send_only(self):
@@ -800,6 +801,16 @@ class EndToEnd(unittest.TestCase):
         wait_for("the changed number",
                  lambda: table_rows(table)[row_of(anna)][2] == "+43 1 000 0000", 5)
 
+        # Modify... changes the selected entry just the same.
+        self.select_rows(table, [row_of("Zeta Testing")])
+        press(self.enabled_button("Modify..."))
+        dialog = self.dialog("the dialog to modify an entry")
+        self.type_into("Name:", "Zeta Changed", dialog)
+        self.answer(dialog)
+        wait_for("the changed name", lambda: "Zeta Changed" in self.names_shown(table), 5)
+        self.assertEqual(table_rows(table)[row_of("Zeta Changed")][:3],
+                         ["40", "Zeta Changed", "+49 30 9999"])
+
         # Save as entry: the typed name and number under the next free number.
         self.type_into("Name:", "Quick Save")
         self.type_into("Fax number:", "0301111")
@@ -829,7 +840,7 @@ class EndToEnd(unittest.TestCase):
             {int(r[0]): (r[1], r[2]) for r in table_rows(table)})
         written, written_groups = read_book(run.phonebook)
         self.assertNotIn(2, written)
-        self.assertEqual(written[40], ("Zeta Testing", "+49 30 9999"))
+        self.assertEqual(written[40], ("Zeta Changed", "+49 30 9999"))
         self.assertEqual(written_groups["Sales"],
                          sorted(n for n in groups["Sales"] if n != 2) + [40])
         self.assertEqual(written_groups["Vienna Office"], groups["Vienna Office"])
@@ -1029,6 +1040,18 @@ class EndToEnd(unittest.TestCase):
         dialog, keep = self.cover_settings()
         default_to = self.edit("To:", dialog).queryText().getText(0, -1)
         self.assertNotIn("Kept Ltd", default_to)
+        # To, From and Subject take up to 128 characters, the note up to 750. The note field
+        # carries no name of its own: it is the one text field besides the other three.
+        lines = ("To:", "From:", "Subject:")
+        note = [a for a in walk(dialog) if a.getRole() in KIND_ROLES["edit"] and is_showing(a)
+                and a.name not in lines]
+        self.assertEqual(len(note), 1, "one note field")
+        for field, limit in [(self.edit(label, dialog), 128) for label in lines] + [(note[0], 750)]:
+            field.queryEditableText().setTextContents("x" * (limit + 5))
+            wait_for(f"'{field.name}' cut to {limit}",
+                     lambda: len(field.queryText().getText(0, -1)) == limit, 5)
+            # A note that the maximum is reached, if any.
+            self.maybe_message(1.0, besides=(dialog.name,))
         self.type_into("To:", "Kept Ltd", dialog)
         if not ticked(keep):
             press(keep)
