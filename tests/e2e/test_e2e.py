@@ -6,8 +6,12 @@ action and editable-text interfaces. Run through run.sh, which provides the X di
 session bus and the paths below.
 """
 
+import collections
+import csv
 import ctypes
+import io
 import json
+import re
 import os
 import select
 import shutil
@@ -16,6 +20,8 @@ import subprocess
 import tempfile
 import time
 import unittest
+import urllib.parse
+from xml.etree import ElementTree
 
 import pyatspi
 
@@ -113,15 +119,94 @@ def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+def type_keys(text):
+    """Types text on the keyboard, one key press per character."""
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+
+
+def click(acc, double=False):
+    x, y, w, h = extents(acc)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1d" if double else "b1c")
+
+
 XK_SPACE = 0x20
+XK_RETURN = 0xff0d
 XK_ESCAPE = 0xff1b
+XK_F1 = 0xffbe
+XK_HOME = 0xff50
+XK_TAB = 0xff09
+XK_DOWN = 0xff54
+
+
+class _XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 16)]
+
+
+def close_box(pid, caption):
+    """Does what a window manager does when the close box is clicked: sends the top-level window
+    of this process with this caption the WM_DELETE_WINDOW message (Xvfb runs without one)."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 4
+    x11.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong] + [ctypes.c_void_p] * 5
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    assert display, "cannot open the X display"
+    try:
+        atom = lambda name: x11.XInternAtom(display, name.encode(), 0)
+
+        def prop(window, name):
+            kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+            count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+            if x11.XGetWindowProperty(display, window, atom(name), 0, 4096, 0, 0,
+                                      ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
+                                      ctypes.byref(after), ctypes.byref(data)) != 0 or not data:
+                return None
+            try:
+                if fmt.value == 32:
+                    return ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[0]
+                return ctypes.string_at(data, count.value).decode("utf-8", "replace")
+            finally:
+                x11.XFree(data)
+
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        kids, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        x11.XQueryTree(display, x11.XDefaultRootWindow(display), ctypes.byref(root),
+                       ctypes.byref(parent), ctypes.byref(kids), ctypes.byref(n))
+        windows = [kids[i] for i in range(n.value)]
+        if kids:
+            x11.XFree(kids)
+        targets = [w for w in windows
+                   if prop(w, "_NET_WM_PID") == pid and prop(w, "_NET_WM_NAME") == caption]
+        assert len(targets) == 1, f"{len(targets)} X windows of the program named '{caption}'"
+        event = _XClientMessage(type=33, window=targets[0], message_type=atom("WM_PROTOCOLS"),
+                                format=32)
+        event.data[0] = atom("WM_DELETE_WINDOW")
+        assert x11.XSendEvent(display, targets[0], 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
 
 
 class Run:
     """One fax job: a working folder, the emulator, the program and what they leave behind."""
 
-    def __init__(self, job):
+    def __init__(self, job, emulator_options=()):
         self.job = job
+        self.emulator_options = list(emulator_options)
         self.dir = tempfile.mkdtemp(prefix=f"dalvena-e2e-{job}-")
         self.data_home = os.path.join(self.dir, "data")
         self.debug_log = os.path.join(self.dir, "debug.log")
@@ -148,7 +233,7 @@ class Run:
     def start_emulator(self):
         self.emulator = subprocess.Popen(
             [EMULATOR, "--listen", f"{HOST}:0", "--phonebook", self.phonebook,
-             "--log", self.emulator_log],
+             "--log", self.emulator_log] + self.emulator_options,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
             preexec_fn=die_with_parent)
         deadline = time.monotonic() + 10
@@ -167,8 +252,8 @@ class Run:
         # As the fax driver passes it: queue "Office Fax", fine resolution, A4, the job, the port.
         return ["-Office", "Fax", "-1", "-0", f"-{self.job}", f"-{HOST}"]
 
-    def start_program(self):
-        env = dict(os.environ)
+    def start_program(self, extra_env=None):
+        env = dict(os.environ, **(extra_env or {}))
         env.update({
             "XDG_DATA_HOME": self.data_home,
             "DALVENA_DEBUG_CHANNEL": self.debug_log,
@@ -209,6 +294,11 @@ class Run:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {EXIT_TIMEOUT:.0f} s")
 
+    def next_job(self, extra_env=None):
+        """The next fax job of the same user, after this one's window closed."""
+        self.job += 1
+        self.start_program(extra_env)
+
     def log(self):
         with open(self.debug_log, encoding="utf-8", errors="replace") as f:
             return f.read()
@@ -240,6 +330,20 @@ def table_rows(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
+def read_book(path):
+    """A phonebook text file as the emulator keeps it: {number: (name, fax number)} and
+    {group name: [member numbers]}."""
+    entries, groups = {}, {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == "entry":
+                entries[int(fields[1])] = (fields[2], fields[3])
+            elif fields[0] == "group":
+                groups[fields[2]] = sorted(int(n) for n in fields[3].split(",") if n)
+    return entries, groups
+
+
 def demo_entries():
     """(name, fax number) of every entry line of the demo phonebook."""
     entries = []
@@ -251,6 +355,14 @@ def demo_entries():
     return entries
 
 
+def emulator_options(*options):
+    """Starts the emulator of this test with these options."""
+    def mark(test):
+        test.emulator_options = options
+        return test
+    return mark
+
+
 class EndToEnd(unittest.TestCase):
     job = 0
 
@@ -259,7 +371,8 @@ class EndToEnd(unittest.TestCase):
                            (TEMPLATES, "dialog templates")):
             self.assertTrue(path and os.path.exists(path), f"the {what} path is not set (use run.sh)")
         EndToEnd.job += 1
-        self.run_ = Run(300 + EndToEnd.job)
+        test = getattr(self, self._testMethodName)
+        self.run_ = Run(300 + 10 * EndToEnd.job, getattr(test, "emulator_options", ()))
         self.addCleanup(self.cleanup_run)
         self.run_.start_emulator()
         self.run_.start_program()
@@ -300,15 +413,15 @@ class EndToEnd(unittest.TestCase):
     def recipient_table(self):
         return find(self.main, pyatspi.ROLE_TABLE, "Fax recipients:")
 
-    def edit(self, label):
+    def edit(self, label, root=None):
         """The edit whose accessible name is the label beside it."""
-        edits = [a for a in walk(self.main, (pyatspi.ROLE_TABLE,))
+        edits = [a for a in walk(root or self.main, (pyatspi.ROLE_TABLE,))
                  if a.getRole() in KIND_ROLES["edit"] and a.name == label and is_showing(a)]
         self.assertEqual(len(edits), 1, f"one edit named '{label}'")
         return edits[0]
 
-    def type_into(self, label, text):
-        edit = self.edit(label)
+    def type_into(self, label, text, root=None):
+        edit = self.edit(label, root)
         edit.queryEditableText().setTextContents(text)
         wait_for(f"'{text}' in '{label}'", lambda: edit.queryText().getText(0, -1) == text, 5)
 
@@ -316,6 +429,44 @@ class EndToEnd(unittest.TestCase):
         self.assertTrue(acc.queryComponent().grabFocus(), f"'{acc.name}' takes the focus")
         wait_for(f"the focus in '{acc.name}'",
                  lambda: acc.getState().contains(pyatspi.STATE_FOCUSED), 5)
+
+    def dialogs(self, besides=()):
+        return [w for w in self.run_.windows() if w.name != MAIN_CAPTION and w.name not in besides]
+
+    def dialog(self, what, timeout=WINDOW_TIMEOUT, besides=()):
+        """The one window showing besides the main window and the windows named in besides."""
+        return wait_for(what, lambda: self.dialogs(besides), timeout)[0]
+
+    def no_dialog(self, besides=()):
+        wait_for("the dialog to close", lambda: not self.dialogs(besides), 10)
+
+    def message(self, timeout=WINDOW_TIMEOUT, besides=()):
+        """The message box that appears now and its text."""
+        box = self.dialog("a message", timeout, besides)
+        texts = [a.name for a in walk(box) if a.getRole() in KIND_ROLES["static"]]
+        texts += [a.queryText().getText(0, -1) for a in walk(box)
+                  if a.getRole() in KIND_ROLES["edit"] | {pyatspi.ROLE_TEXT}]
+        return box, "\n".join(t for t in texts if t)
+
+    def answer(self, box, button="OK", besides=()):
+        press(wait_control(box, pyatspi.ROLE_PUSH_BUTTON, button))
+        self.no_dialog(besides)
+
+    def select_rows(self, table, indices):
+        t = table.queryTable()
+        for r in range(t.nRows):
+            if t.isRowSelected(r):
+                t.removeRowSelection(r)
+        for i in indices:
+            self.assertTrue(t.addRowSelection(i))
+        wait_for(f"rows {indices} selected",
+                 lambda: sorted(r for r in range(t.nRows) if t.isRowSelected(r)) == sorted(indices),
+                 5)
+
+    def enabled_button(self, name, root=None):
+        button = wait_control(root or self.main, pyatspi.ROLE_PUSH_BUTTON, name)
+        wait_for(f"'{name}' enabled", lambda: button.getState().contains(pyatspi.STATE_ENABLED), 5)
+        return button
 
     # Scenarios.
 
@@ -471,6 +622,514 @@ class EndToEnd(unittest.TestCase):
         wait_for("'Cover page' ticked", lambda: cover.getState().contains(pyatspi.STATE_CHECKED), 5)
         wait_for("'Cover settings...' enabled",
                  lambda: settings.getState().contains(pyatspi.STATE_ENABLED), 5)
+
+    def choose(self, combo, item, tab_from=None):
+        """Picks an item of a drop-down list as a person would: with the arrow keys, after a
+        click or a Tab from tab_from (dialogs are not clicked: their positions over AT-SPI are
+        unreliable)."""
+        items = [a.name for a in walk(combo) if a.getRole() == pyatspi.ROLE_LIST_ITEM]
+        self.assertIn(item, items)
+        popup = [a for a in children(combo) if a.getRole() == pyatspi.ROLE_LIST][0]
+        focused = lambda: combo.getState().contains(pyatspi.STATE_FOCUSED)
+        if tab_from is not None:
+            self.focus(tab_from)
+            press_key(XK_TAB)
+        elif not focused():
+            click(combo)
+        wait_for(f"'{combo.name}' in use", lambda: focused() or is_showing(popup), 5)
+        opened = is_showing(popup)
+        press_key(XK_HOME)
+        for _ in range(items.index(item)):
+            press_key(XK_DOWN)
+        if opened:
+            press_key(XK_RETURN)
+        wait_for(f"'{item}' chosen", lambda: combo.name == item and not is_showing(popup), 5)
+
+    def names_shown(self, table):
+        return sorted(row[1] for row in table_rows(table))
+
+    def maybe_message(self, within=2.0, besides=()):
+        """The text of a message that appears within a short time, which is then confirmed."""
+        try:
+            box, text = self.message(within, besides)
+        except AssertionError:
+            return None
+        self.answer(box, besides=besides)
+        return text
+
+    def test_typed_number_is_cleaned_and_sent_by_send_only(self):
+        run = self.run_
+        # Typed on the keyboard, with brackets, spaces and a letter among the allowed characters.
+        self.focus(self.edit("Fax number:"))
+        type_keys("(030) 12-34 x56#*+")
+        fax = self.edit("Fax number:")
+        wait_for("the typed number", lambda: fax.queryText().getText(0, -1).endswith("+"), 5)
+        # Enter sends from neither field.
+        press_key(XK_RETURN)
+        self.type_into("Name:", "Typed Only")
+        self.focus(self.edit("Name:"))
+        press_key(XK_RETURN)
+        time.sleep(1.5)
+        self.assertIsNone(run.program.poll(), "Enter ended the program")
+        self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
+        self.assertNotIn("OnOK", run.log())
+        # The recipient list is empty, so Send takes the typed number.
+        self.assertEqual(table_rows(self.recipient_table()), [])
+        press(self.enabled_button("Send"))
+        self.assertEqual(run.wait_exit(), 0)
+        with open(run.info_path, "rb") as f:
+            info = f.read()
+        self.assertEqual(info[20], 1)
+        self.assertEqual(info[21:53], b"03012-3456#*+".ljust(32, b"\0"))
+        self.assertEqual(info[53], 0, "no cover page")
+
+    def test_close_box_cancels_at_once(self):
+        run = self.run_
+        close_box(run.program.pid, MAIN_CAPTION)
+        # A question would keep the program waiting until the timeout.
+        self.assertEqual(run.wait_exit(), 2)
+        self.assertEqual(os.path.getsize(run.info_path), 0)
+        log = run.log()
+        self.assertIn("OnCancel：2", log)
+        self.assertNotIn("OnOK", log)
+
+    def test_phonebook_views_search_sort_and_recipients(self):
+        toggle = self.expand()
+        self.assertEqual(toggle.name, "<< Phonebook")
+        press(toggle)
+        wait_for("the phonebook half hidden",
+                 lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<") is None, 5)
+        self.assertEqual(toggle.name, "Phonebook >>")
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, groups = read_book(PHONEBOOK)
+        everyone = sorted(name for name, _ in entries.values())
+
+        # By group: each group's members; entries in two groups appear under both.
+        member_of = {}
+        for group, members in groups.items():
+            for n in members:
+                member_of.setdefault(n, []).append(group)
+        self.assertTrue([n for n, g in member_of.items() if len(g) > 1], "the demo book shares entries")
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "By group:"))
+        combo = find(self.main, pyatspi.ROLE_COMBO_BOX, "All groups")
+        for group, members in groups.items():
+            self.choose(combo, group)
+            expected = sorted(entries[n][0] for n in members)
+            wait_for(f"the members of '{group}'", lambda: self.names_shown(table) == expected, 5)
+        last_group = sorted(entries[n][0] for n in groups[combo.name])
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "All entries"))
+        wait_for("all entries", lambda: self.names_shown(table) == everyone, 5)
+
+        # Column titles sort: names as text, the number column by value (2 before 10).
+        headers = table.queryTable()
+        click(headers.getColumnHeader(1))
+        wait_for("rows sorted by name",
+                 lambda: [r[1] for r in table_rows(table)] == everyone, 5)
+        click(headers.getColumnHeader(0))
+        by_number = [str(n) for n in sorted(entries)]
+        wait_for("rows sorted by number",
+                 lambda: [r[0] for r in table_rows(table)] == by_number, 5)
+
+        # << adds the selected entries, once each; >> takes the selected recipients out.
+        rows = table_rows(table)
+        recipients = self.recipient_table()
+        self.select_rows(table, [0, 1])
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        wait_for("two recipients", lambda: len(table_rows(recipients)) == 2, 5)
+        self.assertEqual([r[:2] for r in table_rows(recipients)], [rows[0][1:3], rows[1][1:3]])
+        self.select_rows(table, [0])
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        self.maybe_message()
+        self.type_into("Name:", rows[1][1])
+        self.type_into("Fax number:", rows[1][2])
+        press(self.enabled_button("Add to list"))
+        self.maybe_message()
+        self.assertEqual([r[:2] for r in table_rows(recipients)], [rows[0][1:3], rows[1][1:3]])
+        self.select_rows(recipients, [0])
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, ">>"))
+        self.maybe_message()  # a question whether to take them out
+        wait_for("one recipient left", lambda: len(table_rows(recipients)) == 1, 5)
+        self.assertEqual(table_rows(recipients)[0][:2], rows[1][1:3])
+
+        # Search: part of a name or number, capitals and small letters alike. Last, because
+        # the change of view after the next one sometimes brings the search result back.
+        for query in ("vIENNA", "front DESK", "555 01", "+33 4"):
+            expected = sorted(name for name, fax in entries.values()
+                              if query.lower() in name.lower() or query in fax)
+            self.assertTrue(0 < len(expected) < len(entries), query)
+            self.type_into("Search", query)
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Search"))
+            wait_for(f"the entries matching '{query}'",
+                     lambda: self.names_shown(table) == expected, 5)
+        # The next change of view shows everything again.
+        press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "By group:"))
+        wait_for("the whole group", lambda: self.names_shown(table) == last_group, 5)
+
+    def test_edits_reach_the_device_only_on_write(self):
+        run = self.run_
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, groups = read_book(PHONEBOOK)
+        row_of = lambda name: [r[1] for r in table_rows(table)].index(name)
+
+        # Add...: only free speed-dial numbers up to 200 to choose from.
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Add..."))
+        dialog = self.dialog("the Add Entry dialog")
+        combos = [a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+        number, group = combos
+        offered = [a.name for a in walk(number) if a.getRole() == pyatspi.ROLE_LIST_ITEM]
+        self.assertEqual(offered, [str(n) for n in range(1, 201) if n not in entries])
+        self.choose(number, "40")
+        self.type_into("Name:", "Zeta Testing", dialog)
+        self.type_into("Fax number:", "+49 30 9999", dialog)
+        self.choose(group, "Sales", tab_from=self.edit("Fax number:", dialog))
+        self.answer(dialog)
+        wait_for("the added entry", lambda: "Zeta Testing" in self.names_shown(table), 5)
+        self.assertEqual(table_rows(table)[row_of("Zeta Testing")][:3],
+                         ["40", "Zeta Testing", "+49 30 9999"])
+
+        # A double click on an entry opens it for changes.
+        anna = entries[1][0]
+        click(table.queryTable().getAccessibleAt(row_of(anna), 1), double=True)
+        dialog = self.dialog("the dialog to modify an entry")
+        self.type_into("Fax number:", "+43 1 000 0000", dialog)
+        self.answer(dialog)
+        wait_for("the changed number",
+                 lambda: table_rows(table)[row_of(anna)][2] == "+43 1 000 0000", 5)
+
+        # Modify... changes the selected entry just the same.
+        self.select_rows(table, [row_of("Zeta Testing")])
+        press(self.enabled_button("Modify..."))
+        dialog = self.dialog("the dialog to modify an entry")
+        self.type_into("Name:", "Zeta Changed", dialog)
+        self.answer(dialog)
+        wait_for("the changed name", lambda: "Zeta Changed" in self.names_shown(table), 5)
+        self.assertEqual(table_rows(table)[row_of("Zeta Changed")][:3],
+                         ["40", "Zeta Changed", "+49 30 9999"])
+
+        # Save as entry: the typed name and number under the next free number.
+        self.type_into("Name:", "Quick Save")
+        self.type_into("Fax number:", "0301111")
+        press(self.enabled_button("Save as entry"))
+        self.maybe_message()
+        wait_for("the saved entry", lambda: "Quick Save" in self.names_shown(table), 5)
+        self.assertEqual(table_rows(table)[row_of("Quick Save")][:3], ["37", "Quick Save", "0301111"])
+
+        # Delete, after a question.
+        bernd = entries[2][0]
+        self.select_rows(table, [row_of(bernd)])
+        press(self.enabled_button("Delete"))
+        box, _ = self.message()
+        self.answer(box)
+        wait_for("the entry gone", lambda: bernd not in self.names_shown(table), 5)
+
+        # Nothing of this is in the device yet.
+        self.assertEqual(read_book(run.phonebook), (entries, groups))
+        press(self.enabled_button("Write to device"))
+        box, _ = self.message()  # whether to replace the phonebook in the device
+        self.answer(box)
+        self.assertEqual(
+            wait_for("the phonebook written",
+                     lambda: read_book(run.phonebook)[0] != entries and not
+                     [w for w in run.windows() if w.name != MAIN_CAPTION], READ_TIMEOUT)
+            and read_book(run.phonebook)[0],
+            {int(r[0]): (r[1], r[2]) for r in table_rows(table)})
+        written, written_groups = read_book(run.phonebook)
+        self.assertNotIn(2, written)
+        self.assertEqual(written[40], ("Zeta Changed", "+49 30 9999"))
+        self.assertEqual(written_groups["Sales"],
+                         sorted(n for n in groups["Sales"] if n != 2) + [40])
+        self.assertEqual(written_groups["Vienna Office"], groups["Vienna Office"])
+        self.assertEqual(set(written_groups), set(groups))
+
+    @emulator_options("--no-reply")
+    def test_a_silent_or_unreachable_device_is_reported(self):
+        run = self.run_
+        self.expand()
+        read = find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Read from device")
+
+        def outcome(progress_text, timeout):
+            """The message that follows the progress, once it offers OK."""
+            def told():
+                box, text = self.message(1)
+                ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
+                if text != progress_text and ok and ok.getState().contains(pyatspi.STATE_ENABLED):
+                    return box, text
+                return None
+            return wait_for("the message about the device", told, timeout)
+
+        press(read)
+        started = time.monotonic()
+        _, progress_text = self.message()
+        box, silent = outcome(progress_text, READ_TIMEOUT)
+        waited = time.monotonic() - started
+        self.assertGreater(waited, 15.0, f"told after {waited:.1f} s: {silent!r}")
+        self.assertLess(waited, 25.0)
+        self.answer(box)
+        self.assertEqual(table_rows(self.speed_dial_table()), [])
+
+        # Nobody listens on the port any more.
+        run.emulator.kill()
+        run.emulator.wait(timeout=10)
+        press(read)
+        started = time.monotonic()
+        box, unreachable = outcome(progress_text, READ_TIMEOUT)
+        self.assertLess(time.monotonic() - started, 21.0)
+        self.assertNotEqual(unreachable, silent)
+        self.answer(box)
+        self.assertIsNone(run.program.poll())
+        self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
+
+    # The guide promises capitals and small letters match; the program folds only A to Z
+    # ("krämer" finds Krämer, "KRÄMER" finds nothing). Left for the lead to decide.
+    @unittest.expectedFailure
+    def test_search_matches_capitals_of_accented_letters(self):
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        for query, name in (("KRÄMER", "Bernd Krämer"), ("chloÉ", "Chloé Martin")):
+            self.type_into("Search", query)
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Search"))
+            wait_for(f"'{name}' found by '{query}'", lambda: self.names_shown(table) == [name], 5)
+
+    def through_file_dialog(self, path, button):
+        """Chooses the file type of path and names it in the file dialog that just opened, then
+        confirms it."""
+        dialog = self.dialog("the file dialog")
+        pattern = f"(*{os.path.splitext(path)[1]})"
+        types = [a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX
+                 and any(pattern in i.name for i in walk(a) if i.getRole() == pyatspi.ROLE_LIST_ITEM)]
+        self.assertEqual(len(types), 1, f"one file type list offering {pattern}")
+        if pattern not in types[0].name:
+            wanted = [i.name for i in walk(types[0]) if pattern in i.name][0]
+            self.choose(types[0], wanted, tab_from=self.edit("File name:", dialog))
+        name = self.edit("File name:", dialog)
+        name.queryEditableText().setTextContents(path)
+        # The dialog shortens a path within the folder it shows to the file's name.
+        wait_for(f"'{path}' as the file name", lambda: name.queryText().getText(0, -1)
+                 in (path, os.path.basename(path)), 5)
+        caption = dialog.name
+        press(self.enabled_button(button, dialog))
+        wait_for("the file dialog to close",
+                 lambda: caption not in [w.name for w in self.run_.windows()], 10)
+
+    def messages(self):
+        """The texts of the messages that follow one another now, each confirmed."""
+        texts = []
+        while (text := self.maybe_message(3.0)) is not None:
+            texts.append(text)
+        return texts
+
+    def test_import_and_export(self):
+        run = self.run_
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, _ = read_book(PHONEBOOK)
+        cards = os.path.join(run.dir, "contacts.vcf")
+        with open(cards, "w", encoding="utf-8", newline="\r\n") as f:
+            f.write("BEGIN:VCARD\nVERSION:2.1\nFN:Ada Lovelace\nTEL;WORK;FAX:+44 (20) 7946-0001\n"
+                    "END:VCARD\n"
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Brown! & Sons (Ltd)\nTEL;TYPE=WORK,FAX:030 1234 5678\n"
+                    "END:VCARD\n"
+                    "BEGIN:VCARD\nVERSION:4.0\nFN:Carla Nunes\nTEL;TYPE=\"work,fax\":+351-21-000-0000\n"
+                    "END:VCARD\n"
+
+                    # Skipped: no work fax number; a name in another script only.
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Home Only\nTEL;TYPE=HOME,FAX:0301111\nEND:VCARD\n"
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Иван Петров\nTEL;TYPE=WORK,FAX:+7 495 000 0000\n"
+                    "END:VCARD\n")
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
+        self.through_file_dialog(cards, "Open")
+        said = self.messages()
+        counts = [re.findall(r"\d+", text) for text in said]
+        self.assertIn(["3", "2"], counts, f"the import says added 3, skipped 2: {said}")
+        imported = {("Ada Lovelace", "+44207946-0001"), ("Brown & Sons Ltd", "03012345678"),
+                    ("Carla Nunes", "+351-21-000-0000")}
+        shown = {(r[1], r[2]) for r in table_rows(table)}
+        self.assertEqual(shown, set(entries.values()) | imported)
+
+        # Export in both formats; the import reads each file back.
+        for name, marker in (("book.vcf", "BEGIN:VCARD"), ("book.csv", None)):
+            before = collections.Counter((r[1], r[2]) for r in table_rows(table))
+            total = sum(before.values())
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Export..."))
+            path = os.path.join(run.dir, name)
+            self.through_file_dialog(path, "Save")
+            self.assertEqual(len(self.messages()), 1, "the export says that it is done")
+            with open(path, encoding="latin-1") as f:
+                text = f.read()
+            if marker:
+                self.assertEqual(text.count(marker), total)
+            else:
+                self.assertNotIn("BEGIN:VCARD", text)
+                self.assertEqual(len(list(csv.reader(io.StringIO(text)))), total + 1)
+            press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
+            self.through_file_dialog(path, "Open")
+            # Its own files get the plain "imported" message, without counts.
+            self.assertTrue(self.messages(), "the import says that it is done")
+            # Each entry once more, its number kept to digits and # * + -. Accented names are
+            # left to test_import_keeps_accented_latin_letters.
+            added = collections.Counter((r[1], r[2]) for r in table_rows(table)) - before
+            self.assertEqual(sum(added.values()), total, name)
+            read_back = {(n, re.sub(r"[^0-9#*+-]", "", fax)) for n, fax in before if n.isascii()}
+            self.assertEqual(read_back - set(added), set(), name)
+
+    # The guide says imported names keep Latin letters; the program keeps only A to Z, so
+    # "Zoë Ångström" arrives as "Zo ngstrm" (and exported accented names do not come back).
+    # Left for the lead to decide.
+    @unittest.expectedFailure
+    def test_import_keeps_accented_latin_letters(self):
+        self.expand()
+        self.read_phonebook()
+        cards = os.path.join(self.run_.dir, "accents.vcf")
+        with open(cards, "w", encoding="utf-8", newline="\r\n") as f:
+            f.write("BEGIN:VCARD\nVERSION:3.0\nFN:Zoë Ångström\nTEL;TYPE=WORK,FAX:0301\nEND:VCARD\n")
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
+        self.through_file_dialog(cards, "Open")
+        self.assertTrue(self.messages())
+        self.assertIn("Zoë Ångström", self.names_shown(self.speed_dial_table()))
+
+    def test_language_of_the_system_or_of_the_machine(self):
+        run = self.run_
+
+        def translation(lang, source):
+            root = ElementTree.parse(os.path.join(
+                os.path.dirname(TEMPLATES), "translations", f"dalvena_{lang}.ts")).getroot()
+            found = {m.findtext("translation") for m in root.iter("message")
+                     if m.findtext("source") == source}
+            self.assertEqual(len(found), 1, f"one {lang} translation of '{source}'")
+            return found.pop()
+
+        def buttons_shown():
+            return {a.name for w in run.windows() for a in walk(w)
+                    if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+
+        machine = os.path.join(run.dir, "xdg")
+        os.makedirs(machine)
+        for env, lang in (({"LC_ALL": "", "LC_MESSAGES": "", "LANG": "de_DE.UTF-8"}, "de"),
+                          ({"LC_ALL": "", "LC_MESSAGES": "", "LANG": "de_DE.UTF-8",
+                            "XDG_CONFIG_DIRS": machine}, "fr")):
+            if "XDG_CONFIG_DIRS" in env:
+                with open(os.path.join(machine, "Orvane KX210 Series.conf"), "w") as f:
+                    f.write("[General]\nLanguage=French\n")
+            run.program.kill()
+            run.program.wait(timeout=10)
+            run.next_job(env)
+            send, exit_ = translation(lang, "Send"), translation(lang, "Exit")
+            self.assertNotEqual(send, "Send")
+            wait_for(f"the {lang} buttons", lambda: {send, exit_} <= buttons_shown(), WINDOW_TIMEOUT)
+
+    def cover_settings(self):
+        """Ticks Cover page and opens the cover page settings."""
+        cover = wait_control(self.main, pyatspi.ROLE_CHECK_BOX, "Cover page")
+        if not cover.getState().contains(pyatspi.STATE_CHECKED):
+            press(cover)
+        press(self.enabled_button("Cover settings..."))
+        dialog = self.dialog("the cover page settings")
+        keep = wait_control(dialog, pyatspi.ROLE_CHECK_BOX, "Keep these settings for the next fax")
+        return dialog, keep
+
+    def test_cover_settings_are_kept_only_when_asked(self):
+        run = self.run_
+        ticked = lambda box: box.getState().contains(pyatspi.STATE_CHECKED)
+        dialog, keep = self.cover_settings()
+        default_to = self.edit("To:", dialog).queryText().getText(0, -1)
+        self.assertNotIn("Kept Ltd", default_to)
+        # To, From and Subject take up to 128 characters, the note up to 750. The note field
+        # carries no name of its own: it is the one text field besides the other three.
+        lines = ("To:", "From:", "Subject:")
+        note = [a for a in walk(dialog) if a.getRole() in KIND_ROLES["edit"] and is_showing(a)
+                and a.name not in lines]
+        self.assertEqual(len(note), 1, "one note field")
+        for field, limit in [(self.edit(label, dialog), 128) for label in lines] + [(note[0], 750)]:
+            field.queryEditableText().setTextContents("x" * (limit + 5))
+            wait_for(f"'{field.name}' cut to {limit}",
+                     lambda: len(field.queryText().getText(0, -1)) == limit, 5)
+            # A note that the maximum is reached, if any.
+            self.maybe_message(1.0, besides=(dialog.name,))
+        self.type_into("To:", "Kept Ltd", dialog)
+        if not ticked(keep):
+            press(keep)
+            wait_for("'Keep' ticked", lambda: ticked(keep), 5)
+        self.answer(dialog)
+        self.type_into("Fax number:", "0301234567")
+        press(self.enabled_button("Send"))
+        self.assertEqual(run.wait_exit(), 0)
+
+        # The next fax finds them again; this time they are not to be kept.
+        run.next_job()
+        self.main = run.wait_window(MAIN_CAPTION)
+        dialog, keep = self.cover_settings()
+        self.assertEqual(self.edit("To:", dialog).queryText().getText(0, -1), "Kept Ltd")
+        self.type_into("To:", "Forgotten Ltd", dialog)
+        if ticked(keep):
+            press(keep)
+            wait_for("'Keep' cleared", lambda: not ticked(keep), 5)
+        self.answer(dialog)
+        self.type_into("Fax number:", "0301234567")
+        press(self.enabled_button("Send"))
+        self.assertEqual(run.wait_exit(), 0)
+
+        # So the fax after that starts from the defaults.
+        run.next_job()
+        self.main = run.wait_window(MAIN_CAPTION)
+        dialog, keep = self.cover_settings()
+        self.assertEqual(self.edit("To:", dialog).queryText().getText(0, -1), default_to)
+        self.answer(dialog, "Cancel")
+
+    def test_help_and_f1_open_the_browser(self):
+        run = self.run_
+        # Without any browser (this machine has no xdg-open) the program carries on.
+        self.assertIsNone(shutil.which("xdg-open"), "the check needs a machine without xdg-open")
+        press(wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Help"))
+        time.sleep(1.5)
+        self.assertIsNone(run.program.poll())
+        self.assertEqual([w.name for w in run.windows()], [MAIN_CAPTION])
+        run.program.kill()
+        run.program.wait(timeout=10)
+
+        # With a browser: a stand-in xdg-open that writes down what it is asked to open.
+        bin_dir = os.path.join(run.dir, "bin")
+        opened = os.path.join(run.dir, "opened.txt")
+        os.makedirs(bin_dir)
+        with open(os.path.join(bin_dir, "xdg-open"), "w") as f:
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
+        os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
+        run.next_job({"PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")})
+        self.main = run.wait_window(MAIN_CAPTION)
+
+        def next_url(count):
+            lines = wait_for(f"{count} pages opened", lambda: os.path.exists(opened) and len(
+                open(opened).read().splitlines()) >= count and open(opened).read().splitlines(),
+                10)
+            self.assertEqual(len(lines), count)
+            url = urllib.parse.urlsplit(lines[-1])
+            self.assertEqual(url.scheme, "file")
+            path = urllib.parse.unquote(url.path)
+            self.assertTrue(os.path.isfile(path), path)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                page = f.read()
+            if url.fragment:
+                self.assertIn(f'id="{url.fragment}"', page)
+            return path, url.fragment
+
+        press(wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Help"))
+        help_page, _ = next_url(1)
+        # F1 opens the same pages at the part about the control that has the focus.
+        self.focus(self.edit("Fax number:"))
+        press_key(XK_F1)
+        page, number_part = next_url(2)
+        self.assertEqual(page, help_page)
+        self.focus(wait_control(self.main, pyatspi.ROLE_CHECK_BOX, "Cover page"))
+        press_key(XK_F1)
+        page, cover_part = next_url(3)
+        self.assertEqual(page, help_page)
+        self.assertTrue(number_part and cover_part)
+        self.assertNotEqual(number_part, cover_part)
 
     def screenshot(self, path):
         x, y, w, h = self.main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
