@@ -22,7 +22,10 @@ void Open(const QUrl& url)
 }
 } // namespace
 
-UrlOpener SetUrlOpener(UrlOpener opener) { return std::exchange(Opener(), std::move(opener)); }
+UrlOpener SetUrlOpener(UrlOpener opener)
+{
+    return std::exchange(Opener(), std::move(opener));
+}
 
 void ShowContextHelp(QWidget* /*owner*/, int context)
 {
@@ -31,4 +34,7 @@ void ShowContextHelp(QWidget* /*owner*/, int context)
     Open(url);
 }
 
-void OpenDocument(const QString& path) { Open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); }
+void OpenDocument(const QString& path)
+{
+    Open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}

@@ -13,7 +13,7 @@ JobParams& Job()
 long TextToLong(const QString& text)
 {
     int i = 0;
-    const int n = text.size();
+    const auto n = static_cast<int>(text.size());
     while (i < n && (text[i] == QLatin1Char(' ') || (text[i].unicode() >= 9 && text[i].unicode() <= 13)))
         ++i;
     bool negative = false;
@@ -38,7 +38,7 @@ long TextToLong(const QString& text)
 TransportKind TransportForPort(const QString& portName)
 {
     return portName.contains(QStringLiteral("USB"), Qt::CaseSensitive) ? TransportKind::Usb
-                                                                        : TransportKind::Network;
+                                                                       : TransportKind::Network;
 }
 
 void ParseJobCommandLine(const QString& commandLine, JobParams& params)
@@ -58,11 +58,23 @@ void ParseJobCommandLine(const QString& commandLine, JobParams& params)
         }
         const QString value = commandLine.mid(begin, end - begin);
         switch (field) {
-        case 1: params.PrinterName = value; break;
-        case 2: params.ResolutionMode = static_cast<int>(std::strtol(platform::ToCodePage(value).constData(), nullptr, 10)); break;
-        case 3: params.PaperSize = static_cast<int>(std::strtol(platform::ToCodePage(value).constData(), nullptr, 10)); break;
-        case 4: params.JobId = value; break;
-        case 5: params.PortName = value; break;
+        case 1:
+            params.PrinterName = value;
+            break;
+        case 2:
+            params.ResolutionMode =
+                static_cast<int>(std::strtol(platform::ToCodePage(value).constData(), nullptr, 10));
+            break;
+        case 3:
+            params.PaperSize =
+                static_cast<int>(std::strtol(platform::ToCodePage(value).constData(), nullptr, 10));
+            break;
+        case 4:
+            params.JobId = value;
+            break;
+        case 5:
+            params.PortName = value;
+            break;
         }
         search = at + 1;
     }

@@ -30,7 +30,10 @@ void ParseJobCommandLine(const QString& commandLine, JobParams& params);
 [[nodiscard]] long TextToLong(const QString& text);
 
 /// JobNumber: the value of JobId.
-[[nodiscard]] inline long JobNumber(const JobParams& p) { return TextToLong(p.JobId); }
+[[nodiscard]] inline long JobNumber(const JobParams& p)
+{
+    return TextToLong(p.JobId);
+}
 
 /// The command line as Windows would deliver it: the program path and the arguments joined by
 /// single spaces.

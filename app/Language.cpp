@@ -33,10 +33,18 @@ struct LanguageRow
 };
 
 constexpr LanguageRow kLanguages[] = {
-    {"Simplified_Chinese", "zhcn"}, {"Traditional_Chinese", "zhtw"}, {"English", "enus"},
-    {"Russian", "ru"},              {"Japanese", "ja"},              {"French", "fr"},
-    {"Italian", "it"},              {"Spanish", "esmx"},             {"German", "de"},
-    {"Turkish", "tr"},              {"Polish", "pl"},                {"Hebrew", "he"},
+    {"Simplified_Chinese", "zhcn"},
+    {"Traditional_Chinese", "zhtw"},
+    {"English", "enus"},
+    {"Russian", "ru"},
+    {"Japanese", "ja"},
+    {"French", "fr"},
+    {"Italian", "it"},
+    {"Spanish", "esmx"},
+    {"German", "de"},
+    {"Turkish", "tr"},
+    {"Polish", "pl"},
+    {"Hebrew", "he"},
 };
 
 struct SystemRow
@@ -101,7 +109,10 @@ QString SystemLanguageName(unsigned langId)
     return QStringLiteral("English");
 }
 
-QString SystemLanguageName() { return SystemLanguageName(platform::SystemDefaultLangId()); }
+QString SystemLanguageName()
+{
+    return SystemLanguageName(platform::SystemDefaultLangId());
+}
 
 QString ChosenLanguageName()
 {
@@ -109,7 +120,10 @@ QString ChosenLanguageName()
     return name.isEmpty() ? SystemLanguageName() : name;
 }
 
-QString DriverFilesFolder() { return platform::PrinterDriverDirectory(); }
+QString DriverFilesFolder()
+{
+    return platform::PrinterDriverDirectory();
+}
 
 int LoadResourceLibrary()
 {
@@ -123,4 +137,7 @@ int LoadResourceLibrary()
     return 0;
 }
 
-QString ResolveHelpFile() { return DriverFilesFolder() + FilesForLanguage(ChosenLanguageName()).help; }
+QString ResolveHelpFile()
+{
+    return DriverFilesFolder() + FilesForLanguage(ChosenLanguageName()).help;
+}

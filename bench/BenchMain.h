@@ -7,7 +7,7 @@
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
-        /* Static, so that windows the benchmarks keep in statics go before it does. */                  \
+        /* Static, so that windows the benchmarks keep in statics go before it does. */                      \
         static int qtArgc = 1;                                                                               \
         static QApplication app(qtArgc, argv);                                                               \
         benchmark::Initialize(&argc, argv);                                                                  \

@@ -53,7 +53,7 @@ void FillAndWrite(benchmark::State& state)
 {
     const PageSize size = CoverPageSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QString path = Dir().filePath(QStringLiteral("1Plain"));
-    std::vector<char> bytes(static_cast<std::size_t>(size.width) * size.height);
+    std::vector<char> bytes(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
     for (auto _ : state) {
         std::memset(bytes.data(), 255, bytes.size());
         QFile f(path);
@@ -125,7 +125,7 @@ void PreviewPaint(benchmark::State& state)
 void CopyPage(benchmark::State& state)
 {
     const PageSize size = CoverPageSize(2, 3);
-    std::vector<char> a(static_cast<std::size_t>(size.width) * size.height, 1);
+    std::vector<char> a(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), 1);
     std::vector<char> b(a.size());
     for (auto _ : state) {
         std::memcpy(b.data(), a.data(), a.size());

@@ -69,7 +69,7 @@ void FrameInChunks(benchmark::State& state, const QByteArray& stream, std::size_
 
 void BM_FrameWhole(benchmark::State& state)
 {
-    FrameInChunks(state, Stream(), Stream().size());
+    FrameInChunks(state, Stream(), static_cast<std::size_t>(Stream().size()));
 }
 void BM_FrameChunks1460(benchmark::State& state)
 {

@@ -2,14 +2,26 @@
 
 namespace {
 
-bool IsFaxChar(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'#' || c == u'*' || c == u'+' || c == u'-'; }
+bool IsFaxChar(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'#' || c == u'*' || c == u'+' || c == u'-';
+}
 
 bool IsNameChar(char16_t c)
 {
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
         return true;
     switch (c) {
-    case u'#': case u'&': case u'\'': case u'*': case u'+': case u',': case u'-': case u'.': case u'/': case u'@':
+    case u'#':
+    case u'&':
+    case u'\'':
+    case u'*':
+    case u'+':
+    case u',':
+    case u'-':
+    case u'.':
+    case u'/':
+    case u'@':
         return true;
     default:
         return false;
@@ -26,8 +38,8 @@ QString FilterPasteText(const QString& text, int filter)
     out.reserve(text.size());
     for (QChar ch : text) {
         const char16_t c = ch.unicode();
-        const bool keep = filter == FaxNumberChars ? IsFaxChar(c)
-                                                   : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
+        const bool keep =
+            filter == FaxNumberChars ? IsFaxChar(c) : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
         if (keep)
             out += ch;
     }

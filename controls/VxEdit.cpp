@@ -185,14 +185,14 @@ void CVxEdit::inputMethodEvent(QInputMethodEvent* e)
 
 void CVxEdit::dropEvent(QDropEvent* e)
 {
-    const QMimeData* data = e->mimeData();
+    const QMimeData* mime = e->mimeData();
     // A move inside this edit brings no new text.
-    if (!data || !data->hasText() || e->source() == this || isReadOnly()) {
+    if (!mime || !mime->hasText() || e->source() == this || isReadOnly()) {
         QLineEdit::dropEvent(e);
         return;
     }
     // The drop lands at the pointer with the selection dropped, so nothing is replaced.
-    const QString allowed = FilterPasteText(data->text(), CharFilter);
+    const QString allowed = FilterPasteText(mime->text(), CharFilter);
     const QString part = allowed.left(qMax(0, maxLength() - static_cast<int>(text().size())));
     QMimeData cleaned;
     cleaned.setText(part);

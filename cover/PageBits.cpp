@@ -45,9 +45,9 @@ void SpreadInk(QImage& image, int pixels, int step)
             for (qsizetype i = 0; i < bytes; ++i) {
                 const auto at = static_cast<std::size_t>(i);
                 if (step > 0)
-                    line[i] |= uchar(row[at] >> 1) | uchar(i > 0 ? row[at - 1] << 7 : 0);
+                    line[i] = uchar(line[i] | (row[at] >> 1) | (i > 0 ? row[at - 1] << 7 : 0));
                 else
-                    line[i] |= uchar(row[at] << 1) | uchar(i + 1 < bytes ? row[at + 1] >> 7 : 0);
+                    line[i] = uchar(line[i] | (row[at] << 1) | (i + 1 < bytes ? row[at + 1] >> 7 : 0));
             }
         }
     }

@@ -27,10 +27,10 @@ QString FirstChars(const QString& text)
 template <int Max, typename Entry, typename Number>
 int SmallestUnused(const std::vector<Entry>& entries, Number Entry::*number)
 {
-    bool used[Max + 1] = {};
+    bool used[static_cast<std::size_t>(Max) + 1] = {};
     for (const Entry& e : entries)
         if (e.*number >= 1 && e.*number <= Max)
-            used[e.*number] = true;
+            used[static_cast<std::size_t>(e.*number)] = true;
     for (int i = 1; i <= Max; ++i)
         if (!used[i])
             return i;

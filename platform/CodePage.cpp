@@ -133,7 +133,7 @@ QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
         return result;
     }
     const QChar* p = text.constData();
-    const int n = text.size();
+    const auto n = static_cast<int>(text.size());
     for (int i = 0; i < n;) {
         int len = (p[i].isHighSurrogate() && i + 1 < n && p[i + 1].isLowSurrogate()) ? 2 : 1;
         QByteArray c;

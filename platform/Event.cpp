@@ -43,7 +43,8 @@ bool AutoResetEvent::Wait(std::chrono::milliseconds timeout)
     return WaitForAny({this}, timeout) == 0;
 }
 
-int AutoResetEvent::WaitForAny(std::initializer_list<AutoResetEvent*> events, std::chrono::milliseconds timeout)
+int AutoResetEvent::WaitForAny(std::initializer_list<AutoResetEvent*> events,
+                               std::chrono::milliseconds timeout)
 {
     if (events.size() == 0)
         return -1;

@@ -8,7 +8,7 @@ report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if ! "$format" --dry-run --Werror "${files[@]}" 2>"$report"; then
-  grep -o '^[^:]*\.\(cpp\|h\)' "$report" | sort -u | sed 's/^/  not formatted: /'
+  grep -oE '^[^: ]+\.(cpp|h):[0-9]+:[0-9]+: error' "$report" | cut -d: -f1 | sort -u | sed 's/^/  not formatted: /'
   echo "fix with: $format -i FILE...   (the whole tree: git ls-files '*.cpp' '*.h' | xargs $format -i)"
   exit 1
 fi

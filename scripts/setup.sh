@@ -11,7 +11,7 @@ packages=(
   dpkg-dev strace
   python3-pyatspi at-spi2-core dbus dbus-x11
   libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,7 +38,8 @@ ListView::ListView(QWidget* parent) : QTableWidget(parent)
 void ListView::SetExtendedStyle(int styles)
 {
     setShowGrid(styles & GridLines);
-    setSelectionBehavior((styles & FullRowSelect) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionBehavior((styles & FullRowSelect) ? QAbstractItemView::SelectRows
+                                                  : QAbstractItemView::SelectItems);
     m_checkBoxes = styles & CheckBoxes;
 }
 
@@ -54,7 +55,10 @@ void ListView::InsertColumn(int column, const QString& title, int width)
         horizontalHeader()->resizeSection(column, 0);
 }
 
-QTableWidgetItem* ListView::Cell(int row, int column) const { return item(row, column); }
+QTableWidgetItem* ListView::Cell(int row, int column) const
+{
+    return item(row, column);
+}
 
 int ListView::InsertItem(int row, const QString& text)
 {
@@ -63,7 +67,8 @@ int ListView::InsertItem(int row, const QString& text)
     insertRow(row);
     for (int c = 0; c < columnCount(); ++c) {
         auto* it = new QTableWidgetItem(c == 0 ? text : QString());
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_checkBoxes && c == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                     (m_checkBoxes && c == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
         if (m_checkBoxes && c == 0)
             it->setCheckState(Qt::Unchecked);
         setItem(row, c, it);
@@ -115,7 +120,10 @@ void ListView::DeleteAllItems()
         emit ItemChanged();
 }
 
-int ListView::GetSelectedCount() const { return static_cast<int>(selectionModel()->selectedRows().size()); }
+int ListView::GetSelectedCount() const
+{
+    return static_cast<int>(selectionModel()->selectedRows().size());
+}
 
 QList<int> ListView::SelectedRows() const
 {

@@ -23,19 +23,42 @@ void TestCommandLine::parse_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("transport");
 
-    QTest::newRow("driver") << "prog.exe -Office Fax -1 -0 -42 -USB001" << "Office Fax" << 1 << 0 << "42" << "USB001" << 1;
-    QTest::newRow("port keeps separators") << "prog.exe -Office Fax -1 -0 -42 -NET-HOST -X" << "Office Fax" << 1 << 0
-                                           << "42" << "NET-HOST -X" << 2;
-    QTest::newRow("inner separator shifts") << "p -Fax -Room 2 -1 -0 -42" << "Fax" << 0 << 1 << "0" << "42" << 2;
-    QTest::newRow("adjacent separators") << "p -A - -2 -7 -host" << "A" << 0 << 2 << "7" << "host" << 2;
-    QTest::newRow("substring USB") << "p -A -1 -0 -1 -myUSBport" << "A" << 1 << 0 << "1" << "myUSBport" << 1;
-    QTest::newRow("lower-case usb") << "p -A -1 -0 -1 -usb001" << "A" << 1 << 0 << "1" << "usb001" << 2;
-    QTest::newRow("no separator") << "prog.exe" << "" << 1 << 0 << "" << "" << 2;
-    QTest::newRow("empty") << "" << "" << 1 << 0 << "" << "" << 2;
-    QTest::newRow("one field") << "p -Fax" << "Fax" << 1 << 0 << "" << "" << 2;
-    QTest::newRow("non-numeric") << "p -A -x3 - 12abc -0042 -h" << "A" << 0 << 12 << "0042" << "h" << 2;
-    QTest::newRow("trailing spaces kept") << "p -A  -1 -2 -9  -h " << "A " << 1 << 2 << "9 " << "h " << 2;
-    QTest::newRow("only hyphen") << " -" << "" << 1 << 0 << "" << "" << 2;
+    QTest::newRow("driver") << "prog.exe -Office Fax -1 -0 -42 -USB001"
+                            << "Office Fax" << 1 << 0 << "42"
+                            << "USB001" << 1;
+    QTest::newRow("port keeps separators") << "prog.exe -Office Fax -1 -0 -42 -NET-HOST -X"
+                                           << "Office Fax" << 1 << 0 << "42"
+                                           << "NET-HOST -X" << 2;
+    QTest::newRow("inner separator shifts") << "p -Fax -Room 2 -1 -0 -42"
+                                            << "Fax" << 0 << 1 << "0"
+                                            << "42" << 2;
+    QTest::newRow("adjacent separators") << "p -A - -2 -7 -host"
+                                         << "A" << 0 << 2 << "7"
+                                         << "host" << 2;
+    QTest::newRow("substring USB") << "p -A -1 -0 -1 -myUSBport"
+                                   << "A" << 1 << 0 << "1"
+                                   << "myUSBport" << 1;
+    QTest::newRow("lower-case usb") << "p -A -1 -0 -1 -usb001"
+                                    << "A" << 1 << 0 << "1"
+                                    << "usb001" << 2;
+    QTest::newRow("no separator") << "prog.exe"
+                                  << "" << 1 << 0 << ""
+                                  << "" << 2;
+    QTest::newRow("empty") << ""
+                           << "" << 1 << 0 << ""
+                           << "" << 2;
+    QTest::newRow("one field") << "p -Fax"
+                               << "Fax" << 1 << 0 << ""
+                               << "" << 2;
+    QTest::newRow("non-numeric") << "p -A -x3 - 12abc -0042 -h"
+                                 << "A" << 0 << 12 << "0042"
+                                 << "h" << 2;
+    QTest::newRow("trailing spaces kept") << "p -A  -1 -2 -9  -h "
+                                          << "A " << 1 << 2 << "9 "
+                                          << "h " << 2;
+    QTest::newRow("only hyphen") << " -"
+                                 << "" << 1 << 0 << ""
+                                 << "" << 2;
 }
 
 void TestCommandLine::parse()

@@ -27,7 +27,8 @@ void TestLog::format_data()
     QTest::newRow("plain 21") << "ABC" << 21 << "[Dalvena]ABC \r\n";
     QTest::newRow("empty") << "" << -1 << "[Dalvena] \r\n";
     QTest::newRow("percent literal") << "%d %s %n" << -1 << "[Dalvena]%d %s %n \r\n";
-    QTest::newRow("chinese") << QStringLiteral("发送传真") << 19 << QStringLiteral("[Dalvena]发送传真 -->\r\n");
+    QTest::newRow("chinese") << QStringLiteral("发送传真") << 19
+                             << QStringLiteral("[Dalvena]发送传真 -->\r\n");
 }
 
 void TestLog::format()

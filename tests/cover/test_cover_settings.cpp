@@ -269,15 +269,15 @@ void TestCoverSettings::shrinkKeepsThinLine()
     std::vector<uchar> page(w * h, 255);
     std::vector<uchar> bits;
     for (int x = 0; x < w; ++x)
-        page[101 * w + x] = 0;
+        page[static_cast<std::size_t>(101 * w + x)] = 0;
     for (int y = 0; y < h; ++y)
-        page[y * w + 203] = 0;
+        page[static_cast<std::size_t>(y * w + 203)] = 0;
     std::vector<uchar> view(100 * 100, 7);
     ScaleWindowAnd(Pack(page, w, h, bits), 100, 100, 0, 0, {view.data(), 100, 100, 100});
     for (int x = 0; x < 100; ++x)
-        QCOMPARE(view[25 * 100 + x], uchar(0));
+        QCOMPARE(view[static_cast<std::size_t>(25 * 100 + x)], uchar(0));
     for (int y = 0; y < 100; ++y)
-        QCOMPARE(view[y * 100 + 50], uchar(0));
+        QCOMPARE(view[static_cast<std::size_t>(y * 100 + 50)], uchar(0));
     QCOMPARE(view[24 * 100 + 10], uchar(255));
     QCOMPARE(view[26 * 100 + 10], uchar(255));
     QCOMPARE(view[10 * 100 + 51], uchar(255));

@@ -7,8 +7,8 @@
 #include "app/Messages.h"
 #include "cover/CoverPage.h"
 #include "cover/CoverSettings.h"
+#include "cover/SettingsFile.h"
 #include "job/JobInfoFile.h"
-#include "phonebook/SettingsFile.h"
 #include "support/ModalDriver.h"
 
 #include <QDir>

@@ -78,11 +78,11 @@ inline QByteArray Le32(std::uint32_t v)
 }
 
 /// A 32-byte message header.
-inline QByteArray Header(std::uint32_t command, std::uint32_t dataType, std::uint32_t status,
-                         std::uint32_t dataLen, const QByteArray& magic = "1PFM")
+inline QByteArray Header(std::uint32_t command, std::uint32_t dataType, std::int64_t status,
+                         qsizetype dataLen, const QByteArray& magic = "1PFM")
 {
-    return magic + Le32(command) + Le32(dataType) + Le32(0) + Le32(status) + Le32(dataLen) +
-           QByteArray(8, '\0');
+    return magic + Le32(command) + Le32(dataType) + Le32(0) + Le32(static_cast<std::uint32_t>(status)) +
+           Le32(static_cast<std::uint32_t>(dataLen)) + QByteArray(8, '\0');
 }
 
 /// A fixed 32-byte text field, NUL-padded.

@@ -175,8 +175,8 @@ void TestEmulatorProtocol::faultyReplies_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<Heads>("heads");
     QTest::addColumn<QByteArray>("counts"); // the count byte of each list; empty: not checked
-    const int sd = FixtureSpeedDials().size();
-    const int gr = FixtureGroups().size();
+    const auto sd = static_cast<int>(FixtureSpeedDials().size());
+    const auto gr = static_cast<int>(FixtureGroups().size());
     QTest::newRow("speed-dial error") << QStringList{"--status-speeddial", "3"}
                                       << Heads{{"1PFM", 15, 1, 3, 0}, {"1PFM", 15, 2, 0, gr}} << QByteArray();
     QTest::newRow("group error") << QStringList{"--status-group", "7"}

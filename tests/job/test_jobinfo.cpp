@@ -20,12 +20,11 @@ void TestJobInfo::layout_data()
     const QByteArray sig("000000-FAXINFO-00001");
     QTest::newRow("two numbers, no cover")
         << QList<QByteArray>{"0123", "456"} << false << QByteArray("5Cover")
-        << sig + '\x02' + QByteArray("0123") + QByteArray(28, '\0') + QByteArray("456") + QByteArray(29, '\0') + '\0' +
-               QByteArray(32, '\0');
-    QTest::newRow("typed number with cover")
-        << QList<QByteArray>{"789"} << true << QByteArray("12Cover")
-        << sig + '\x01' + QByteArray("789") + QByteArray(29, '\0') + '\x01' + QByteArray("12Cover") +
-               QByteArray(25, '\0');
+        << sig + '\x02' + QByteArray("0123") + QByteArray(28, '\0') + QByteArray("456") +
+               QByteArray(29, '\0') + '\0' + QByteArray(32, '\0');
+    QTest::newRow("typed number with cover") << QList<QByteArray>{"789"} << true << QByteArray("12Cover")
+                                             << sig + '\x01' + QByteArray("789") + QByteArray(29, '\0') +
+                                                    '\x01' + QByteArray("12Cover") + QByteArray(25, '\0');
     QTest::newRow("empty") << QList<QByteArray>{} << false << QByteArray() << sig + QByteArray(34, '\0');
     const QByteArray full(32, '7');
     QTest::newRow("32 characters fill the slot")

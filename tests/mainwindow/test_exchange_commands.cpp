@@ -137,8 +137,8 @@ void TestExchangeCommands::exportThenImport()
         QCOMPARE(TheStore().SpeedDials.size(), std::size_t{3});
         const char* names[] = {"Ann Lee", "Bob", "Cy"};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(TheStore().SpeedDials[i].Index, i + 1);
-            QCOMPARE(TheStore().SpeedDials[i].Name, names[i]);
+            QCOMPARE(TheStore().SpeedDials[static_cast<std::size_t>(i)].Index, i + 1);
+            QCOMPARE(TheStore().SpeedDials[static_cast<std::size_t>(i)].Name, names[i]);
         }
         QCOMPARE(TheStore().SpeedDials[1].FaxNumber, "0#77*1");
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);

@@ -16,8 +16,10 @@ void TestSpeedDialSort::order_data()
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<int>("column");
     QTest::addColumn<QList<int>>("order");
-    const QList<QStringList> rows = {
-        {"10", "apple", "555", "A"}, {"2", "Banana", "123", "B"}, {"3", "apple", "42", "A"}, {"1", "app", "9", ""}};
+    const QList<QStringList> rows = {{"10", "apple", "555", "A"},
+                                     {"2", "Banana", "123", "B"},
+                                     {"3", "apple", "42", "A"},
+                                     {"1", "app", "9", ""}};
     QTest::newRow("numeric: 2 before 10") << rows << 0 << QList<int>{3, 1, 2, 0};
     QTest::newRow("code units: B before a, prefix first, stable") << rows << 1 << QList<int>{1, 3, 0, 2};
     QTest::newRow("numbers as text") << rows << 2 << QList<int>{1, 2, 0, 3};

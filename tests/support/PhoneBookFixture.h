@@ -33,7 +33,8 @@ inline void PutEntry(int index, const char* name, const char* fax)
 inline void PutEntries(int first, int last)
 {
     for (int i = first; i <= last; ++i)
-        PutEntry(i, QByteArray("E" + QByteArray::number(i)).constData(), QByteArray::number(i * 10).constData());
+        PutEntry(i, QByteArray("E" + QByteArray::number(i)).constData(),
+                 QByteArray::number(i * 10).constData());
 }
 
 /// A group whose member slots hold the numbers in the given order (0 leaves a slot free).

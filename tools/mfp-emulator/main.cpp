@@ -228,7 +228,8 @@ std::string Hex(const std::string& bytes)
     static const char digits[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
         out += digits[c >> 4];
         out += digits[c & 15];
     }
@@ -665,11 +666,12 @@ int Emulator::Run()
             break;
         if (fds[1].revents & POLLIN)
             Accept();
-        if (clientAt >= 0 && fds[clientAt].revents && m_client.fd == fds[clientAt].fd)
+        const auto slot = [&fds](int at) -> const pollfd& { return fds[static_cast<std::size_t>(at)]; };
+        if (clientAt >= 0 && slot(clientAt).revents && m_client.fd == slot(clientAt).fd)
             ReadFrom(m_client);
-        if (ptyAt >= 0 && (fds[ptyAt].revents & POLLIN))
+        if (ptyAt >= 0 && (slot(ptyAt).revents & POLLIN))
             ReadFrom(m_pty);
-        if (stdinAt >= 0 && fds[stdinAt].revents) {
+        if (stdinAt >= 0 && slot(stdinAt).revents) {
             char c[256];
             if (::read(STDIN_FILENO, c, sizeof c) <= 0)
                 break;
