@@ -1,4 +1,5 @@
 // Start-up probe: the program's own start-up, ended as soon as the main window is shown.
+#include "ProbeShown.h"
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
 #include "mainwindow/DalvenaDlg.h"
@@ -16,8 +17,10 @@ int main(int argc, char** argv)
     // Once the main window exists and has been shown, end it without an answer.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [] {
-        if (CDalvenaDlg* dlg = MainDialog(); dlg && dlg->isVisible())
+        if (CDalvenaDlg* dlg = MainDialog(); dlg && dlg->isVisible()) {
+            TellShown();
             dlg->EndDialog(3);
+        }
     });
     poll.start(0);
     CDalvenaApp theApp;

@@ -1,4 +1,6 @@
 // Start-up probe: a minimal Qt dialog program, ended as soon as its dialog is shown.
+#include "ProbeShown.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -10,6 +12,9 @@ int main(int argc, char** argv)
     QDialog dlg;
     dlg.resize(430, 600);
     new QPushButton(QStringLiteral("OK"), &dlg);
-    QTimer::singleShot(0, &dlg, [&dlg] { dlg.done(0); });
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        TellShown();
+        dlg.done(0);
+    });
     return dlg.exec();
 }
