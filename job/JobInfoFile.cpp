@@ -37,11 +37,6 @@ QString JobFilePath(const QString& folder, const QString& name)
     return folder + name;
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
-{
-    return SaveFileLogged(path, bytes);
-}
-
 void WriteNullFileToUI()
 {
     const QString path = JobFilePath(Job().JobFolder, JobInfoFileName(JobNumber(Job())));

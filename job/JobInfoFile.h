@@ -16,9 +16,6 @@ inline constexpr int kJobNumberSlot = 32;
 /// The folder and the name joined as "%s%s" (an empty folder leaves the bare name).
 [[nodiscard]] QString JobFilePath(const QString& folder, const QString& name);
 
-/// Replaces the file with the bytes, whole or not at all; false (and the reason logged) on failure.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
-
 /// The empty answer of a cancelled job: logs the path, creates the file with length 0 and logs
 /// "WriteNullFileToUI: TRUE" or "WriteNullFileToUI: FALSE".
 void WriteNullFileToUI();

@@ -328,7 +328,7 @@ void CDalvenaDlg::SubmitJob()
     if (numbers.isEmpty() && !ManualNumber->text().isEmpty())
         numbers << platform::ToCodePageFitting(ManualNumber->text(), kJobNumberSlot);
     const QString path = JobFilePath(Job().JobFolder, JobInfoFileName(jobNumber));
-    if (!WriteWholeFile(path, BuildJobInfo(numbers, CoverEnabled != 0, platform::ToCodePage(coverName))))
+    if (!SaveFileLogged(path, BuildJobInfo(numbers, CoverEnabled != 0, platform::ToCodePage(coverName))))
         return; // the window stays open; pressing send again retries
     const QString count = QString::number(numbers.size());
     WriteLog((CoverEnabled ? QStringLiteral("有封面；传真号码个数 = ")

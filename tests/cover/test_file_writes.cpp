@@ -102,7 +102,7 @@ void TestFileWrites::failedWriteKeepsOldFile_data()
         return true;
     }) << QList<int>{116, 165, 0};
     QTest::newRow("job information") << u"42INFO"_qs << Writer([] {
-        return WriteWholeFile(JobFolderFile(u"42INFO"_qs),
+        return SaveFileLogged(JobFolderFile(u"42INFO"_qs),
                               BuildJobInfo(QList<QByteArray>(100, "0123"), false, {}));
     }) << QList<int>{};
     QTest::newRow("export") << u"book.csv"_qs << Writer([] {

@@ -1022,6 +1022,18 @@ class EndToEnd(unittest.TestCase):
     def test_cover_settings_are_kept_only_when_asked(self):
         run = self.run_
         ticked = lambda box: box.getState().contains(pyatspi.STATE_CHECKED)
+
+        def send_then_open_the_next_fax(dialog):
+            """Confirms the cover settings, sends a typed number, then opens the cover settings
+            of the next fax job."""
+            self.answer(dialog)
+            self.type_into("Fax number:", "0301234567")
+            press(self.enabled_button("Send"))
+            self.assertEqual(run.wait_exit(), 0)
+            run.next_job()
+            self.main = run.wait_window(MAIN_CAPTION)
+            return self.cover_settings()
+
         dialog, keep = self.cover_settings()
         default_to = self.edit("To:", dialog).queryText().getText(0, -1)
         self.assertNotIn("Kept Ltd", default_to)
@@ -1041,29 +1053,17 @@ class EndToEnd(unittest.TestCase):
         if not ticked(keep):
             press(keep)
             wait_for("'Keep' ticked", lambda: ticked(keep), 5)
-        self.answer(dialog)
-        self.type_into("Fax number:", "0301234567")
-        press(self.enabled_button("Send"))
-        self.assertEqual(run.wait_exit(), 0)
+        dialog, keep = send_then_open_the_next_fax(dialog)
 
         # The next fax finds them again; this time they are not to be kept.
-        run.next_job()
-        self.main = run.wait_window(MAIN_CAPTION)
-        dialog, keep = self.cover_settings()
         self.assertEqual(self.edit("To:", dialog).queryText().getText(0, -1), "Kept Ltd")
         self.type_into("To:", "Forgotten Ltd", dialog)
         if ticked(keep):
             press(keep)
             wait_for("'Keep' cleared", lambda: not ticked(keep), 5)
-        self.answer(dialog)
-        self.type_into("Fax number:", "0301234567")
-        press(self.enabled_button("Send"))
-        self.assertEqual(run.wait_exit(), 0)
+        dialog, keep = send_then_open_the_next_fax(dialog)
 
         # So the fax after that starts from the defaults.
-        run.next_job()
-        self.main = run.wait_window(MAIN_CAPTION)
-        dialog, keep = self.cover_settings()
         self.assertEqual(self.edit("To:", dialog).queryText().getText(0, -1), default_to)
         self.answer(dialog, "Cancel")
 

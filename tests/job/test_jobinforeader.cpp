@@ -1,3 +1,4 @@
+#include "app/Log.h"
 #include "job/JobInfoFile.h"
 #include "job/JobInfoReader.h"
 
@@ -95,13 +96,13 @@ void TestJobInfoReader::files()
     QString error;
 
     const QString cancelled = dir.filePath(QStringLiteral("7INFO"));
-    QVERIFY(WriteWholeFile(cancelled, QByteArray()));
+    QVERIFY(SaveFileLogged(cancelled, QByteArray()));
     QVERIFY(ReadJobInfoFile(cancelled, info, error));
     QVERIFY(info.Cancelled);
     QVERIFY(info.Numbers.isEmpty());
 
     const QString sent = dir.filePath(QStringLiteral("8INFO"));
-    QVERIFY(WriteWholeFile(sent, BuildJobInfo({"55"}, true, "8Cover")));
+    QVERIFY(SaveFileLogged(sent, BuildJobInfo({"55"}, true, "8Cover")));
     QVERIFY(ReadJobInfoFile(sent, info, error));
     QVERIFY(!info.Cancelled);
     QCOMPARE(info.CoverName, QByteArray("8Cover"));
