@@ -449,7 +449,8 @@ QImage CoverPage::RenderPage()
 bool CoverPage::WritePageFile(const QString& path)
 {
     const QImage page = RenderBits();
-    platform::SaveFileWriter file(path);
+    // The driver reads the page once, right after this job; it need not outlive a crash.
+    platform::SaveFileWriter file(path, platform::SaveFileWriter::Durability::Transient);
     if (!file.Open()) {
         WriteLog(u"RenderCoverFile: cannot create "_qs + path, kLogPlain);
         LogWriteFailure(path, file.Reason());

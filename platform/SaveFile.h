@@ -14,7 +14,12 @@ namespace platform {
 class SaveFileWriter
 {
 public:
-    explicit SaveFileWriter(const QString& path);
+    /// Synced: the bytes reach the disk before the file is replaced, so it survives a crash.
+    /// Transient: a file that lives only until another program reads it (a page for the fax
+    /// driver) is replaced without waiting for the disk; it is still never seen half-written.
+    enum class Durability { Synced, Transient };
+
+    explicit SaveFileWriter(const QString& path, Durability durability = Durability::Synced);
     ~SaveFileWriter();
 
     bool Open();
@@ -27,8 +32,11 @@ public:
 private:
     bool Fail();
 
+    enum class Kind { Saved, Direct, Renamed };
+
     std::unique_ptr<QFileDevice> m_file;
-    bool m_direct = false;
+    Kind m_kind = Kind::Saved;
+    QString m_path;
     QString m_reason;
 };
 

@@ -56,6 +56,7 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void deviceTargetIsWrittenInPlace();
+    void linkedTargetIsReplaced();
 
 private:
     QTemporaryDir m_dir;
@@ -164,6 +165,25 @@ void TestFileWrites::deviceTargetIsWrittenInPlace()
     QVERIFY(!SaveFileLogged(link, "bytes"));
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(QString::fromUtf8(ReadAll(m_logPath)).contains(QString::fromLocal8Bit(strerror(ENOSPC))));
+}
+
+void TestFileWrites::linkedTargetIsReplaced()
+{
+    // Through a link the file it names is replaced and the link stays, for the synced writer and
+    // for the cover page, which is not synced.
+    const QString real = JobFolderFile(u"real"_qs);
+    const QString link = JobFolderFile(u"42Cover"_qs);
+    QVERIFY(SaveFileLogged(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(SaveFileLogged(link, "synced"));
+    QCOMPARE(ReadAll(real), QByteArray("synced"));
+    CoverPage page;
+    page.SetUpPage(0, 1);
+    QVERIFY(page.RenderCoverFile(u"42Cover"_qs));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(real).size(), qsizetype(page.PageWidth) * page.PageHeight);
+    QCOMPARE(QDir(Job().JobFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{u"42Cover"_qs, u"real"_qs}));
 }
 
 QTEST_MAIN(TestFileWrites)
