@@ -42,9 +42,7 @@ int ValidMode(int resolutionMode)
 }
 
 // The first i in 1..limit whose first i characters of `text` measure wider than maxW; limit + 1
-// when there is none. Widths grow with i, so the search halves; it starts where the characters'
-// own advances put the edge, which is the answer or next to it, so a line is usually measured
-// twice rather than at every halving.
+// when there is none. The search starts where the characters' own advances put the edge.
 qsizetype FirstWidePrefix(const QFontMetrics& fm, const QString& text, qsizetype limit, int maxW)
 {
     auto tooWide = [&](qsizetype i) {
@@ -63,23 +61,38 @@ qsizetype FirstWidePrefix(const QFontMetrics& fm, const QString& text, qsizetype
         if (sum > maxW)
             break;
     }
+    return FirstTrueNear(guess, limit, tooWide);
+}
+
+} // namespace
+
+qsizetype FirstTrueNear(qsizetype guess, qsizetype limit, const std::function<bool(qsizetype)>& test)
+{
     qsizetype lo = 1, hi = limit + 1; // the answer lies in [lo, hi]
     auto probe = [&](qsizetype i) {
         if (i < lo || i >= hi)
             return;
-        if (tooWide(i))
+        if (test(i))
             hi = i;
         else
             lo = i + 1;
     };
     probe(guess);
     probe(guess - 1);
+    // Step away from the guess, doubling the step, until the answer is passed, then halve.
+    for (qsizetype step = 1; lo < hi; step *= 2) {
+        const bool up = lo >= guess;
+        const qsizetype at = up ? lo + step - 1 : hi - step;
+        if (at < lo || at >= hi)
+            break;
+        probe(at);
+        if (up ? hi == at : lo == at + 1)
+            break;
+    }
     while (lo < hi)
         probe(lo + (hi - lo) / 2);
     return hi;
 }
-
-} // namespace
 
 PageSize StoredPageSize(int paperSize, int resolutionMode)
 {
@@ -127,7 +140,15 @@ const QStringList& CoverLabels(int language)
 
 int LineHeightOf(const QFont& font)
 {
-    return QFontMetrics(font).size(Qt::TextSingleLine, u"A"_qs).height();
+    // Asked for every line drawn; measuring lays out text each time.
+    static QHash<QFont, int> heights;
+    if (auto it = heights.constFind(font); it != heights.constEnd())
+        return *it;
+    const int h = QFontMetrics(font).size(Qt::TextSingleLine, u"A"_qs).height();
+    if (heights.size() >= 256)
+        heights.clear();
+    heights.insert(font, h);
+    return h;
 }
 
 QFont CoverFont(int cellHeight, int weight)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 
 /// Page size in pixels of a fax page.
@@ -41,6 +43,12 @@ struct CoverConstants
 [[nodiscard]] const QStringList& CoverLabels(int language);
 
 inline constexpr const char* kCoverFontFace = "宋体";
+
+/// The first i in 1..limit for which `test` holds, limit + 1 when none does; `test` must hold for
+/// every i after the first. Measuring is dear, so the search starts at `guess` and steps away from
+/// it, doubling the step, before it halves: an answer next to the guess costs two or three tests.
+[[nodiscard]] qsizetype FirstTrueNear(qsizetype guess, qsizetype limit,
+                                      const std::function<bool(qsizetype)>& test);
 
 /// The line height of a font: the height of "A" measured in it.
 [[nodiscard]] int LineHeightOf(const QFont& font);

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QtMath>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +96,7 @@ private slots:
     void coverFile();
     void unknownStyleIsWhite();
     void emptyLinedPage();
+    void searchNearGuess();
     void wrapLongWord();
     void wrapCarriageReturn();
     void fieldAtBottom();
@@ -356,6 +359,31 @@ void TestCoverRender::emptyLinedPage()
     QCOMPARE(InkInRect(img, QRect(page.Margin + 1, top + 1, page.PageWidth - 2 * page.Margin - 2,
                                   bottom - top - 2)),
              0);
+}
+
+void TestCoverRender::searchNearGuess()
+{
+    // Every answer from every start: the first index that holds, a few tests when the guess is
+    // next to it, and never more than about two halvings of the whole range.
+    for (qsizetype limit = 1; limit <= 40; ++limit) {
+        for (qsizetype answer = 1; answer <= limit + 1; ++answer) {
+            for (qsizetype guess = 1; guess <= limit; ++guess) {
+                int tests = 0;
+                const qsizetype found = FirstTrueNear(guess, limit, [&](qsizetype i) {
+                    ++tests;
+                    if (i < 1 || i > limit)
+                        QTest::qFail("tested outside 1..limit", __FILE__, __LINE__);
+                    return i >= answer;
+                });
+                const QByteArray where = QByteArray::number(limit) + ' ' + QByteArray::number(answer) + ' ' +
+                                         QByteArray::number(guess);
+                QVERIFY2(found == answer, where.constData());
+                if (answer == guess || answer == guess + 1)
+                    QVERIFY2(tests <= 3, where.constData());
+                QVERIFY2(tests <= 4 + 2 * qCeil(std::log2(double(limit + 1))), where.constData());
+            }
+        }
+    }
 }
 
 void TestCoverRender::wrapLongWord()
