@@ -249,8 +249,11 @@ void CoverPage::TextAt(QPainter& p, int x, int y, const QString& text) const
     // direction and down, as far as the font configuration's strength says.
     const int bold = EmboldenPixels(p.font(), text);
     const int step = Mirrored() ? -1 : 1;
-    QImage* page = bold > 0 ? PageBits(p) : nullptr;
-    if (!page) {
+    QImage* page = PageBits(p);
+    // On the one-bit page glyphs are set from their kept images, where the layout allows it.
+    if (page && bold == 0 && !Mirrored() && StampText(*page, rect.topLeft(), p.font(), text))
+        return;
+    if (!page || bold == 0) {
         for (int dy = 0; dy <= bold; ++dy)
             for (int dx = 0; dx <= bold; ++dx)
                 p.drawText(rect.translated(dx * step, dy), flags | align, text);
@@ -262,7 +265,7 @@ void CoverPage::TextAt(QPainter& p, int x, int y, const QString& text) const
     QImage strip(page->width(), (y - top) + 2 * h + bold, QImage::Format_Mono);
     strip.setColorTable(page->colorTable());
     strip.fill(0);
-    {
+    if (Mirrored() || !StampText(strip, rect.translated(0, -top).topLeft(), p.font(), text)) {
         QPainter s(&strip);
         s.setRenderHints(p.renderHints());
         s.setBackgroundMode(Qt::TransparentMode);

@@ -3,6 +3,7 @@
 #include "cover/CoverFonts.h"
 #include "cover/CoverPage.h"
 #include "cover/CoverSettings.h"
+#include "cover/PageBits.h"
 #include "platform/Fonts.h"
 
 #include <QDir>
@@ -100,6 +101,8 @@ private slots:
     void wrapLongWord();
     void wrapCarriageReturn();
     void fieldAtBottom();
+    void stampedTextAsPainted_data();
+    void stampedTextAsPainted();
     void hebrewMirrored();
     void hebrewLayoutKeepsOtherPagesUnmirrored();
     void unwritableFile();
@@ -439,6 +442,74 @@ void TestCoverRender::fieldAtBottom()
     // Only the bullet: no text, no underline.
     const int s = lineH / 4;
     QCOMPARE(InkBounds(img), QRect(page.Margin, y + 16, s, s));
+}
+
+void TestCoverRender::stampedTextAsPainted_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stamped"); // when the glyphs are small enough
+    const QString latin = u"Quarterly figures, AVAT fi ffl"_qs;
+    const QString accents = u"Empfänger: Grüße, e\u0301le\u0300ve, İstanbul"_qs;
+    const QString cjk = u"传真 收件人: 东京 ファックス Факс"_qs;
+    const QString astral = u"clef \U0001D11E and 𠀀 end"_qs;
+    for (int mode : {0, 1, 3}) {
+        for (int weight : {100, 700}) {
+            QTest::addRow("latin %d %d", mode, weight) << mode << weight << latin << true;
+            QTest::addRow("accents %d %d", mode, weight) << mode << weight << accents << true;
+            QTest::addRow("cjk %d %d", mode, weight) << mode << weight << cjk << true;
+            QTest::addRow("astral %d %d", mode, weight) << mode << weight << astral << true;
+        }
+    }
+    // Left to the painter: text that reads right to left, and control characters.
+    QTest::newRow("hebrew") << 1 << 100 << u"נמען: שלום"_qs << false;
+    QTest::newRow("override") << 1 << 100 << u"abc\u202Edef"_qs << false;
+    QTest::newRow("tab") << 1 << 100 << u"a\tb"_qs << false;
+    QTest::newRow("line feed") << 1 << 100 << u"a\nb"_qs << false;
+}
+
+void TestCoverRender::stampedTextAsPainted()
+{
+    // Glyphs set from their kept images land exactly where the painter puts them, also cut off at
+    // the edges of the page.
+    QFETCH(int, mode);
+    QFETCH(int, weight);
+    QFETCH(QString, text);
+    QFETCH(bool, stamped);
+    const CoverConstants c = CoverConstantsOf(mode);
+    const QFont font = CoverFont(weight >= 700 ? c.TitleHeight : c.BodyHeight, weight);
+    const int h = LineHeightOf(font);
+    // Glyphs above 64 pixels are outlines filled where they fall: those stay with the painter.
+    stamped = stamped && font.pixelSize() <= 64;
+    for (const QPoint at :
+         {QPoint(60, 100), QPoint(1728 - 200, 40), QPoint(-7, -h / 2), QPoint(13, 3 * h + 1)}) {
+        QImage painted(1728, 5 * h, QImage::Format_Mono);
+        painted.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        painted.fill(0);
+        QImage stamp = painted.copy();
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(font);
+            p.setPen(QPen(Qt::black));
+            p.drawText(QRect(at.x(), at.y(), 1728 - at.x(), h),
+                       Qt::AlignTop | Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextSingleLine |
+                           Qt::TextDontClip,
+                       text);
+        }
+        // Twice: the second time every glyph comes from what the first one kept.
+        for (int round = 0; round < 2; ++round) {
+            QImage page = stamp.copy();
+            QCOMPARE(StampText(page, at, font, text), stamped);
+            if (stamped)
+                QVERIFY2(page == painted, qPrintable(u"at %1,%2"_qs.arg(at.x()).arg(at.y())));
+            else
+                QVERIFY(page == stamp);
+        }
+        QVERIFY(painted != stamp);
+    }
 }
 
 void TestCoverRender::hebrewMirrored()
