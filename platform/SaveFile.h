@@ -16,7 +16,8 @@ class SaveFileWriter
 public:
     /// Synced: the bytes reach the disk before the file is replaced, so it survives a crash.
     /// Transient: a file that lives only until another program reads it (a page for the fax
-    /// driver) is replaced without waiting for the disk; it is still never seen half-written.
+    /// driver) is replaced without waiting for the disk; it is still never seen half-written,
+    /// and the old file is removed only once the new one is complete, just before the rename.
     enum class Durability { Synced, Transient };
 
     explicit SaveFileWriter(const QString& path, Durability durability = Durability::Synced);

@@ -634,14 +634,16 @@ class EndToEnd(unittest.TestCase):
         if tab_from is not None:
             self.focus(tab_from)
             press_key(XK_TAB)
+            wait_for(f"'{combo.name}' in use", focused, 5)
         elif not focused():
+            # The click focuses the box at once and opens its list a moment later: keys sent in
+            # between would be left with the list open.
             click(combo)
-        wait_for(f"'{combo.name}' in use", lambda: focused() or is_showing(popup), 5)
-        opened = is_showing(popup)
+            wait_for(f"the list of '{combo.name}' open", lambda: is_showing(popup), 5)
         press_key(XK_HOME)
         for _ in range(items.index(item)):
             press_key(XK_DOWN)
-        if opened:
+        if is_showing(popup):
             press_key(XK_RETURN)
         wait_for(f"'{item}' chosen", lambda: combo.name == item and not is_showing(popup), 5)
 
