@@ -265,7 +265,7 @@ void CoverPage::TextAt(QPainter& p, int x, int y, const QString& text) const
     QImage strip(page->width(), (y - top) + 2 * h + bold, QImage::Format_Mono);
     strip.setColorTable(page->colorTable());
     strip.fill(0);
-    if (Mirrored() || !StampText(strip, rect.translated(0, -top).topLeft(), p.font(), text)) {
+    {
         QPainter s(&strip);
         s.setRenderHints(p.renderHints());
         s.setBackgroundMode(Qt::TransparentMode);

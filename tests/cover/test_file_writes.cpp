@@ -9,6 +9,7 @@
 #include "cover/CoverSettings.h"
 #include "cover/SettingsFile.h"
 #include "job/JobInfoFile.h"
+#include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
 
 #include <QDir>
@@ -79,10 +80,7 @@ void TestFileWrites::init()
     QVERIFY(QDir().mkpath(Job().JobFolder));
     QFile::remove(m_logPath);
     m_messages.clear();
-    SetMessageHandler([this](int text, int caption, bool two) {
-        m_messages << text << caption << int(two);
-        return 1;
-    });
+    testsupport::RecordMessagesWithButtons(m_messages);
 }
 
 void TestFileWrites::cleanup()

@@ -2,6 +2,7 @@
 #include "app/Messages.h"
 #include "cover/CoverSettings.h"
 #include "cover/SettingsFile.h"
+#include "support/MessageRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,10 +61,7 @@ void TestSettingsFile::init()
     QFile::remove(SettingsFilePath());
     std::memset(&TheCoverSettings(), 0, sizeof(CoverSettings));
     m_messages.clear();
-    SetMessageHandler([this](int text, int caption, bool two) {
-        m_messages << text << caption << int(two);
-        return 1;
-    });
+    testsupport::RecordMessagesWithButtons(m_messages);
 }
 
 void TestSettingsFile::cleanup()

@@ -25,4 +25,14 @@ inline void RecordMessages(Shown& shown, QList<int>* answers = nullptr,
     });
 }
 
+/// Installs a message handler that appends the text id, the caption id and the two-button flag
+/// (0 or 1) of each message to `shown` and answers with the first button.
+inline void RecordMessagesWithButtons(QList<int>& shown)
+{
+    SetMessageHandler([&shown](int text, int caption, bool two) {
+        shown << text << caption << int(two);
+        return 1;
+    });
+}
+
 } // namespace testsupport
