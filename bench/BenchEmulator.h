@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device emulator for benchmarks, and a bare client of it: the floor that the program's device
 // jobs are measured against.

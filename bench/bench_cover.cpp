@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cover page speed: the cover file for every page geometry (against filling and writing the same
 // bytes), one preview paint at the largest page (against one copy of the page), and a drag.
 #include "app/JobParams.h"

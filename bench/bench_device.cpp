@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read and a write of a full phonebook (200 entries, 10 groups of 99 members) against the device
 // emulator on loopback: from the command to the final reply handled, against a bare client doing
 // the same exchange with the same emulator.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import speed for files of 1 MB and 10 MB of each kind the import reads, whose records nearly
 // all filter to nothing, so the parse runs to the end of the file: reading the file
 // (ReadImportFile), parsing its bytes, and the whole import.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory while the device floods the link: the emulator answers a read with status reports
 // without end, as fast as loopback takes them. The program's growth in resident memory must stay
 // near the receive queue's limit instead of following the flood.

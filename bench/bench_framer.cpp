@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framing speed for one 2 MB stream of whole read replies, delivered whole, in TCP-sized chunks
 // and byte by byte, against a plain copy of the same bytes.
 #include "device/Framer.h"

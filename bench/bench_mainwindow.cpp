@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed-dial list with a full phonebook (200 entries, 10 groups of 99 members): the fills, the
 // search refill and the sort, against inserting the same rows with no logic around them.
 #include "BenchMain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dalvena-phonebook's backup and restore of a full phonebook (200 entries, 10 groups of 99) against
 // the device emulator on loopback, against a bare client that sends the same request bytes to the
 // same emulator, reads the same replies and writes (or reads) the same file.

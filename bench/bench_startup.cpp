@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from process start to the main window shown (as the probe reports it on a pipe), against
 // a minimal Qt dialog program started and measured the same way.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces shared by the entry dialog, the group dialogs and the main window's editing commands:
 // reading a speed-dial number from a list cell, and the list of groups with check boxes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary byte streams, cut into chunks whose sizes come from the input, go through the framer,
 // the message check and the list readers into a store; the store must keep its limits.
 #include "device/Framer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as an import file, in one of four thread code pages, through the vCard parser,
 // the CSV import (name,number lines or a contacts export, by the heading) and the contacts parser
 // behind a fixed heading, into a store that may already be nearly full; the store must keep its

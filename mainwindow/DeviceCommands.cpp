@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the phonebook from the device and writing it back: the commands, the progress dialog
 // and the outcome of each job. The reply table lives in PhonebookSync.
 #include "app/Messages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed-dial list: the all-entries and group views, the group filter box, the one-shot
 // search and sorting by a header click.
 #include "app/ResourceBundle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speed-dial entries as vCard or CSV files. Exports are vCard 2.1 or two-column CSV in the thread
 // code page; imports also read vCards of later versions and the contacts exports of other programs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contacts exports with a heading row (Outlook, Google, Thunderbird): real CSV, columns by their
 // headings.
 #include "phonebook/ExchangeImport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an import file, choosing its parser, and what the parsers share.
 #include "phonebook/ExchangeImport.h"
 #include "resources/Ids.h"

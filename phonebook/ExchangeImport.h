@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the import parsers share: adding a record's entry, and turning value bytes into text.
 #include "phonebook/Exchange.h"

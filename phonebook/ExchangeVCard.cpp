@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCards of versions 2.1, 3.0 and 4.0, read by their properties: the first FN of a card and its
 // first telephone number typed both work and fax.
 #include "phonebook/ExchangeImport.h"

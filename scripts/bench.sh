@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release preset and runs every benchmark once, one after the other, writing the
 # figures to build/release/bench-results.txt. Run it on an otherwise idle machine.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's main job, as a fax driver would start it: sets up the machine, builds, starts the
 # device emulator with a demo phonebook on 127.0.0.1:9100, then opens the fax window for job 42.
 # Read the phonebook, pick recipients, tick the cover page and send (or cancel); afterwards the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening runs of CI: every test under the address and undefined-behaviour sanitizers, the
 # device link's thread tests under ThreadSanitizer, and each fuzz target for a fixed time on its
 # corpus. Expects scripts/setup.sh to have run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release preset for an installation under /usr and makes the Debian package
 # build/release/dalvena_<version>-1_<arch>.deb. Install it with: sudo apt-get install ./build/release/dalvena_*.deb
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures in docs/ from the current build, so that they show what the program shows
 # now: the main window and the cover dialog in four languages and the three cover pages (Qt's
 # offscreen platform), and the main window after a read from the emulator (the end-to-end run

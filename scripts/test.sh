@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds the debug preset with warnings as errors and runs every test: the
 # end-to-end tests once more against an installed copy of the program, then the whole suite.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: the program's own start-up, ended as soon as the main window is shown.
 #include "ProbeShown.h"
 #include "app/JobParams.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: a minimal Qt dialog program, ended as soon as its dialog is shown.
 #include "ProbeShown.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/JobParams.h"
 #include "app/Language.h"
 #include "app/Messages.h"

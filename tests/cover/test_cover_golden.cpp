@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cover file's bytes for every style, language, paper and mode, against the SHA-256 table
 // in tests/cover/data/cover-golden.txt. Set DALVENA_GOLDEN_OUT to a file to write the table anew.
 #include "app/JobParams.h"

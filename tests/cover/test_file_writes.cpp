@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the program writes is replaced whole or left as it was: a write that fails half-way
 // (here: the file size limit, as a full disk would) keeps the old file, leaves no temporary file
 // behind and logs the system's reason.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the transport and emulator tests: runs the device emulator as a child process and
 // writes out the device messages byte by byte, independently of the program's message code.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An emulated USB bus (umockdev) with one printer on it: a vendor interface 0 and a printer
 // interface 1 whose alternate setting 1 is bidirectional. The printer answers GET_DEVICE_ID and

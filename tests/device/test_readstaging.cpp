@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read is all or nothing: the staged replies and what reaches the store.
 #include "device/ReadStaging.h"
 

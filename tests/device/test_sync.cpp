@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the phonebook through the main window against the device emulator, over
 // TCP and over a pseudo-terminal standing in for the USB printer device.
 #include "EmulatorSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The USB link through libusb on an emulated USB bus (umockdev): run with libumockdev-preload.
 #include "EmulatorSupport.h"
 #include "LogCapture.h"

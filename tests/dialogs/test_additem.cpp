@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry dialog on its own: the numbers and groups it offers, its checks, adding an entry with
 // or without a group, and changing an entry's memberships in modify mode.
 #include "app/Help.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group dialogs: the group manager's buttons and commands, creating and editing a group with
 // its members, and setting the groups of selected speed-dial entries.
 #include "app/Help.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the end-to-end tests: the real dalvena program under a virtual X display, on a private
 # D-Bus session with the accessibility bus, driven through AT-SPI like a screen reader would.
 #

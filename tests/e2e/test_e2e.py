@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests: the real dalvena program, the device emulator and a screen-reader's view.
 
 Each test starts the emulator with a copy of the demo phonebook and the program as the fax driver

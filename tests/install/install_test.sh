@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build tree into a temporary prefix, checks the layout, starts the installed program
 # without DALVENA_DRIVER_DIR in German and checks that it opens the German bundle of the installed
 # driver files folder, then reads job files with the installed job-inspect.

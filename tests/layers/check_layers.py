@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Dalvena developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Usage: check_layers.py [source root]
 
 Checks that the top-level source folders include each other only along the allowed edges

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing commands: add, delete, modify (also by double click), save the typed
 // entry, the right-click menu with the group membership dialog, and the group settings command.
 #include "app/Messages.h"

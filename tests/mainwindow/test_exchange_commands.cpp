@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import and export commands of the main window: dialogs, files, messages and enable rules.
 #include "app/JobParams.h"
 #include "app/Messages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the fax driver sees it: start-up, the job information file on send, the
 // empty answer on cancel, and the recipient rules.
 #include "app/Help.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed-dial list of the main window: the two views, the group filter box, the one-shot
 // search and sorting by the header.
 #include "app/Messages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the program where no window can be shown: one line on standard error, exit code -1
 // (255), and the job files as they were.
 #include "startup/DalvenaApp.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCard and CSV files: the exported bytes, the parsers and reading an import file.
 #include "app/Messages.h"
 #include "phonebook/Exchange.h"

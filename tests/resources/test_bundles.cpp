@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every language bundle against the English one: strings, templates, labels that fit their
 // controls in the bundle's font, layout direction; and every language's help file.
 #include "app/Help.h"

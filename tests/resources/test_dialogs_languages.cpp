@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog, built from every language bundle: the controls the code reaches exist, the
 // Hebrew bundle mirrors the main window, and (with DALVENA_DOCS_OUT set) screenshots for the docs.
 #include "app/Language.h"

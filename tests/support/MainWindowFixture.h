@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with a phonebook as if it had just been read from the device.
 #include "mainwindow/DalvenaDlg.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that drive real modal dialogs: actions run once the next modal window is up.
 #include <QApplication>

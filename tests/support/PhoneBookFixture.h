@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small phonebooks for tests: entries and groups put straight into the process's store.
 #include "phonebook/PhoneBookStore.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dalvena-phonebook as a user runs it, against the device emulator: the bytes it sends, the files
 // it writes and its exit codes. Expected device bytes are built here from the message layout.
 #include "EmulatorSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the content of one language bundle: strings.json, templates.json, meta.json,
 // icon128.png and a .qrc listing them, from the shared dialog templates and a Qt Linguist file.
 // With --ids it writes instead the header of named string, template and control ids.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // job-inspect: reads a job's answer files as the fax driver would and prints them in words.
 #include "cover/CoverPage.h"
 #include "job/JobInfoFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mfp-emulator: plays the multifunction printer's fax phonebook service on TCP and on a
 // pseudo-terminal. Its wire encoding is written here on its own, so that it can serve as the
 // reference the program's own message code is tested against.
