@@ -5,25 +5,13 @@
 
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
+#include "phonebook/FieldText.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr int kMaxTextChars = kTextField - 1;
-
-// The first 32 characters of a user text; a surrogate pair is never split.
-QString FirstChars(const QString& text)
-{
-    if (text.size() <= kMaxTextChars)
-        return text;
-    qsizetype n = kMaxTextChars;
-    if (text.at(n - 1).isHighSurrogate())
-        --n;
-    return text.left(n);
-}
 
 // The smallest number 1..Max that no element uses as its number, or 0.
 template <int Max, typename Entry, typename Number>
@@ -80,8 +68,8 @@ void PhoneBookStore::AddSpeedDial(int index, const QString& name, const QString&
         return;
     SpeedDialEntry entry;
     entry.Index = index;
-    platform::CopyToField(entry.Name, kTextField, FirstChars(name));
-    platform::CopyToField(entry.FaxNumber, kTextField, FirstChars(number));
+    TextToField(entry.Name, name, platform::ThreadCodePage());
+    TextToField(entry.FaxNumber, number, platform::ThreadCodePage());
     SpeedDials.push_back(entry);
     bool warn = true;
     SetGroupMembership(groupName, index, true, warn);
