@@ -13,11 +13,14 @@ namespace backup {
 
 inline constexpr int kVersion = 1;
 
-/// The backup of the store's entries and groups, their texts read in `codePage`.
+/// The backup of the entries and groups, their texts read in `codePage`.
+[[nodiscard]] QByteArray Write(const PhoneBookData& data, int codePage);
 [[nodiscard]] QByteArray Write(const PhoneBookStore& store, int codePage);
 
 /// Reads a backup into `store` (its entries and groups replaced). A damaged or foreign file
 /// leaves the store untouched and returns false with the reason in `error`.
 [[nodiscard]] bool Read(const QByteArray& bytes, PhoneBookStore& store, QString* error);
+/// The same into a value, replaced only when the backup is sound.
+[[nodiscard]] bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error);
 
 } // namespace backup
