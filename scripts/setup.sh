@@ -15,6 +15,12 @@ packages=(
   libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
 )
+# Test-only: the address-book servers that the directory tests start on their own ports (labels
+# carddav), and openssl for their certificates. Never part of what the demo installs.
+test_only_packages=(
+  radicale openssl
+)
+packages+=("${test_only_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,9 @@
 """Usage: check_layers.py [source root]
 
 Checks that the top-level source folders include each other only along the allowed edges
-(docs/architecture.md, "Folder dependencies") and that no two folders reach each other."""
+(docs/architecture.md, "Folder dependencies") and that no two folders reach each other, and that
+the network and directory libraries (QtNetwork, libldap) are included by directory/ alone, so the
+core library stays QtCore-only."""
 import pathlib
 import re
 import sys
@@ -20,9 +22,14 @@ ALLOWED = {
     "cover": {"app", "controls", "dialogs", "platform"},
     "mainwindow": {"app", "controls", "cover", "device", "dialogs", "job", "phonebook", "platform"},
     "startup": {"app", "dialogs", "device", "job", "mainwindow", "platform"},
-    "tools": {"app", "cover", "device", "job", "phonebook", "platform"},
+    "directory": {"app", "phonebook", "platform"},
+    "tools": {"app", "cover", "device", "directory", "job", "phonebook", "platform"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.M)
+NETWORK_FOLDERS = {"directory"}
+NETWORK_INCLUDE = re.compile(
+    r'^\s*#\s*include\s+<(ldap\.h|lber\.h|QtNetwork/[^>]*|Q(?:Network|Ssl|Tcp|Udp|HostAddress|HostInfo|'
+    r'DnsLookup|LocalSocket|LocalServer|AbstractSocket|Http)[A-Za-z]*)>', re.M)
 
 
 def edges(root):
@@ -34,6 +41,19 @@ def edges(root):
             for target in INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
                 if target != folder and target in ALLOWED:
                     found.setdefault((folder, target), []).append(str(path.relative_to(root)))
+    return found
+
+
+def network_includes(root):
+    found = []
+    for folder in ALLOWED:
+        if folder in NETWORK_FOLDERS:
+            continue
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            for header in NETWORK_INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
+                found.append(f"{path.relative_to(root)} includes <{header}>")
     return found
 
 
@@ -79,6 +99,9 @@ def main():
     if loop:
         bad += 1
         print("cycle: " + " -> ".join(loop))
+    for line in network_includes(root):
+        bad += 1
+        print(f"network outside {', '.join(sorted(NETWORK_FOLDERS))}/: {line}")
     for src in sorted(graph):
         print(f"{src} -> {', '.join(sorted(graph[src]))}")
     return 1 if bad else 0
