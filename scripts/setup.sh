@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
-  libcups2-dev libusb-1.0-0-dev umockdev libumockdev-dev
+  libcups2-dev libusb-1.0-0-dev umockdev libumockdev-dev libldap-dev
   fontconfig libfontconfig-dev fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
   dpkg-dev strace
@@ -16,9 +16,10 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format-14
 )
 # Test-only: the address-book servers that the directory tests start on their own ports (labels
-# carddav), and openssl for their certificates. Never part of what the demo installs.
+# carddav and ldap), and openssl for their certificates. Never part of what the demo installs.
+# Installing slapd also sets up and starts a system server on port 389, which no test uses.
 test_only_packages=(
-  radicale openssl
+  radicale slapd openssl
 )
 packages+=("${test_only_packages[@]}")
 missing=()

@@ -1,0 +1,432 @@
+// SPDX-FileCopyrightText: 2026 The Dalvena developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading contacts from an slapd that the test starts from its own configuration on free ports;
+// the system's server, if any, is neither used nor touched.
+#include "ServerFixture.h"
+#include "directory/Ldap.h"
+#include "phonebook/SyncPlan.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <ldap.h>
+
+namespace {
+
+const QString kSlapd = QStringLiteral("/usr/sbin/slapd");
+const QString kSlapadd = QStringLiteral("/usr/sbin/slapadd");
+const QString kPeople = QStringLiteral("ou=people,dc=example,dc=org");
+const QString kReader = QStringLiteral("cn=reader,dc=example,dc=org");
+
+const char kData[] = R"(dn: dc=example,dc=org
+objectClass: dcObject
+objectClass: organization
+o: Example
+dc: example
+
+dn: cn=reader,dc=example,dc=org
+objectClass: organizationalRole
+objectClass: simpleSecurityObject
+cn: reader
+userPassword: reader secret
+
+dn: ou=people,dc=example,dc=org
+objectClass: organizationalUnit
+ou: people
+
+dn: uid=ann,ou=people,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: ann
+cn: Ann Archer
+sn: Archer
+displayName: Ann A.
+facsimileTelephoneNumber: +49 30 1111
+ou: Sales
+ou: Board
+
+dn: uid=ben,ou=people,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: ben
+cn: Ben Baker
+cn: Benjamin Baker
+sn: Baker
+facsimileTelephoneNumber: +49 30 2222$fineResolution$twoDimensional
+facsimileTelephoneNumber: +49 30 2223
+ou: Sales
+
+dn: uid=cat,ou=people,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: cat
+cn: Cat Cole
+sn: Cole
+telephoneNumber: +49 30 3333
+
+dn: uid=dan,ou=people,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: dan
+cn:: RGFuIETDvHJy
+sn: Durr
+facsimileTelephoneNumber: +49 30 4444
+seeAlso: cn=Support,ou=groups,dc=example,dc=org
+
+dn: uid=eve,ou=people,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: eve
+cn: Eve
+sn: Eve
+facsimileTelephoneNumber: +49 30 5555
+)";
+
+/// "name|fax|groups" per contact, in the server's order.
+QStringList Summary(const std::vector<ContactRecord>& contacts)
+{
+    QStringList summary;
+    for (const ContactRecord& c : contacts)
+        summary << c.Name + "|" + c.FaxNumber + "|" + c.Categories.join(',');
+    summary.sort();
+    return summary;
+}
+
+struct LdapFree
+{
+    void operator()(LDAP* ld) const { ldap_unbind_ext_s(ld, nullptr, nullptr); }
+};
+
+} // namespace
+
+class TestLdap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void contacts_data();
+    void contacts();
+    void secureBinds_data();
+    void secureBinds();
+    void failures_data();
+    void failures();
+    void followsChangesThroughAPlan();
+
+private:
+    QString Ldap(const QString& rest) const
+    {
+        return QStringLiteral("ldap://127.0.0.1:%1/%2").arg(m_port).arg(rest);
+    }
+    QString Ldaps(const QString& rest) const
+    {
+        return QStringLiteral("ldaps://127.0.0.1:%1/%2").arg(m_tlsPort).arg(rest);
+    }
+    /// A connection as the directory's administrator, to change it between fetches.
+    std::unique_ptr<LDAP, LdapFree> Admin();
+
+    QTemporaryDir m_dir;
+    testsupport::Certificates m_certificates;
+    QProcess m_server;
+    quint16 m_port = 0;
+    quint16 m_tlsPort = 0;
+};
+
+void TestLdap::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_certificates.Make(m_dir.path()));
+    QVERIFY(QDir().mkpath(m_dir.filePath("db")));
+    QFile config(m_dir.filePath("slapd.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    const QByteArray dir = m_dir.path().toUtf8();
+    // A size limit below the number of people: only a paged search sees them all.
+    config.write(
+        "include /etc/ldap/schema/core.schema\n"
+        "include /etc/ldap/schema/cosine.schema\n"
+        "include /etc/ldap/schema/inetorgperson.schema\n"
+        "pidfile " +
+        dir + "/slapd.pid\nargsfile " + dir +
+        "/slapd.args\n"
+        "modulepath /usr/lib/ldap\nmoduleload back_mdb\n"
+        "TLSCACertificateFile " +
+        m_certificates.Authority.toUtf8() +
+        "\n"
+        "TLSCertificateFile " +
+        m_certificates.Certificate.toUtf8() +
+        "\n"
+        "TLSCertificateKeyFile " +
+        m_certificates.Key.toUtf8() +
+        "\n"
+        "sizelimit size.soft=3 size.hard=3 size.prtotal=unlimited\n"
+        "database mdb\nmaxsize 10485760\n"
+        "suffix \"dc=example,dc=org\"\nrootdn \"cn=admin,dc=example,dc=org\"\nrootpw \"admin secret\"\n"
+        "directory " +
+        dir +
+        "/db\n"
+        "access to attrs=userPassword by anonymous auth by * none\n"
+        "access to * by * read\n");
+    config.close();
+    QFile data(m_dir.filePath("data.ldif"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(kData);
+    data.close();
+    QVERIFY(testsupport::Run(kSlapadd, {"-f", config.fileName(), "-l", data.fileName()}));
+
+    m_port = testsupport::FreePort();
+    m_tlsPort = testsupport::FreePort();
+    QVERIFY(testsupport::StartServer(
+        m_server, kSlapd,
+        {"-f", config.fileName(), "-d", "0", "-h",
+         QStringLiteral("ldap://127.0.0.1:%1/ ldaps://127.0.0.1:%2/").arg(m_port).arg(m_tlsPort)},
+        m_port));
+
+    // The limit is real: a search without pages stops short.
+    LDAP* anonymous = nullptr;
+    QCOMPARE(ldap_initialize(&anonymous, Ldap({}).toUtf8().constData()), LDAP_SUCCESS);
+    const std::unique_ptr<LDAP, LdapFree> guard(anonymous);
+    const int version = LDAP_VERSION3;
+    ldap_set_option(anonymous, LDAP_OPT_PROTOCOL_VERSION, &version);
+    LDAPMessage* result = nullptr;
+    const int rc = ldap_search_ext_s(anonymous, kPeople.toUtf8().constData(), LDAP_SCOPE_SUBTREE,
+                                     "(objectClass=inetOrgPerson)", nullptr, 0, nullptr, nullptr, nullptr,
+                                     LDAP_NO_LIMIT, &result);
+    ldap_msgfree(result);
+    QCOMPARE(rc, LDAP_SIZELIMIT_EXCEEDED);
+}
+
+void TestLdap::cleanupTestCase()
+{
+    testsupport::StopServer(m_server);
+}
+
+std::unique_ptr<LDAP, LdapFree> TestLdap::Admin()
+{
+    LDAP* ld = nullptr;
+    ldap_initialize(&ld, Ldap({}).toUtf8().constData());
+    const int version = LDAP_VERSION3;
+    ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+    QByteArray password = "admin secret";
+    berval credentials{static_cast<ber_len_t>(password.size()), password.data()};
+    if (ldap_sasl_bind_s(ld, "cn=admin,dc=example,dc=org", LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr,
+                         nullptr) != LDAP_SUCCESS)
+        qWarning("the administrator cannot bind");
+    return std::unique_ptr<LDAP, LdapFree>(ld);
+}
+
+void TestLdap::contacts_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("groupAttribute");
+    QTest::addColumn<QStringList>("contacts");
+
+    const QString everyone = kPeople + "??sub?(objectClass=inetOrgPerson)";
+    const QString dan = QStringLiteral("Dan D\u00fcrr");
+    QTest::newRow("everyone, groups from ou, past the size limit")
+        << everyone << "ou"
+        << QStringList{"Ann A.|+49 30 1111|Sales,Board", "Ben Baker|+49 30 2222|Sales", "Cat Cole||",
+                       dan + "|+49 30 4444|", "Eve|+49 30 5555|"};
+    QTest::newRow("groups from a DN attribute")
+        << everyone << "seeAlso"
+        << QStringList{"Ann A.|+49 30 1111|", "Ben Baker|+49 30 2222|", "Cat Cole||",
+                       dan + "|+49 30 4444|Support", "Eve|+49 30 5555|"};
+    QTest::newRow("a filter") << kPeople + "??one?(|(uid=ann)(cn=nobody%20here))"
+                              << "" << QStringList{"Ann A.|+49 30 1111|"};
+    QTest::newRow("no scope is the base alone")
+        << "uid=eve," + kPeople << "" << QStringList{"Eve|+49 30 5555|"};
+}
+
+void TestLdap::contacts()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, groupAttribute);
+    QFETCH(QStringList, contacts);
+    directory::SourceOptions options;
+    options.GroupAttribute = groupAttribute;
+    options.PageSize = 2;
+    options.Timeout = std::chrono::seconds(20);
+    std::vector<ContactRecord> found;
+    QString error;
+    QVERIFY2(directory::FetchLdap(Ldap(query), options, found, &error), qPrintable(error));
+    QCOMPARE(Summary(found), contacts);
+}
+
+void TestLdap::secureBinds_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("startTls");
+    QTest::addColumn<int>("authority"); // 0 the system's, 1 the private one, 2 another
+    QTest::addColumn<QString>("error"); // empty: the search succeeds
+
+    const QString query = kPeople + "??one?(uid=ann)";
+    QTest::newRow("clear on loopback") << Ldap(query) << false << 0 << "";
+    QTest::newRow("StartTLS by the URL") << Ldap(query + "?!StartTLS") << false << 1 << "";
+    QTest::newRow("StartTLS by its OID") << Ldap(query + "?1.3.6.1.4.1.1466.20037") << false << 1 << "";
+    QTest::newRow("StartTLS asked") << Ldap(query) << true << 1 << "";
+    QTest::newRow("ldaps") << Ldaps(query) << false << 1 << "";
+    QTest::newRow("ldaps, certificate of another authority")
+        << Ldaps(query) << false << 2
+        << "127.0.0.1:%2: Can't contact LDAP server, or its certificate is not trusted or not made out to "
+           "127.0.0.1";
+    QTest::newRow("ldaps, the system's authorities")
+        << Ldaps(query) << false << 0
+        << "127.0.0.1:%2: Can't contact LDAP server, or its certificate is not trusted or not made out to "
+           "127.0.0.1 (--ca-file)";
+    QTest::newRow("StartTLS, certificate of another authority")
+        << Ldap(query + "?!StartTLS") << false << 2
+        << "127.0.0.1:%1: StartTLS failed: Connect error: the server's certificate is not trusted or not "
+           "made out to "
+           "127.0.0.1";
+}
+
+void TestLdap::secureBinds()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, startTls);
+    QFETCH(int, authority);
+    QFETCH(QString, error);
+    directory::SourceOptions options;
+    options.User = kReader;
+    options.Password = QStringLiteral("reader secret");
+    options.StartTls = startTls;
+    options.CaFile = authority == 1   ? m_certificates.Authority
+                     : authority == 2 ? m_certificates.OtherAuthority
+                                      : QString();
+    options.Timeout = std::chrono::seconds(20);
+    std::vector<ContactRecord> found;
+    QString actual;
+    const bool ok = directory::FetchLdap(url, options, found, &actual);
+    if (error.isEmpty()) {
+        QVERIFY2(ok, qPrintable(actual));
+        QCOMPARE(Summary(found), QStringList{"Ann A.|+49 30 1111|"});
+    } else {
+        QVERIFY(!ok);
+        error.replace("%1", QString::number(m_port)).replace("%2", QString::number(m_tlsPort));
+        QVERIFY2(actual.startsWith(error), qPrintable(actual));
+    }
+}
+
+void TestLdap::failures_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error"); // %1: the plain port
+
+    QTest::newRow("wrong password") << Ldap(kPeople) << kReader << "wrong"
+                                    << "127.0.0.1:%1 did not accept the DN or password of " + kReader;
+    QTest::newRow("no such base")
+        << Ldap("ou=nobody,dc=example,dc=org") << ""
+        << ""
+        << "127.0.0.1:%1: the search of \"ou=nobody,dc=example,dc=org\" failed: No such object";
+    QTest::newRow("nobody listens") << "ldap://127.0.0.1:1/"
+                                    << ""
+                                    << ""
+                                    << "127.0.0.1:1: Can't contact LDAP server";
+    QTest::newRow("not LDAP")
+        << "http://127.0.0.1/"
+        << ""
+        << ""
+        << "\"http://127.0.0.1/\" is no LDAP URL (ldap://host/base?attributes?scope?filter)";
+    QTest::newRow("no server") << "ldap:///dc=example,dc=org"
+                               << ""
+                               << ""
+                               << "\"ldap:///dc=example,dc=org\" names no LDAP server (ldap:// or ldaps://)";
+    QTest::newRow("unknown critical extension")
+        << Ldap(kPeople + "???"
+                          "?!x-paging=off")
+        << ""
+        << ""
+        << "the LDAP URL asks for the extension \"x-paging\", which is not supported";
+    QTest::newRow("bind name in the URL") << Ldap(kPeople + "???"
+                                                            "?!bindname=cn=x")
+                                          << ""
+                                          << ""
+                                          << "the LDAP URL asks for the extension \"bindname\", which is not "
+                                             "supported: give the bind DN with --user";
+    QTest::newRow("password in clear to another host")
+        << "ldap://ldap.example.org/" + kPeople << kReader << "reader secret"
+        << "the password would travel in clear to ldap.example.org: use an encrypted link (https://, "
+           "ldaps:// or "
+           "StartTLS), or --allow-insecure";
+}
+
+void TestLdap::failures()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    directory::SourceOptions options;
+    options.User = user;
+    options.Password = password;
+    options.Timeout = std::chrono::seconds(20);
+    std::vector<ContactRecord> found{{"kept", "1", {}}};
+    QString actual;
+    QVERIFY(!directory::FetchLdap(url, options, found, &actual));
+    QCOMPARE(actual, error.replace("%1", QString::number(m_port)));
+    QCOMPARE(found.size(), std::size_t{1}); // untouched
+}
+
+void TestLdap::followsChangesThroughAPlan()
+{
+    directory::SourceOptions options;
+    options.GroupAttribute = QStringLiteral("ou");
+    options.PageSize = 2;
+    const QString url = Ldap(kPeople + "??sub?(objectClass=inetOrgPerson)");
+    std::vector<ContactRecord> contacts;
+    QString error;
+    QVERIFY2(directory::FetchLdap(url, options, contacts, &error), qPrintable(error));
+    const syncplan::Options planOptions{false, 1252};
+    const syncplan::Plan first = syncplan::PlanSync(PhoneBookData(), contacts, planOptions);
+    QCOMPARE(first.Target.SpeedDials.size(), std::size_t{4}); // Cat has no fax
+    QCOMPARE(first.Summary.GroupsAdded, QStringList({"Board", "Sales"}));
+
+    // Between two syncs: Fay joins, Ben's fax changes, Eve leaves.
+    const std::unique_ptr<LDAP, LdapFree> admin = Admin();
+    char* objectClass[] = {const_cast<char*>("inetOrgPerson"), nullptr};
+    char* cn[] = {const_cast<char*>("Fay Fox"), nullptr};
+    char* fax[] = {const_cast<char*>("+49 30 6666"), nullptr};
+    char* ou[] = {const_cast<char*>("Sales"), nullptr};
+    LDAPMod addClass{LDAP_MOD_ADD, const_cast<char*>("objectClass"), {objectClass}};
+    LDAPMod addCn{LDAP_MOD_ADD, const_cast<char*>("cn"), {cn}};
+    LDAPMod addSn{LDAP_MOD_ADD, const_cast<char*>("sn"), {cn}};
+    LDAPMod addFax{LDAP_MOD_ADD, const_cast<char*>("facsimileTelephoneNumber"), {fax}};
+    LDAPMod addOu{LDAP_MOD_ADD, const_cast<char*>("ou"), {ou}};
+    LDAPMod* fay[] = {&addClass, &addCn, &addSn, &addFax, &addOu, nullptr};
+    QCOMPARE(ldap_add_ext_s(admin.get(), "uid=fay,ou=people,dc=example,dc=org", fay, nullptr, nullptr),
+             LDAP_SUCCESS);
+    char* newFax[] = {const_cast<char*>("+49 30 2299"), nullptr};
+    LDAPMod replaceFax{LDAP_MOD_REPLACE, const_cast<char*>("facsimileTelephoneNumber"), {newFax}};
+    LDAPMod* ben[] = {&replaceFax, nullptr};
+    QCOMPARE(ldap_modify_ext_s(admin.get(), "uid=ben,ou=people,dc=example,dc=org", ben, nullptr, nullptr),
+             LDAP_SUCCESS);
+    QCOMPARE(ldap_delete_ext_s(admin.get(), "uid=eve,ou=people,dc=example,dc=org", nullptr, nullptr),
+             LDAP_SUCCESS);
+
+    QVERIFY2(directory::FetchLdap(url, options, contacts, &error), qPrintable(error));
+    const syncplan::Plan second = syncplan::PlanSync(first.Target, contacts, planOptions);
+    const QJsonObject report = syncplan::ReportJson(second.Summary);
+    QCOMPARE(report.value("changed").toBool(), true);
+    QCOMPARE(report.value("kept").toInt(), 2); // Ann 1, Dan 3
+    QCOMPARE(report.value("updated").toArray(),
+             QJsonArray({QJsonObject{{"number", 2}, {"name", "Ben Baker"}, {"fax", "+49 30 2299"}}}));
+    QCOMPARE(report.value("removed").toArray(),
+             QJsonArray({QJsonObject{{"number", 4}, {"name", "Eve"}, {"fax", "+49 30 5555"}}}));
+    QCOMPARE(report.value("added").toArray(),
+             QJsonArray({QJsonObject{{"number", 4}, {"name", "Fay Fox"}, {"fax", "+49 30 6666"}}}));
+    QCOMPARE(second.Summary.GroupsUpdated, QStringList{"Sales"});
+
+    QVERIFY2(directory::FetchLdap(url, options, contacts, &error), qPrintable(error));
+    const syncplan::Plan third = syncplan::PlanSync(second.Target, contacts, planOptions);
+    QCOMPARE(syncplan::ReportJson(third.Summary).value("changed").toBool(), false);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const QString& program : {kSlapd, kSlapadd})
+        if (!QFile::exists(program)) {
+            std::fprintf(stderr, "%s is not installed (Debian package slapd): skipped\n",
+                         qPrintable(program));
+            return testsupport::kSkipped;
+        }
+    TestLdap test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_ldap.moc"
