@@ -303,18 +303,32 @@ private:
 
 // ---- Finding the address book ---------------------------------------------------------------
 
+/// The members of a collection (PROPFIND, depth 1) without the collection itself. They point into
+/// `reply`, which must outlive them.
+bool ListMembers(Http& http, const QUrl& collection, HttpReply& reply, std::vector<DavResponse>& members,
+                 QString* error)
+{
+    if (!http.Send("PROPFIND", collection, "1", kListBody, reply, error))
+        return false;
+    if (!reply.IsMultistatus())
+        return Fail(error, http.StatusError(reply));
+    for (DavResponse& r : Responses(reply.Xml, reply.Url))
+        if (!SamePlace(r.Href, reply.Url))
+            members.push_back(std::move(r));
+    return true;
+}
+
 /// The address books of a collection: exactly one is taken, several are an error naming them.
 bool OneAddressBookIn(Http& http, const QUrl& home, QUrl& book, bool& none, QString* error)
 {
     HttpReply reply;
-    if (!http.Send("PROPFIND", home, "1", kListBody, reply, error))
+    std::vector<DavResponse> members;
+    if (!ListMembers(http, home, reply, members, error))
         return false;
-    if (!reply.IsMultistatus())
-        return Fail(error, http.StatusError(reply));
     QStringList names;
     QList<QUrl> books;
-    for (const DavResponse& r : Responses(reply.Xml, reply.Url))
-        if (r.IsAddressBook() && !SamePlace(r.Href, reply.Url)) {
+    for (const DavResponse& r : members)
+        if (r.IsAddressBook()) {
             books << r.Href;
             const XmlNode* name = r.Prop(kDav, "displayname");
             names << (name && !name->Text.trimmed().isEmpty()
@@ -418,13 +432,12 @@ QByteArray MultigetBody(const QStringList& hrefs)
 bool MultigetCards(Http& http, const QUrl& book, QList<QByteArray>& cards, QString* error)
 {
     HttpReply list;
-    if (!http.Send("PROPFIND", book, "1", kListBody, list, error))
+    std::vector<DavResponse> members;
+    if (!ListMembers(http, book, list, members, error))
         return false;
-    if (!list.IsMultistatus())
-        return Fail(error, http.StatusError(list));
     QStringList hrefs;
-    for (const DavResponse& r : Responses(list.Xml, list.Url))
-        if (!r.IsCollection() && !SamePlace(r.Href, list.Url))
+    for (const DavResponse& r : members)
+        if (!r.IsCollection())
             hrefs << r.RawHref;
     for (qsizetype i = 0; i < hrefs.size(); i += kMultigetBatch) {
         HttpReply reply;

@@ -17,6 +17,21 @@ namespace testsupport {
 /// The exit code by which CTest counts a test as skipped (SKIP_RETURN_CODE).
 inline constexpr int kSkipped = 77;
 
+/// Runs the test object's slots, or skips the whole test when a server program is not installed.
+template <typename Test>
+int RunWithServers(int argc, char** argv, const QStringList& programs, const char* package)
+{
+    QCoreApplication app(argc, argv);
+    for (const QString& program : programs)
+        if (!QFile::exists(program)) {
+            std::fprintf(stderr, "%s is not installed (Debian package %s): skipped\n", qPrintable(program),
+                         package);
+            return kSkipped;
+        }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 /// A port on 127.0.0.1 that nothing listens on now.
 inline quint16 FreePort()
 {

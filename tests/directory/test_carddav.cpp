@@ -61,6 +61,15 @@ private:
     /// A request as a client that writes the address book would send it; the HTTP status.
     int Request(const QByteArray& method, const QString& path, const QByteArray& body,
                 const QByteArray& contentType = "text/vcard; charset=utf-8");
+    int MakeAddressBook(const QString& path, const QByteArray& name)
+    {
+        return Request("MKCOL", path,
+                       R"(<?xml version="1.0" encoding="utf-8"?>
+<d:mkcol xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:set><d:prop>
+<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype><d:displayname>)" +
+                           name + "</d:displayname></d:prop></d:set></d:mkcol>",
+                       "application/xml");
+    }
     QUrl Url(const QString& path) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
@@ -117,12 +126,7 @@ void TestCardDav::initTestCase()
     m_port = testsupport::FreePort();
     QVERIFY(StartRadicale(m_server, m_port, false));
 
-    const QByteArray addressBook =
-        R"(<?xml version="1.0" encoding="utf-8"?>
-<d:mkcol xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:set><d:prop>
-<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype><d:displayname>Office</d:displayname>
-</d:prop></d:set></d:mkcol>)";
-    QCOMPARE(Request("MKCOL", "/alice/office/", addressBook, "application/xml"), 201);
+    QCOMPARE(MakeAddressBook("/alice/office/", "Office"), 201);
     QCOMPARE(Request("PUT", "/alice/office/ann.vcf", Card("ann", "Ann Archer", "+49 30 1111", "Sales,Board")),
              201);
     QCOMPARE(Request("PUT", "/alice/office/ben.vcf", Card("ben", "Ben Baker", "+49 30 2222")), 201);
@@ -216,12 +220,7 @@ void TestCardDav::authentication()
 
 void TestCardDav::severalAddressBooks()
 {
-    const QByteArray second =
-        R"(<?xml version="1.0" encoding="utf-8"?>
-<d:mkcol xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:set><d:prop>
-<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype><d:displayname>Private</d:displayname>
-</d:prop></d:set></d:mkcol>)";
-    QCOMPARE(Request("MKCOL", "/alice/private/", second, "application/xml"), 201);
+    QCOMPARE(MakeAddressBook("/alice/private/", "Private"), 201);
     directory::CardDavResult result;
     QString error;
     QVERIFY(!directory::FetchCardDav(Url("/"), Alice(), result, &error));
@@ -271,14 +270,7 @@ void TestCardDav::verifiesTheCertificate()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    if (!QFile::exists(kRadicale)) {
-        std::fprintf(stderr, "%s is not installed (Debian package radicale): skipped\n",
-                     qPrintable(kRadicale));
-        return testsupport::kSkipped;
-    }
-    TestCardDav test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::RunWithServers<TestCardDav>(argc, argv, {kRadicale}, "radicale");
 }
 
 #include "test_carddav.moc"

@@ -418,15 +418,7 @@ void TestLdap::followsChangesThroughAPlan()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    for (const QString& program : {kSlapd, kSlapadd})
-        if (!QFile::exists(program)) {
-            std::fprintf(stderr, "%s is not installed (Debian package slapd): skipped\n",
-                         qPrintable(program));
-            return testsupport::kSkipped;
-        }
-    TestLdap test;
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::RunWithServers<TestLdap>(argc, argv, {kSlapd, kSlapadd}, "slapd");
 }
 
 #include "test_ldap.moc"
