@@ -162,17 +162,17 @@ bool ReadGroups(const QJsonArray& list, Reader& reader, std::vector<GroupEntry>&
 
 } // namespace
 
-QByteArray Write(const PhoneBookStore& store, int codePage)
+QByteArray Write(const PhoneBookData& data, int codePage)
 {
     QJsonArray speedDials;
-    for (const SpeedDialEntry& e : store.SpeedDials) {
+    for (const SpeedDialEntry& e : data.SpeedDials) {
         QJsonObject object{{QStringLiteral("number"), static_cast<int>(e.Index)}};
         PutText(object, QStringLiteral("name"), e.Name, codePage);
         PutText(object, QStringLiteral("fax"), e.FaxNumber, codePage);
         speedDials.append(object);
     }
     QJsonArray groups;
-    for (const GroupEntry& g : store.Groups) {
+    for (const GroupEntry& g : data.Groups) {
         QJsonObject object{{QStringLiteral("id"), static_cast<int>(g.GroupId)}};
         PutText(object, QStringLiteral("name"), g.Name, codePage);
         QJsonArray members; // the occupied slots in slot order, as they travel
@@ -190,7 +190,7 @@ QByteArray Write(const PhoneBookStore& store, int codePage)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool Read(const QByteArray& bytes, PhoneBookStore& store, QString* error)
+bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -227,8 +227,8 @@ bool Read(const QByteArray& bytes, PhoneBookStore& store, QString* error)
     if (!ReadSpeedDials(speedDials.toArray(), reader, newSpeedDials) ||
         !ReadGroups(groups.toArray(), reader, newGroups))
         return fail(reader.Error());
-    store.SpeedDials = std::move(newSpeedDials);
-    store.Groups = std::move(newGroups);
+    data.SpeedDials = std::move(newSpeedDials);
+    data.Groups = std::move(newGroups);
     return true;
 }
 
