@@ -6,6 +6,7 @@
 #include "BenchEmulator.h"
 #include "BenchMain.h"
 #include "app/JobParams.h"
+#include "device/DeviceAddress.h"
 #include "device/DeviceLink.h"
 #include "device/MessageFormat.h"
 #include "phonebook/PhoneBookStore.h"
@@ -18,11 +19,13 @@ namespace {
 
 struct Device : bench::FullBookDevice
 {
-    Device()
+    Device() { qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit()); }
+    DeviceAddress Address() const
     {
-        qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
-        Job().PortName = QStringLiteral("127.0.0.1");
-        Job().Transport = TransportKind::Network;
+        DeviceAddress address;
+        address.Host = QStringLiteral("127.0.0.1");
+        address.Port = QByteArray::number(emulator.Port);
+        return address;
     }
 };
 
@@ -41,14 +44,16 @@ void RunJob(benchmark::State& state, JobKind kind)
     std::int32_t finalCommand = kind == JobKind::Read ? MSG_CMD_READ : MSG_CMD_WRITE;
     qsizetype bytes = 0;
     TheAssembler().Start();
-    DeviceLink link(&context, TheAssembler(), {});
+    DeviceLink link(&context, TheAssembler(), {}, MakeTransport(D().Address(), TheAssembler().Queue()));
     link.Start();
-    // The store the write sends: what a read of this device gives.
-    PhoneBookStore store;
+    JobId job = 0;
+    // The phonebook the write sends: what a read of this device gives.
+    PhoneBookData store;
     const QList<QByteArray> pieces = [&] {
-        link.StartJob(JobKind::Read);
+        link.StartJob(++job, JobKind::Read);
         QEventLoop first;
-        TheAssembler().SetTarget(&context, [&](const QByteArray& m) {
+        TheAssembler().SetTarget(&context, [&](const ReceivedMessage& received) {
+            const QByteArray& m = received.Bytes;
             const MsgHead h = MsgHead::Decode(m.constData());
             if (h.DataType == MSG_DATA_SPEEDDIAL)
                 ReadSpeedDialList(store, m.constData(), static_cast<std::size_t>(m.size()));
@@ -58,19 +63,20 @@ void RunJob(benchmark::State& state, JobKind kind)
             }
         });
         first.exec();
-        link.Close();
+        link.EndJob(job, true);
         return SpeedDialWritePieces(store) + GroupWritePieces(store);
     }();
-    TheAssembler().SetTarget(&context, [&](const QByteArray& m) {
+    TheAssembler().SetTarget(&context, [&](const ReceivedMessage& received) {
+        const QByteArray& m = received.Bytes;
         bytes += m.size();
         const MsgHead h = MsgHead::Decode(m.constData());
         if (h.Command == finalCommand && (finalCommand == MSG_CMD_WRITE || h.DataType == MSG_DATA_GROUP))
             loop.quit();
     });
     for (auto _ : state) {
-        link.StartJob(kind, kind == JobKind::Write ? pieces : QList<QByteArray>{});
+        link.StartJob(++job, kind, kind == JobKind::Write ? pieces : QList<QByteArray>{});
         loop.exec();
-        link.Close();
+        link.EndJob(job, true);
     }
     state.counters["received_bytes_per_job"] =
         static_cast<double>(bytes) / static_cast<double>(state.iterations());
@@ -107,12 +113,13 @@ void BareJob(benchmark::State& state, const QList<QByteArray>& pieces, int repli
         static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 
-PhoneBookStore FullStore()
+PhoneBookData FullStore()
 {
-    PhoneBookStore store;
+    PhoneBookStore entries;
     for (int i = 1; i <= 200; ++i)
-        store.AddSpeedDial(i, QStringLiteral("Contact %1 Example Name").arg(i),
-                           QStringLiteral("+49 30 %1").arg(i * 7919), QString());
+        entries.AddEntry(i, QStringLiteral("Contact %1 Example Name").arg(i),
+                         QStringLiteral("+49 30 %1").arg(i * 7919));
+    PhoneBookData store = entries.Data();
     for (int g = 1; g <= 10; ++g) {
         GroupEntry e;
         e.GroupId = static_cast<std::uint8_t>(g);
@@ -136,7 +143,7 @@ BENCHMARK(BM_FloorRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_FloorWrite(benchmark::State& state)
 {
     D();
-    const PhoneBookStore store = FullStore();
+    const PhoneBookData store = FullStore();
     BareJob(state, SpeedDialWritePieces(store) + GroupWritePieces(store), 1);
 }
 BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,7 @@
 #include "BenchEmulator.h"
 #include "BenchMain.h"
 #include "app/JobParams.h"
+#include "device/DeviceAddress.h"
 #include "device/DeviceLink.h"
 #include "device/MessageFormat.h"
 #include "device/ReceiveQueue.h"
@@ -44,26 +45,31 @@ void BM_FloodResidentMemory(benchmark::State& state)
     QTemporaryDir dir;
     qputenv("DALVENA_DEBUG_CHANNEL", dir.filePath(QStringLiteral("log")).toLocal8Bit());
     const bench::Emulator emulator({QStringLiteral("--flood")});
-    Job().PortName = QStringLiteral("127.0.0.1");
-    Job().Transport = TransportKind::Network;
+    DeviceAddress address;
+    address.Host = QStringLiteral("127.0.0.1");
+    address.Port = QByteArray::number(emulator.Port);
 
     QObject context;
     TheAssembler().Start();
     // What the main window does with a status report: check it and log its status.
     std::int64_t messages = 0;
-    TheAssembler().SetTarget(&context, [&messages](const QByteArray& m) {
+    TheAssembler().SetTarget(&context, [&messages](const ReceivedMessage& received) {
+        const QByteArray& m = received.Bytes;
+        if (m.size() < kMsgHeadSize)
+            return;
         const MsgHead head = MsgHead::Decode(m.constData());
         if (CheckMessage(head, MSG_CMD_READ) == MessageCheck::Accept)
             LogStatus(head.Status);
         ++messages;
     });
-    DeviceLink link(&context, TheAssembler(), {});
+    DeviceLink link(&context, TheAssembler(), {}, MakeTransport(address, TheAssembler().Queue()));
     link.Start();
+    JobId job = 0;
     const Rss before = ReadRss();
     double peakNow = before.now;
     const int floodMs = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        link.StartJob(JobKind::Read);
+        link.StartJob(++job, JobKind::Read);
         // Sample while the flood goes on; the event loop keeps running as the window's would.
         QElapsedTimer clock;
         clock.start();

@@ -4,7 +4,7 @@
 // and byte by byte, against a plain copy of the same bytes.
 #include "device/Framer.h"
 #include "device/MessageFormat.h"
-#include "phonebook/PhoneBookStore.h"
+#include "phonebook/PhoneBookData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +20,13 @@ constexpr std::size_t kStreamBytes = 2 * 1000 * 1000;
 const QByteArray& Stream()
 {
     static const QByteArray stream = [] {
-        PhoneBookStore store;
+        PhoneBookData store;
         for (int i = 1; i <= kMaxSpeedDials; ++i) {
             SpeedDialEntry e;
             e.Index = i;
             std::memset(e.Name, 'n', 20);
             std::memset(e.FaxNumber, '5', 12);
-            store.AppendSpeedDial(e);
+            AppendSpeedDial(store, e);
         }
         for (int g = 1; g <= kMaxGroups; ++g) {
             GroupEntry group;
@@ -34,7 +34,7 @@ const QByteArray& Stream()
             group.MemberCount = kMaxMembers;
             for (int m = 0; m < kMaxMembers; ++m)
                 group.Members[m] = static_cast<std::uint8_t>(m + 1);
-            store.AppendGroup(group);
+            AppendGroup(store, group);
         }
         const QByteArray pair = EncodeMessage(MSG_CMD_READ, MSG_DATA_SPEEDDIAL, SpeedDialPayload(store)) +
                                 EncodeMessage(MSG_CMD_READ, MSG_DATA_GROUP, GroupPayload(store));

@@ -18,6 +18,7 @@ namespace {
 struct Window
 {
     QTemporaryDir home;
+    PhoneBookStore store;
     std::unique_ptr<CDalvenaDlg> dlg;
 
     Window()
@@ -25,19 +26,16 @@ struct Window
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         qputenv("DALVENA_DEBUG_CHANNEL", home.filePath(QStringLiteral("log")).toLocal8Bit());
         SetMessageHandler([](int, int, bool) { return 1; });
-        PhoneBookStore& s = TheStore();
-        s.ClearSpeedDials();
-        s.ClearGroups();
+        PhoneBookStore& s = store;
         for (int i = 1; i <= 200; ++i)
-            s.AddSpeedDial(i, QStringLiteral("Contact %1 Example").arg(i),
-                           QStringLiteral("+49 30 %1").arg(i * 7919), resources::String(IDS_NO_GROUP));
+            s.AddEntry(i, QStringLiteral("Contact %1 Example").arg(i),
+                       QStringLiteral("+49 30 %1").arg(i * 7919));
         for (int g = 1; g <= 10; ++g) {
-            bool warn = false;
             s.CreateGroup(QStringLiteral("Group %1").arg(g));
             for (int m = 0; m < 99; ++m)
-                s.SetGroupMembership(QStringLiteral("Group %1").arg(g), 1 + (g * 13 + m) % 200, true, warn);
+                s.SetGroupMembership(QStringLiteral("Group %1").arg(g), 1 + (g * 13 + m) % 200, true);
         }
-        dlg = std::make_unique<CDalvenaDlg>();
+        dlg = std::make_unique<CDalvenaDlg>(store);
         dlg->Create();
         dlg->SetLoaded();
         dlg->RefillGroupFilter();

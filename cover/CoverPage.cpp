@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cover/CoverPage.h"
+#include "app/JobParams.h"
 #include "app/Language.h"
 #include "app/Log.h"
 #include "cover/CoverFonts.h"
@@ -504,5 +505,5 @@ bool CoverPage::WritePageFile(const QString& path)
 
 bool CoverPage::RenderCoverFile(const QString& name)
 {
-    return WritePageFile(JobFolderFile(name));
+    return WritePageFile(JobFolderFile(Job().JobFolder, name));
 }

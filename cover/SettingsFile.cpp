@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cover/SettingsFile.h"
-#include "app/JobParams.h"
 #include "app/Log.h"
-#include "app/Messages.h"
 #include "cover/CoverSettings.h"
-#include "resources/Ids.h"
 
 #include <QFile>
 #include <cstdio>
@@ -14,23 +11,22 @@
 static_assert(sizeof(kSettingsSignature) == kSettingsSignatureSize + 1);
 static_assert(kSettingsFileSize == kSettingsSignatureSize + sizeof(CoverSettings));
 
-QString JobFolderFile(const QString& name)
+QString JobFolderFile(const QString& folder, const QString& name)
 {
-    const QString& folder = Job().JobFolder;
     if (folder.isEmpty())
         return name;
     return folder + QLatin1Char('/') + name; // the folder already ends with '/': "//" is harmless
 }
 
-QString SettingsFilePath()
+QString SettingsFilePath(const QString& folder)
 {
-    return JobFolderFile(QStringLiteral("phonebook.dat"));
+    return JobFolderFile(folder, QStringLiteral("phonebook.dat"));
 }
 
-void LoadSettingsFile()
+void LoadSettingsFile(const QString& folder)
 {
     // Opened for update, so a read-only file is not loaded.
-    std::FILE* f = std::fopen(QFile::encodeName(SettingsFilePath()).constData(), "r+b");
+    std::FILE* f = std::fopen(QFile::encodeName(SettingsFilePath(folder)).constData(), "r+b");
     if (!f)
         return;
     char signature[256] = {};
@@ -47,7 +43,7 @@ void LoadSettingsFile()
     std::memcpy(&TheCoverSettings(), &record, sizeof record);
 }
 
-void SaveSettingsFile()
+bool SaveSettingsFile(const QString& folder)
 {
     CoverSettings& record = TheCoverSettings();
     if (record.Remember == 0)
@@ -55,6 +51,5 @@ void SaveSettingsFile()
     QByteArray bytes(kSettingsSignature, kSettingsSignatureSize);
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
     // Replaced whole: a crash or a full disk keeps the previous settings instead of half a record.
-    if (!SaveFileLogged(SettingsFilePath(), bytes))
-        ShowMessageById(IDS_SETTINGS_NOT_WRITTEN, IDS_FAX, false);
+    return SaveFileLogged(SettingsFilePath(folder), bytes);
 }

@@ -2,32 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/DeviceLink.h"
 #include "app/Log.h"
+#include "device/DeviceTransport.h"
 #include "device/MessageFormat.h"
-#include "device/NetworkTransport.h"
-#include "device/UsbTransport.h"
-#include "platform/UsbPrinters.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <chrono>
 
 using namespace std::chrono_literals;
-
-namespace {
-// $DALVENA_USB_DEVICE names a device (such as the emulator's pseudo-terminal) that stands for the
-// job's printer on port USB001, for runs without a real USB printer.
-class FixedUsbSystem final : public platform::UsbSystem
-{
-public:
-    FixedUsbSystem(QString printer, QString path) : m_printer(std::move(printer)), m_path(std::move(path)) {}
-    std::vector<platform::PrinterInfo> Printers() override { return {{m_printer, QStringLiteral("USB001")}}; }
-    std::vector<platform::UsbInterface> Interfaces() override { return {{m_path, 1}}; }
-
-private:
-    QString m_printer;
-    QString m_path;
-};
-} // namespace
 
 // ---- Thread 102 --------------------------------------------------------------------------------
 
@@ -93,20 +75,29 @@ void ReceiveAssembler::Loop()
             break;
         const std::size_t n = m_queue.Count();
         for (std::size_t i = 0; i < n && !m_stopping; ++i) {
-            const std::optional<QByteArray> block = m_queue.TakeFirst();
+            const std::optional<ReceivedBlock> block = m_queue.TakeFirst();
             if (!block)
                 break;
             const unsigned generation = m_generation.load();
-            if (generation != m_seenGeneration) {
+            if (generation != m_seenGeneration || block->Job != m_framerJob) {
                 m_framer.Reset();
                 m_seenGeneration = generation;
+                m_framerJob = block->Job;
             }
-            m_framer.Feed(block->constData(), static_cast<std::size_t>(block->size()),
-                          [&](const char* message, std::uint32_t dataLen) {
-                              if (m_generation.load() == m_seenGeneration && !m_stopping)
-                                  Deliver(
-                                      QByteArray(message, kMsgHeadSize + static_cast<qsizetype>(dataLen)));
-                          });
+            if (block->Closed) {
+                // Bytes of a message the peer never finished are dropped with it.
+                m_framer.Reset();
+                if (m_generation.load() == m_seenGeneration && !m_stopping)
+                    Deliver({block->Job, QByteArray(), true});
+                continue;
+            }
+            m_framer.Feed(
+                block->Bytes.constData(), static_cast<std::size_t>(block->Bytes.size()),
+                [&](const char* message, std::uint32_t dataLen) {
+                    if (m_generation.load() == m_seenGeneration && !m_stopping)
+                        Deliver({block->Job,
+                                 QByteArray(message, kMsgHeadSize + static_cast<qsizetype>(dataLen)), false});
+                });
             if (m_framer.Pending()) {
                 std::function<void()> needMore;
                 {
@@ -121,7 +112,7 @@ void ReceiveAssembler::Loop()
     WriteLog(QStringLiteral("线程已退出：102"), kLogPlain);
 }
 
-void ReceiveAssembler::Deliver(const QByteArray& message)
+void ReceiveAssembler::Deliver(const ReceivedMessage& message)
 {
     QPointer<QObject> context;
     Handler handler;
@@ -155,80 +146,91 @@ struct DeviceLink::Shared
     ReceiveAssembler* assembler = nullptr;
     Callbacks callbacks;
     QPointer<QObject> uiContext;
-    std::unique_ptr<platform::UsbSystem> ownUsbSystem;
-    platform::UsbSystem* usbSystem = nullptr;
-    // Both live as long as this state; the job thread may outlive the window (stuck in a connect).
-    NetworkTransport* network = nullptr;
-    std::unique_ptr<UsbTransport> usb;
-    platform::AutoResetEvent readJob, writeJob, stop;
+    // Lives as long as this state; the job thread may outlive the window (stuck in a connect).
+    std::unique_ptr<DeviceTransport> transport;
+    platform::AutoResetEvent job, stop;
     std::atomic<bool> stopping{false};
     std::atomic<bool> finished{false};
-    std::atomic<int> pending{0};
-    std::mutex piecesMutex;
+    // The job the link works for; 0 once it ended. Set by the user-interface thread.
+    std::atomic<JobId> current{0};
+    std::mutex requestMutex;
+    JobId requestJob = 0;
+    JobKind requestKind = JobKind::Read;
     QList<QByteArray> writePieces;
     std::thread thread;
 
-    ~Shared() { delete network; }
-
-    DeviceTransport* Transport() const
+    void Report(const std::function<void(JobId)>& callback, JobId id)
     {
-        return Job().Transport == TransportKind::Usb ? static_cast<DeviceTransport*>(usb.get())
-                                                     : static_cast<DeviceTransport*>(network);
+        QMetaObject::invokeMethod(
+            uiContext.data(),
+            [callback, id] {
+                if (callback)
+                    callback(id);
+            },
+            Qt::QueuedConnection);
     }
 
-    void SendPieces(const QList<QByteArray>& pieces)
+    // Sends the pieces; tells the user-interface thread once the first bytes went out.
+    void SendPieces(const QList<QByteArray>& pieces, JobId id, bool& reported)
     {
-        DeviceTransport* t = Transport();
         for (const QByteArray& p : pieces) {
-            const int n = t->Send(p.constData(), static_cast<int>(p.size()));
+            const int n = transport->Send(p.constData(), static_cast<int>(p.size()));
             WriteLog(QStringLiteral("SendMsg %1 Bytes").arg(n), kLogPlain);
+            if (n > 0 && !reported) {
+                reported = true;
+                Report(callbacks.RequestSent, id);
+            }
         }
     }
 
     void Loop()
     {
         for (;;) {
-            const int which = platform::AutoResetEvent::WaitForAny({&readJob, &writeJob, &stop});
-            if (which == 2 || stopping)
+            if (platform::AutoResetEvent::WaitForAny({&job, &stop}) == 1 || stopping)
                 break;
-            const JobKind kind = which == 0 ? JobKind::Read : JobKind::Write;
-            const bool opened = Transport()->Open();
+            JobId id = 0;
+            JobKind kind = JobKind::Read;
+            QList<QByteArray> pieces;
+            {
+                std::lock_guard lock(requestMutex);
+                id = requestJob;
+                kind = requestKind;
+                pieces = writePieces;
+            }
+            if (id == 0 || current.load() != id)
+                continue; // ended before the thread came to it
+            const bool opened = transport->Open(id);
             if (stopping)
                 break;
             if (!opened) {
-                QMetaObject::invokeMethod(
-                    uiContext.data(),
-                    [this, kind] {
-                        if (callbacks.OpenFailed)
-                            callbacks.OpenFailed(kind);
-                    },
-                    Qt::QueuedConnection);
+                Report(callbacks.OpenFailed, id);
                 continue;
             }
+            if (current.load() != id) {
+                // The job ended (its timer) while the link opened: its request must not go out
+                // now, where the device's answer would look like a later job's.
+                WriteLog(QStringLiteral("Job %1 ended before its link opened; nothing sent").arg(id),
+                         kLogPlain);
+                transport->Close();
+                continue;
+            }
+            bool reported = false;
             if (kind == JobKind::Read) {
-                pending = MSG_CMD_READ;
                 WriteLog(QStringLiteral("发送读取电话簿命令"), kLogOpen);
-                SendPieces(ReadRequestPieces());
+                SendPieces(ReadRequestPieces(), id, reported);
                 WriteLog(QStringLiteral("发送读取电话簿命令"), kLogClose);
             } else {
-                QList<QByteArray> pieces;
-                {
-                    std::lock_guard lock(piecesMutex);
-                    pieces = writePieces;
-                }
-                pending = MSG_CMD_WRITE;
                 // The speed-dial write is preamble, header and payload; the group write follows.
                 const QList<QByteArray> speedDial = pieces.mid(0, 3);
                 const QList<QByteArray> groups = pieces.mid(3);
                 WriteLog(QStringLiteral("发送写入速拨号命令"), kLogOpen);
-                SendPieces(speedDial);
+                SendPieces(speedDial, id, reported);
                 WriteLog(QStringLiteral("发送写入速拨号命令"), kLogClose);
                 WriteLog(QStringLiteral("发送写入组命令"), kLogOpen);
-                SendPieces(groups);
+                SendPieces(groups, id, reported);
                 WriteLog(QStringLiteral("发送写入组命令"), kLogClose);
             }
-            if (Job().Transport == TransportKind::Usb)
-                usb->RequestRead();
+            transport->RequestRead();
         }
         WriteLog(QStringLiteral("线程已退出：100"), kLogPlain);
         finished = true;
@@ -236,24 +238,14 @@ struct DeviceLink::Shared
 };
 
 DeviceLink::DeviceLink(QObject* uiContext, ReceiveAssembler& assembler, Callbacks callbacks,
-                       platform::UsbSystem* usb)
-    : m_shared(std::make_shared<Shared>()), m_pending(m_shared->pending)
+                       std::unique_ptr<DeviceTransport> transport)
+    : m_shared(std::make_shared<Shared>())
 {
     Shared& s = *m_shared;
     s.assembler = &assembler;
     s.callbacks = std::move(callbacks);
     s.uiContext = uiContext;
-    if (!usb) {
-        const QString fixed = qEnvironmentVariable("DALVENA_USB_DEVICE");
-        if (fixed.isEmpty())
-            s.ownUsbSystem = std::make_unique<platform::HostUsbSystem>();
-        else
-            s.ownUsbSystem = std::make_unique<FixedUsbSystem>(Job().PrinterName, fixed);
-        usb = s.ownUsbSystem.get();
-    }
-    s.usbSystem = usb;
-    s.network = new NetworkTransport(Job().PortName, assembler.Queue());
-    s.usb = std::make_unique<UsbTransport>(*usb, Job().PrinterName, assembler.Queue());
+    s.transport = std::move(transport);
 }
 
 DeviceLink::~DeviceLink()
@@ -266,45 +258,44 @@ void DeviceLink::Start()
     Shared& s = *m_shared;
     if (s.thread.joinable())
         return;
-    UsbTransport* usb = s.usb.get();
-    s.assembler->SetNeedMore([usb] {
-        if (Job().Transport == TransportKind::Usb)
-            usb->RequestRead();
-    });
+    DeviceTransport* transport = s.transport.get();
+    s.assembler->SetNeedMore([transport] { transport->RequestRead(); });
     // The thread holds the state too, so that a thread stuck in a system call at shutdown never
     // touches freed memory.
     s.thread = std::thread([shared = m_shared] { shared->Loop(); });
-    s.usb->StartReader();
+    s.transport->StartReader();
 }
 
-void DeviceLink::StartJob(JobKind kind, QList<QByteArray> writePieces)
+void DeviceLink::StartJob(JobId job, JobKind kind, QList<QByteArray> writePieces)
 {
     Shared& s = *m_shared;
     s.assembler->Discard();
-    if (kind == JobKind::Write) {
-        {
-            std::lock_guard lock(s.piecesMutex);
-            s.writePieces = std::move(writePieces);
-        }
-        s.writeJob.Set();
-    } else {
-        s.readJob.Set();
+    {
+        std::lock_guard lock(s.requestMutex);
+        s.requestJob = job;
+        s.requestKind = kind;
+        s.writePieces = std::move(writePieces);
     }
+    s.current.store(job);
+    s.job.Set();
 }
 
-void DeviceLink::SetConnectLimit(std::chrono::milliseconds limit)
+void DeviceLink::EndJob(JobId job, bool close)
 {
-    m_shared->network->SetConnectLimit(limit);
+    Shared& s = *m_shared;
+    JobId expected = job;
+    if (s.current.compare_exchange_strong(expected, 0) && close)
+        s.transport->Close();
 }
 
-void DeviceLink::Close()
+void DeviceLink::SetOpenLimit(std::chrono::milliseconds limit)
 {
-    m_shared->Transport()->Close();
+    m_shared->transport->SetOpenLimit(limit);
 }
 
-void DeviceLink::RequestUsbRead()
+void DeviceLink::RequestRead()
 {
-    m_shared->usb->RequestRead();
+    m_shared->transport->RequestRead();
 }
 
 void DeviceLink::Shutdown()
@@ -314,7 +305,7 @@ void DeviceLink::Shutdown()
         return;
     s.stopping = true;
     s.stop.Set();
-    s.usb->StopReader();
+    s.transport->StopReader();
     s.assembler->SetNeedMore({});
     s.assembler->Stop();
     // The job thread ends at once unless it is inside a connect or a send; give it a moment, then

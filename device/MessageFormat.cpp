@@ -118,9 +118,9 @@ QList<QByteArray> ReadRequestPieces()
     return {Preamble(), Header(MSG_CMD_READ, MSG_DATA_SPEEDDIAL, 0)};
 }
 
-QByteArray SpeedDialPayload(const PhoneBookStore& store)
+QByteArray SpeedDialPayload(const PhoneBookData& data)
 {
-    return BuildPayload(MSG_DATA_SPEEDDIAL, store.SpeedDials, kMaxSpeedDials, kSpeedDialRecordSize,
+    return BuildPayload(MSG_DATA_SPEEDDIAL, data.SpeedDials, kMaxSpeedDials, kSpeedDialRecordSize,
                         [](const SpeedDialEntry& e, char* record) {
                             record[0] = static_cast<char>(e.Index & 0xFF);
                             std::memcpy(record + 1, e.Name, kFieldBytes);
@@ -128,10 +128,10 @@ QByteArray SpeedDialPayload(const PhoneBookStore& store)
                         });
 }
 
-QByteArray GroupPayload(const PhoneBookStore& store)
+QByteArray GroupPayload(const PhoneBookData& data)
 {
     return BuildPayload(
-        MSG_DATA_GROUP, store.Groups, kMaxGroups, kGroupRecordSize, [](const GroupEntry& g, char* record) {
+        MSG_DATA_GROUP, data.Groups, kMaxGroups, kGroupRecordSize, [](const GroupEntry& g, char* record) {
             record[0] = static_cast<char>(static_cast<std::uint8_t>(g.GroupId + kGroupIdOffset));
             std::memcpy(record + 1, g.Name, kFieldBytes);
             // Only occupied slots travel, in slot order; the count is theirs, not
@@ -144,16 +144,16 @@ QByteArray GroupPayload(const PhoneBookStore& store)
         });
 }
 
-QList<QByteArray> SpeedDialWritePieces(const PhoneBookStore& store)
+QList<QByteArray> SpeedDialWritePieces(const PhoneBookData& data)
 {
-    QByteArray payload = SpeedDialPayload(store);
+    QByteArray payload = SpeedDialPayload(data);
     QByteArray header = Header(MSG_CMD_WRITE, MSG_DATA_SPEEDDIAL, static_cast<std::size_t>(payload.size()));
     return {Preamble(), header, payload};
 }
 
-QList<QByteArray> GroupWritePieces(const PhoneBookStore& store)
+QList<QByteArray> GroupWritePieces(const PhoneBookData& data)
 {
-    QByteArray payload = GroupPayload(store);
+    QByteArray payload = GroupPayload(data);
     QByteArray header = Header(MSG_CMD_WRITE, MSG_DATA_GROUP, static_cast<std::size_t>(payload.size()));
     return {header, payload};
 }
@@ -194,35 +194,34 @@ void LogStatus(std::int32_t status)
         WriteLog(QStringLiteral("msgHead.Status = Error"), kLogPlain);
 }
 
-bool ReadSpeedDialList(PhoneBookStore& store, const char* message, std::size_t length)
+bool ReadSpeedDialList(PhoneBookData& data, const char* message, std::size_t length)
 {
     if (length < static_cast<std::size_t>(kMsgHeadSize))
         return false;
     const ReceivedList list = ListIn(message, length, kSpeedDialRecordSize);
-    store.ClearSpeedDials();
+    std::vector<SpeedDialEntry>().swap(data.SpeedDials);
     const char* record = list.records;
     for (std::size_t i = 0; i < list.present; ++i, record += kSpeedDialRecordSize) {
         SpeedDialEntry entry;
         entry.Index = static_cast<unsigned char>(record[0]);
         std::memcpy(entry.Name, record + 1, kFieldBytes);
         std::memcpy(entry.FaxNumber, record + 1 + kFieldBytes, kFieldBytes);
-        store.AppendSpeedDial(entry);
+        AppendSpeedDial(data, entry);
     }
     WriteLog(QStringLiteral("速拨号个数 = %1").arg(list.announced), kLogPlain);
 
-    const bool whole = list.countPresent && store.SpeedDials.size() == list.announced;
+    const bool whole = list.countPresent && data.SpeedDials.size() == list.announced;
     if (!whole)
-        WriteLog(QStringLiteral("速拨号列表不完整：只读取 %1 个").arg(store.SpeedDials.size()), kLogPlain);
+        WriteLog(QStringLiteral("速拨号列表不完整：只读取 %1 个").arg(data.SpeedDials.size()), kLogPlain);
     return whole;
 }
 
-bool ReadGroupList(PhoneBookStore& store, const char* message, std::size_t length,
-                   const std::function<void()>& refresh)
+bool ReadGroupList(PhoneBookData& data, const char* message, std::size_t length)
 {
     if (length < static_cast<std::size_t>(kMsgHeadSize))
         return false;
     const ReceivedList list = ListIn(message, length, kGroupRecordSize);
-    store.ClearGroups();
+    std::vector<GroupEntry>().swap(data.Groups);
     bool whole = list.countPresent;
     const char* record = list.records;
     for (std::size_t i = 0; i < list.present; ++i, record += kGroupRecordSize) {
@@ -238,14 +237,12 @@ bool ReadGroupList(PhoneBookStore& store, const char* message, std::size_t lengt
         }
         group.MemberCount = static_cast<std::uint8_t>(kept);
         std::memcpy(group.Members, record + 34, static_cast<std::size_t>(kept));
-        store.AppendGroup(group);
+        AppendGroup(data, group);
     }
-    if (store.Groups.size() != list.announced)
+    if (data.Groups.size() != list.announced)
         whole = false;
     if (!whole)
-        WriteLog(QStringLiteral("组列表不完整：只读取 %1 个").arg(store.Groups.size()), kLogPlain);
-    if (refresh)
-        refresh();
+        WriteLog(QStringLiteral("组列表不完整：只读取 %1 个").arg(data.Groups.size()), kLogPlain);
     WriteLog(QStringLiteral("组个数 = %1").arg(list.announced), kLogPlain);
     return whole;
 }

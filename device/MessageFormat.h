@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "phonebook/PhoneBookStore.h"
+#include "phonebook/PhoneBookData.h"
 
 #include <QByteArray>
 #include <QList>
 #include <cstdint>
-#include <functional>
 
 inline constexpr std::uint32_t kMsgMagic = 0x4D465031; // "1PFM"
 inline constexpr std::int32_t MSG_CMD_READ = 15;
@@ -42,10 +41,10 @@ struct MsgHead
 
 /// The separate writes of each request, in order: preamble, header, payload.
 [[nodiscard]] QList<QByteArray> ReadRequestPieces();
-[[nodiscard]] QList<QByteArray> SpeedDialWritePieces(const PhoneBookStore& store);
-[[nodiscard]] QList<QByteArray> GroupWritePieces(const PhoneBookStore& store);
-[[nodiscard]] QByteArray SpeedDialPayload(const PhoneBookStore& store);
-[[nodiscard]] QByteArray GroupPayload(const PhoneBookStore& store);
+[[nodiscard]] QList<QByteArray> SpeedDialWritePieces(const PhoneBookData& data);
+[[nodiscard]] QList<QByteArray> GroupWritePieces(const PhoneBookData& data);
+[[nodiscard]] QByteArray SpeedDialPayload(const PhoneBookData& data);
+[[nodiscard]] QByteArray GroupPayload(const PhoneBookData& data);
 
 /// What checking a received message decided.
 enum class MessageCheck { Ignore, Mismatch, Accept };
@@ -56,12 +55,10 @@ MessageCheck CheckMessage(const MsgHead& head, std::int32_t pendingCommand);
 void LogStatus(std::int32_t status);
 
 /// Reads a speed-dial list message (header and DataLen payload bytes; `length` is the number of
-/// bytes at `message`) into the store and logs the count. Never reads past the message: records
+/// bytes at `message`) into `data` and logs the count. Never reads past the message: records
 /// that the message announces but does not hold, and entries beyond 200, are left out and logged.
-/// False when something was left out (the store then holds what fitted).
-bool ReadSpeedDialList(PhoneBookStore& store, const char* message, std::size_t length);
-/// Reads a group list message into the store; `refresh` runs after the store is filled and before
-/// the count is logged (the lists are refilled there). Missing records, groups beyond 10 and
-/// members beyond 99 are left out and logged; false when something was left out.
-bool ReadGroupList(PhoneBookStore& store, const char* message, std::size_t length,
-                   const std::function<void()>& refresh = {});
+/// False when something was left out (`data` then holds what fitted).
+bool ReadSpeedDialList(PhoneBookData& data, const char* message, std::size_t length);
+/// Reads a group list message into `data`. Missing records, groups beyond 10 and members beyond 99
+/// are left out and logged; false when something was left out.
+bool ReadGroupList(PhoneBookData& data, const char* message, std::size_t length);

@@ -10,20 +10,16 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 constexpr int kReadBufferSize = 50000;
 constexpr int kSocketBufferSize = 65536;
 } // namespace
 
-QByteArray DeviceService()
-{
-    const QByteArray port = qgetenv("DALVENA_DEVICE_PORT");
-    return port.isEmpty() ? QByteArrayLiteral("9100") : port;
-}
-
-NetworkTransport::NetworkTransport(QString host, ReceiveQueue& queue, QObject* parent)
-    : QObject(parent), m_host(std::move(host)), m_queue(queue), m_readBuffer(kReadBufferSize)
+NetworkTransport::NetworkTransport(QString host, QByteArray service, ReceiveQueue& queue, QObject* parent)
+    : QObject(parent), m_host(std::move(host)), m_service(std::move(service)), m_queue(queue),
+      m_readBuffer(kReadBufferSize)
 {
 }
 
@@ -43,21 +39,31 @@ void NetworkTransport::RunInOwnThread(std::function<void()> work)
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
-bool NetworkTransport::Open()
+bool NetworkTransport::Open(JobId job)
 {
-    platform::TcpAddress address;
-    if (!address.Resolve(platform::ToCodePage(m_host), DeviceService()))
-        return false;
     Release(m_socket.exchange(-1));
+    // The name lookup counts inside the limit: a name server that never answers must not hold the
+    // job past its timer.
+    const std::chrono::milliseconds limit = m_connectLimit.load();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    platform::TcpAddress address;
+    if (!address.Resolve(platform::ToCodePage(m_host), m_service, limit)) {
+        WriteLog(QStringLiteral("Network: \"%1\" did not resolve").arg(m_host), kLogPlain);
+        return false;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (limit.count() > 0 && left.count() <= 0)
+        return false;
     const int fd = address.CreateSocket();
     if (fd < 0)
         return false;
-    if (!address.Connect(fd, m_connectLimit.load())) {
+    if (!address.Connect(fd, limit.count() > 0 ? left : limit)) {
         platform::SocketClose(fd);
         return false;
     }
     m_socket.store(fd);
-    Watch(fd);
+    Watch(fd, job);
     platform::SetSocketBufferSizes(fd, kSocketBufferSize);
     return true;
 }
@@ -86,13 +92,14 @@ void NetworkTransport::Release(int fd)
     });
 }
 
-void NetworkTransport::Watch(int fd)
+void NetworkTransport::Watch(int fd, JobId job)
 {
-    RunInOwnThread([this, fd] {
+    RunInOwnThread([this, fd, job] {
         if (m_socket.load() != fd)
             return; // closed again before the notification could be armed
         m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        connect(m_notifier.get(), &QSocketNotifier::activated, this, [this, fd] { OnReadable(fd); });
+        connect(m_notifier.get(), &QSocketNotifier::activated, this,
+                [this, fd, job] { OnReadable(fd, job); });
     });
 }
 
@@ -101,17 +108,21 @@ bool NetworkTransport::Watching() const
     return m_notifier && m_notifier->isEnabled();
 }
 
-void NetworkTransport::OnReadable(int fd)
+void NetworkTransport::OnReadable(int fd, JobId job)
 {
     std::fill(m_readBuffer.begin(), m_readBuffer.end(), '\0');
     const long n = platform::SocketReceive(fd, m_readBuffer.data(), kReadBufferSize);
-    if (n < 0)
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
     WriteLog(QStringLiteral("Socket Read = %1").arg(n), kLogPlain);
-    // A closed peer stays readable; without this the notification would fire without end.
-    if (n == 0 && m_notifier && m_notifier->socket() == fd)
-        m_notifier->setEnabled(false);
-    if (m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n)))
+    if (n <= 0) {
+        // A closed peer stays readable; without this the notification would fire without end.
+        if (m_notifier && m_notifier->socket() == fd)
+            m_notifier->setEnabled(false);
+        m_queue.AppendClosed(job);
+        return;
+    }
+    if (m_queue.Append(job, m_readBuffer.data(), static_cast<std::size_t>(n)))
         return;
     LogQueueFull();
     if (m_notifier && m_notifier->socket() == fd)

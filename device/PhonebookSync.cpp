@@ -3,26 +3,26 @@
 #include "device/PhonebookSync.h"
 #include "resources/Ids.h"
 
+#include "app/Log.h"
+#include "device/DeviceTransport.h"
 #include "device/MessageFormat.h"
 #include "phonebook/PhoneBookStore.h"
 
-namespace {
-
-} // namespace
-
-PhonebookSync::PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler, platform::UsbSystem* usb,
-                             QObject* parent)
+PhonebookSync::PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler,
+                             std::unique_ptr<DeviceTransport> transport, QObject* parent)
     : QObject(parent), m_store(store), m_assembler(assembler)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &PhonebookSync::OnTimeout);
     DeviceLink::Callbacks callbacks;
-    callbacks.OpenFailed = [this](JobKind kind) {
-        if (m_waiting && kind == m_kind)
-            End(kind, SyncOutcome::Failure,
-                kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE);
-    };
-    m_link = std::make_unique<DeviceLink>(this, assembler, std::move(callbacks), usb);
+    callbacks.OpenFailed = [this](JobId job) { OnOpenFailed(job); };
+    callbacks.RequestSent = [this](JobId job) { OnRequestSent(job); };
+    m_link = std::make_unique<DeviceLink>(this, assembler, std::move(callbacks), std::move(transport));
+}
+
+PhonebookSync::PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler, const DeviceAddress& address,
+                             platform::UsbSystem* usb, QObject* parent)
+    : PhonebookSync(store, assembler, MakeTransport(address, assembler.Queue(), usb), parent)
+{
 }
 
 PhonebookSync::~PhonebookSync()
@@ -33,7 +33,7 @@ PhonebookSync::~PhonebookSync()
 void PhonebookSync::Start()
 {
     m_assembler.Start();
-    m_assembler.SetTarget(this, [this](const QByteArray& message) { HandleMessage(message); });
+    m_assembler.SetTarget(this, [this](const ReceivedMessage& message) { Receive(message); });
     m_link->Start();
 }
 
@@ -44,65 +44,137 @@ void PhonebookSync::Shutdown()
     m_link->Shutdown();
 }
 
-void PhonebookSync::StartJob(JobKind kind)
+JobId PhonebookSync::StartJob(JobKind kind)
 {
+    const JobId job = ++m_job;
     m_kind = kind;
     m_waiting = true;
+    m_requestSent = false;
     QList<QByteArray> pieces;
-    if (kind == JobKind::Write)
-        pieces = SpeedDialWritePieces(m_store) + GroupWritePieces(m_store);
-    else
+    if (kind == JobKind::Write) {
+        m_writtenRevision = m_store.Revision();
+        pieces = SpeedDialWritePieces(m_store.Data()) + GroupWritePieces(m_store.Data());
+    } else {
         m_staging.BeginRead();
-    // A connect that hangs gives up before the job timer, so the user sees "not reachable" once.
-    m_link->SetConnectLimit(ConnectLimitFor(m_timeout));
-    m_link->StartJob(kind, std::move(pieces));
+    }
+    // The lookup and connect give up before the job timer, so the user sees "not reachable" once.
+    m_link->SetOpenLimit(ConnectLimitFor(m_timeout));
+    m_link->StartJob(job, kind, std::move(pieces));
+    m_timer.disconnect(this);
+    connect(&m_timer, &QTimer::timeout, this, [this, job] { OnTimeout(job); });
     m_timer.start(m_timeout);
+    return job;
 }
 
 void PhonebookSync::RequestUsbRead()
 {
-    m_link->RequestUsbRead();
+    m_link->RequestRead();
 }
 
-void PhonebookSync::End(JobKind kind, SyncOutcome outcome, int stringId)
+bool PhonebookSync::IsCurrent(JobId job, const char* what) const
 {
-    if (kind == m_kind) {
-        m_timer.stop();
-        m_waiting = false;
-    }
-    emit JobEnded(kind, outcome, stringId);
+    if (m_waiting && job == m_job)
+        return true;
+    WriteLog(QStringLiteral("%1 for job %2 dropped: %3")
+                 .arg(QLatin1String(what))
+                 .arg(job)
+                 .arg(m_waiting ? QStringLiteral("job %1 runs").arg(m_job) : QStringLiteral("no job runs")),
+             kLogPlain);
+    return false;
 }
 
-void PhonebookSync::OnTimeout()
+void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut)
 {
-    // The link stays open: the next job's open closes it, and a late reply is still taken.
-    if (m_kind == JobKind::Write)
-        End(JobKind::Write, SyncOutcome::Failure, IDS_WRITE_TIMED_OUT);
-    else
-        End(JobKind::Read, SyncOutcome::Timeout, IDS_READ_TIMED_OUT);
+    m_timer.stop();
+    m_waiting = false;
+    // A link that timed out stays open, as it always has; the next job's open closes it, and any
+    // answer it still brings is stamped with this job and dropped.
+    m_link->EndJob(m_job, !timedOut);
+    if (outcome == JobOutcome::Success)
+        m_writeUnconfirmed = false;
+    else if (outcome == JobOutcome::Unconfirmed)
+        m_writeUnconfirmed = true;
+    emit JobEnded(m_kind, outcome, stringId);
 }
 
-void PhonebookSync::HandleMessage(const QByteArray& message)
+void PhonebookSync::OnTimeout(JobId job)
 {
-    if (message.size() < kMsgHeadSize)
+    if (!IsCurrent(job, "Time-out"))
         return;
-    const MsgHead head = MsgHead::Decode(message.constData());
-    if (CheckMessage(head, m_link->PendingCommand()) == MessageCheck::Accept) {
-        if (head.Command == MSG_CMD_WRITE) {
-            m_link->Close();
-            if (head.Status == 0)
-                End(JobKind::Write, SyncOutcome::Success, IDS_WRITE_DONE);
-            else
-                End(JobKind::Write, SyncOutcome::Failure, IDS_WRITE_FAILED);
-        } else if (head.Command == MSG_CMD_READ) {
-            OnReadReply(head, message);
-        }
+    if (m_kind == JobKind::Write)
+        End(JobOutcome::Unconfirmed, IDS_WRITE_TIMED_OUT, true);
+    else
+        End(JobOutcome::TimedOut, IDS_READ_TIMED_OUT, true);
+}
+
+void PhonebookSync::OnOpenFailed(JobId job)
+{
+    if (!IsCurrent(job, "Failed open"))
+        return;
+    End(JobOutcome::Unreachable, m_kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE);
+}
+
+void PhonebookSync::OnRequestSent(JobId job)
+{
+    if (IsCurrent(job, "Sent request"))
+        m_requestSent = true;
+}
+
+void PhonebookSync::OnLinkClosed()
+{
+    WriteLog(QStringLiteral("The device closed the link"), kLogPlain);
+    if (!m_requestSent)
+        End(JobOutcome::Unreachable, m_kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE);
+    else if (m_kind == JobKind::Read)
+        End(JobOutcome::Failed, IDS_READ_FAILED);
+    else
+        End(JobOutcome::Unconfirmed, IDS_WRITE_TIMED_OUT); // the device may have taken it
+}
+
+void PhonebookSync::Receive(const ReceivedMessage& message)
+{
+    if (!IsCurrent(message.Job, message.LinkClosed ? "Closed link" : "Reply"))
+        return;
+    if (message.LinkClosed) {
+        OnLinkClosed();
+        return;
+    }
+    if (message.Bytes.size() < kMsgHeadSize)
+        return;
+    // Whatever comes from the device answers the request that went out.
+    m_requestSent = true;
+    const MsgHead head = MsgHead::Decode(message.Bytes.constData());
+    const std::int32_t expected = m_kind == JobKind::Read ? MSG_CMD_READ : MSG_CMD_WRITE;
+    if (CheckMessage(head, expected) == MessageCheck::Accept) {
+        if (head.Command == MSG_CMD_WRITE)
+            OnWriteReply(head);
+        else if (head.Command == MSG_CMD_READ)
+            OnReadReply(head, message.Bytes);
         LogStatus(head.Status);
     }
     // The USB reader reads only when asked: any whole message that was not the job's last reply
     // (a status report sent on its own, the speed-dial list) asks for the next bytes.
-    if (m_waiting && m_link->IsUsb())
-        m_link->RequestUsbRead();
+    if (m_waiting)
+        m_link->RequestRead();
+}
+
+void PhonebookSync::OnWriteReply(const MsgHead& head)
+{
+    // Any error status ends the write, even after the speed-dial list was taken: the device may
+    // now hold half of the change, and the user must not be told it was written.
+    if (head.Status != 0) {
+        End(JobOutcome::Failed, IDS_WRITE_FAILED);
+        return;
+    }
+    if (head.DataType == MSG_DATA_SPEEDDIAL) {
+        WriteLog(QStringLiteral("The device took the speed-dial list; the group list is awaited"), kLogPlain);
+        return;
+    }
+    if (head.DataType != MSG_DATA_GROUP)
+        return;
+    // The device holds what this write sent; edits made since still count as modified.
+    m_store.SetDeviceRevision(m_writtenRevision);
+    End(JobOutcome::Success, IDS_WRITE_DONE);
 }
 
 void PhonebookSync::OnReadReply(const MsgHead& head, const QByteArray& message)
@@ -113,14 +185,15 @@ void PhonebookSync::OnReadReply(const MsgHead& head, const QByteArray& message)
         return;
     case ReadStaging::ReadStep::Failed:
         // Nothing of this read reaches the store.
-        m_link->Close();
-        End(JobKind::Read, SyncOutcome::Failure, IDS_READ_FAILED);
+        End(JobOutcome::Failed, IDS_READ_FAILED);
         return;
     case ReadStaging::ReadStep::Complete:
-        m_link->Close();
-        m_staging.CommitTo(m_store);
-        emit StoreReplaced();
-        End(JobKind::Read, SyncOutcome::Success, IDS_READ_DONE);
+        if (m_store.ReplaceAll(m_staging.Take()) != PhoneBookStore::Result::Done) {
+            End(JobOutcome::Failed, IDS_READ_FAILED);
+            return;
+        }
+        m_store.SetDeviceRevision(m_store.Revision());
+        End(JobOutcome::Success, IDS_READ_DONE);
         return;
     }
 }

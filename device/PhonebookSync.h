@@ -1,34 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/JobOutcome.h"
+#include "device/DeviceAddress.h"
 #include "device/DeviceLink.h"
 #include "device/ReadStaging.h"
 
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 class PhoneBookStore;
 namespace platform {
 class UsbSystem;
 }
 
-/// How a device job ended, as the user is told.
-enum class SyncOutcome { Success, Failure, Timeout };
-
-/// Reads the device's phonebook into a store and writes the store back: owns the link, starts
-/// jobs, takes each whole message through the reply table and reports how each job ended. A read
-/// is all or nothing: its replies are staged and reach the store only when both came whole and
+/// Reads the device's phonebook into a store and writes the store back: owns the link and the
+/// job, numbers each job, takes each whole message of the current job through the reply table
+/// and reports how each job ended. Anything for a job that is no longer the current one (a reply,
+/// an open result, a closed link, a time-out) is logged and dropped. A read is all or nothing: its
+/// replies are staged and reach the store, in one ReplaceAll, only when both came whole and
 /// without an error status. Lives in the thread that owns the store (QtCore only).
 class PhonebookSync final : public QObject
 {
     Q_OBJECT
 public:
-    /// `usb` is the system asked for USB printers (null: the host's, or $DALVENA_USB_DEVICE).
-    PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler, platform::UsbSystem* usb = nullptr,
-                  QObject* parent = nullptr);
+    /// The link runs over `transport`.
+    PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler,
+                  std::unique_ptr<DeviceTransport> transport, QObject* parent = nullptr);
+    /// The link runs over the transport for `address`; `usb` is the system asked for USB printers
+    /// (null: the host's) and must outlive this.
+    PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler, const DeviceAddress& address,
+                  platform::UsbSystem* usb = nullptr, QObject* parent = nullptr);
     ~PhonebookSync() override;
 
     /// Takes the assembler's messages and starts the link's threads.
@@ -36,38 +41,47 @@ public:
     /// Stops the link's threads and lets go of the assembler.
     void Shutdown();
 
-    /// Starts a read or a write; a write's bytes are taken from the store now.
-    void StartJob(JobKind kind);
+    /// Starts a read or a write and returns its number; a write's bytes are taken from the store
+    /// now, and its revision is remembered.
+    JobId StartJob(JobKind kind);
     /// The wait for a job's final reply (20 s; tests shorten it).
     void SetJobTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     /// True from a job's start until it ended.
     [[nodiscard]] bool Waiting() const { return m_waiting; }
+    /// The number of the job last started (0 before any).
+    [[nodiscard]] JobId CurrentJob() const { return m_job; }
+    /// The last write ended without the device's answer (text 136): the device may hold the
+    /// written phonebook or the one before. Cleared by the next read or write that ends well.
+    [[nodiscard]] bool WriteUnconfirmed() const { return m_writeUnconfirmed; }
     /// Sets the USB read trigger.
     void RequestUsbRead();
-    [[nodiscard]] DeviceLink* Link() const { return m_link.get(); }
-
-    /// One whole device message: checked, then handled by the reply table.
-    void HandleMessage(const QByteArray& message);
 
 signals:
-    /// A read's lists were taken into the store (just before its successful end).
-    void StoreReplaced();
-    /// A job ended: its kind, how, and the string id of the text that says so. A reply that comes
-    /// after its job timed out still ends it once more, as the reply table says; a failed open
-    /// reported after the job already ended does not.
-    void JobEnded(JobKind kind, SyncOutcome outcome, int stringId);
+    /// A job ended: its kind, how, and the string id of the text that says so. Once per job.
+    void JobEnded(JobKind kind, JobOutcome outcome, int stringId);
 
 private:
-    void End(JobKind kind, SyncOutcome outcome, int stringId);
-    void OnTimeout();
+    void Receive(const ReceivedMessage& message);
+    /// Ends the current job; its link is closed unless the job timed out.
+    void End(JobOutcome outcome, int stringId, bool timedOut = false);
+    void OnTimeout(JobId job);
+    void OnOpenFailed(JobId job);
+    void OnRequestSent(JobId job);
+    void OnLinkClosed();
     void OnReadReply(const MsgHead& head, const QByteArray& message);
+    void OnWriteReply(const MsgHead& head);
+    [[nodiscard]] bool IsCurrent(JobId job, const char* what) const;
 
     PhoneBookStore& m_store;
     ReceiveAssembler& m_assembler;
     std::unique_ptr<DeviceLink> m_link;
     QTimer m_timer;
     std::chrono::milliseconds m_timeout{20000};
+    JobId m_job = 0;
     JobKind m_kind = JobKind::Read;
     bool m_waiting = false;
+    bool m_requestSent = false;
+    bool m_writeUnconfirmed = false;
+    std::uint64_t m_writtenRevision = 0;
     ReadStaging m_staging;
 };

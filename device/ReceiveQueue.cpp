@@ -9,13 +9,14 @@ void LogQueueFull()
     WriteLog(QStringLiteral("接收数据超出上限 %1 字节，关闭连接").arg(kReceiveQueueLimit), kLogPlain);
 }
 
-bool ReceiveQueue::Append(const char* bytes, std::size_t length)
+bool ReceiveQueue::Append(JobId job, const char* bytes, std::size_t length)
 {
-    QByteArray block(bytes, static_cast<qsizetype>(length)); // copied outside the lock
+    ReceivedBlock block{job, QByteArray(bytes, static_cast<qsizetype>(length)),
+                        false}; // copied outside the lock
     {
         std::lock_guard lock(m_mutex);
         if (length > m_limit - m_bytes) {
-            std::deque<QByteArray>().swap(m_blocks);
+            std::deque<ReceivedBlock>().swap(m_blocks);
             m_bytes = 0;
             return false;
         }
@@ -26,14 +27,23 @@ bool ReceiveQueue::Append(const char* bytes, std::size_t length)
     return true;
 }
 
-std::optional<QByteArray> ReceiveQueue::TakeFirst()
+void ReceiveQueue::AppendClosed(JobId job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_blocks.push_back({job, QByteArray(), true});
+    }
+    m_dataAvailable.Set();
+}
+
+std::optional<ReceivedBlock> ReceiveQueue::TakeFirst()
 {
     std::lock_guard lock(m_mutex);
     if (m_blocks.empty())
         return std::nullopt;
-    QByteArray block = std::move(m_blocks.front());
+    ReceivedBlock block = std::move(m_blocks.front());
     m_blocks.pop_front();
-    m_bytes -= static_cast<std::size_t>(block.size());
+    m_bytes -= static_cast<std::size_t>(block.Bytes.size());
     return block;
 }
 
@@ -52,7 +62,7 @@ std::size_t ReceiveQueue::Bytes() const
 void ReceiveQueue::Clear(const std::function<void()>& alsoUnderLock)
 {
     std::lock_guard lock(m_mutex);
-    std::deque<QByteArray>().swap(m_blocks);
+    std::deque<ReceivedBlock>().swap(m_blocks);
     m_bytes = 0;
     if (alsoUnderLock)
         alsoUnderLock();

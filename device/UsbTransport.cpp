@@ -38,19 +38,28 @@ UsbTransport::UsbTransport(platform::UsbSystem& system, QString printerName, Rec
 {
 }
 
+UsbTransport::UsbTransport(std::unique_ptr<platform::UsbSystem> system, QString printerName,
+                           ReceiveQueue& queue)
+    : m_ownSystem(std::move(system)), m_system(*m_ownSystem), m_printerName(std::move(printerName)),
+      m_queue(queue), m_readBuffer(kReadBufferSize)
+{
+}
+
 UsbTransport::~UsbTransport()
 {
     StopReader();
     Close();
 }
 
-std::shared_ptr<platform::DeviceChannel> UsbTransport::Device() const
+std::shared_ptr<platform::DeviceChannel> UsbTransport::Device(JobId* job) const
 {
     std::lock_guard lock(m_deviceMutex);
+    if (job)
+        *job = m_deviceJob;
     return m_device;
 }
 
-bool UsbTransport::Open()
+bool UsbTransport::Open(JobId job)
 {
     const std::vector<platform::PrinterInfo> printers = m_system.Printers();
     const auto printer = std::find_if(printers.begin(), printers.end(), [&](const platform::PrinterInfo& p) {
@@ -74,6 +83,7 @@ bool UsbTransport::Open()
         return false;
     std::lock_guard lock(m_deviceMutex);
     m_device = std::move(device);
+    m_deviceJob = job;
     return true;
 }
 
@@ -154,10 +164,10 @@ void UsbTransport::StopReader()
     m_reader.join();
 }
 
-int UsbTransport::ReadOnce()
+int UsbTransport::ReadOnce(JobId& job)
 {
     // The device is held only while the read lasts, so that a closed one is let go at once.
-    const auto device = Device();
+    const auto device = Device(&job);
     return device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
 }
 
@@ -167,16 +177,17 @@ void UsbTransport::ReaderLoop()
         if (platform::AutoResetEvent::WaitForAny({&m_readTrigger, &m_stop}) == 1)
             break;
         WriteLog(QStringLiteral("USB ReadFile"), kLogOpen);
-        const int n = ReadOnce();
+        JobId job = 0;
+        const int n = ReadOnce(job);
         WriteLog(QStringLiteral("USB Read = %1").arg(n), kLogPlain);
-        const bool flooded = n != 0 && !m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
+        const bool flooded = n > 0 && !m_queue.Append(job, m_readBuffer.data(), static_cast<std::size_t>(n));
         WriteLog(QStringLiteral("USB ReadFile"), kLogClose);
         if (flooded) {
             LogQueueFull();
             Close();
             continue;
         }
-        if (n == 0) {
+        if (n <= 0) {
             // Read again after a pause; a stop during the pause ends the thread at once.
             if (platform::AutoResetEvent::WaitForAny({&m_stop}, m_timing.RetryDelay) == 0)
                 break;

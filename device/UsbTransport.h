@@ -22,6 +22,20 @@ class DeviceChannel;
 [[nodiscard]] QString FindUsbDevicePath(const std::vector<platform::UsbInterface>& interfaces,
                                         const QString& portName);
 
+/// A system whose one USB printer is a fixed device file (the emulator's pseudo-terminal) on port
+/// USB001 of the named queue, for runs without a real USB printer.
+class FixedUsbSystem final : public platform::UsbSystem
+{
+public:
+    FixedUsbSystem(QString printer, QString path) : m_printer(std::move(printer)), m_path(std::move(path)) {}
+    std::vector<platform::PrinterInfo> Printers() override { return {{m_printer, QStringLiteral("USB001")}}; }
+    std::vector<platform::UsbInterface> Interfaces() override { return {{m_path, 1}}; }
+
+private:
+    QString m_printer;
+    QString m_path;
+};
+
 /// The waits of the USB link; tests shorten them.
 struct UsbTiming
 {
@@ -39,36 +53,41 @@ class UsbTransport final : public DeviceTransport
 public:
     UsbTransport(platform::UsbSystem& system, QString printerName, ReceiveQueue& queue,
                  UsbTiming timing = {});
+    /// The same with a system of its own.
+    UsbTransport(std::unique_ptr<platform::UsbSystem> system, QString printerName, ReceiveQueue& queue);
     ~UsbTransport() override;
     UsbTransport(const UsbTransport&) = delete;
     UsbTransport& operator=(const UsbTransport&) = delete;
 
     /// Finds the printer's queue, closes a device left open and opens the printer: through libusb,
-    /// else through the kernel's printer device of its port. The log says which and why.
-    [[nodiscard]] bool Open() override;
+    /// else through the kernel's printer device of its port. The log says which and why. What the
+    /// reader reads from it is stamped with `job`.
+    [[nodiscard]] bool Open(JobId job) override;
     int Send(const char* bytes, int length) override;
     void Close() override;
     /// Sets the read trigger: the reader performs one read.
     void RequestRead() override { m_readTrigger.Set(); }
 
     /// Starts the reader thread; it waits for the read trigger.
-    void StartReader();
+    void StartReader() override;
     /// Sets the reader's stop event, ends a read or retry pause in progress and waits for the thread.
-    void StopReader();
+    void StopReader() override;
 
 private:
     void ReaderLoop();
-    [[nodiscard]] int ReadOnce();
-    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device() const;
+    [[nodiscard]] int ReadOnce(JobId& job);
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device(JobId* job = nullptr) const;
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port);
 
+    std::unique_ptr<platform::UsbSystem> m_ownSystem;
     platform::UsbSystem& m_system;
     QString m_printerName;
     ReceiveQueue& m_queue;
     UsbTiming m_timing;
     mutable std::mutex m_deviceMutex; // guards the pointer only; the reader keeps its own reference
     std::shared_ptr<platform::DeviceChannel> m_device;
+    JobId m_deviceJob = 0;
     platform::AutoResetEvent m_readTrigger;
     platform::AutoResetEvent m_stop;
     std::thread m_reader;

@@ -7,13 +7,12 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
-#include "dialogs/PhonebookView.h"
 #include "phonebook/PhoneBookStore.h"
-#include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
 
 #include <QComboBox>
+#include <optional>
 
 namespace {
 
@@ -22,7 +21,8 @@ constexpr int kFirstGroupItem = 2; // after the no-group and new-group items
 constexpr int kTextLimit = 32;
 } // namespace
 
-CAddItemDlg::CAddItemDlg(QWidget* parent) : ui::TemplateDialog(IDD_ADD_ITEM, "CAddItemDlg", parent)
+CAddItemDlg::CAddItemDlg(PhoneBookStore& store, QWidget* parent)
+    : ui::TemplateDialog(IDD_ADD_ITEM, "CAddItemDlg", parent), m_store(store)
 {
     for (int id : {IDC_ENTRY_NAME, IDC_ENTRY_FAX, IDC_ENTRY_NEW_GROUP})
         SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
@@ -35,7 +35,7 @@ int CAddItemDlg::MessageCaption() const
 
 bool CAddItemDlg::OnInitDialog()
 {
-    const PhoneBookStore& store = TheStore();
+    const PhoneBookStore& store = m_store;
     auto* index = ItemAs<QComboBox>(IDC_ENTRY_INDEX);
     auto* group = ItemAs<QComboBox>(IDC_ENTRY_GROUP);
     auto* groupList = ItemAs<ui::ListView>(IDC_ENTRY_GROUP_LIST);
@@ -50,7 +50,7 @@ bool CAddItemDlg::OnInitDialog()
         EnableItem(IDC_ENTRY_INDEX, false);
     }
     bool used[kMaxSpeedDials + 1] = {};
-    for (const SpeedDialEntry& e : store.SpeedDials)
+    for (const SpeedDialEntry& e : store.SpeedDials())
         if (e.Index >= 1 && e.Index <= kMaxSpeedDials)
             used[e.Index] = true;
     for (int n = 1; n <= kMaxSpeedDials; ++n)
@@ -60,7 +60,7 @@ bool CAddItemDlg::OnInitDialog()
 
     group->addItem(resources::String(IDS_NO_GROUP));
     group->addItem(resources::String(IDS_NEW_GROUP_ITEM));
-    for (const GroupEntry& g : store.Groups)
+    for (const GroupEntry& g : store.Groups())
         group->addItem(PhoneBookStore::Text(g.Name));
     group->setCurrentIndex(0);
     connect(group, &QComboBox::currentIndexChanged, this, [this] { OnGroupSelChange(); });
@@ -76,8 +76,6 @@ bool CAddItemDlg::OnInitDialog()
             groupList, &ui::ListView::HeaderItemClicked, this,
             [groupList](int column, Qt::MouseButton button) { ToggleAllChecks(groupList, column, button); });
         InitialIndexText = EntryIndexText;
-        InitialName = EntryName;
-        InitialFaxNumber = EntryFaxNumber;
     }
 
     const int tips[] = {IDS_TIP_NAME_CHARS, IDS_TIP_FAX_CHARS, IDS_TIP_NAME_CHARS};
@@ -89,6 +87,9 @@ bool CAddItemDlg::OnInitDialog()
             edit->SetLimit(kTextLimit);
             edit->CharFilter = filters[i];
         }
+    // What the edits show now is what counts as untouched.
+    InitialName = GetItemText(IDC_ENTRY_NAME);
+    InitialFaxNumber = GetItemText(IDC_ENTRY_FAX);
     return true;
 }
 
@@ -102,13 +103,13 @@ void CAddItemDlg::OnGroupSelChange()
 
 void CAddItemDlg::OnOK()
 {
-    PhoneBookStore& store = TheStore();
+    PhoneBookStore& store = m_store;
     EntryName = WithoutLeadingSpace(GetItemText(IDC_ENTRY_NAME));
     EntryFaxNumber = GetItemText(IDC_ENTRY_FAX);
 
     const auto* index = ItemAs<QComboBox>(IDC_ENTRY_INDEX);
     // A store already holding 200 entries (duplicate numbers from the device) has no room either.
-    const bool full = !ModifyMode && store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials);
+    const bool full = !ModifyMode && store.IsFull();
     if (!index || index->currentIndex() < 0 || full) {
         ShowMessageById(IDS_NO_FREE_NUMBER, MessageCaption(), false);
         return;
@@ -145,40 +146,37 @@ void CAddItemDlg::OnOK()
         }
         position = store.FindGroupPosition(groupName);
         if (position < 0) {
-            if (!store.CreateGroup(groupName))
-                return; // all ten group numbers in use; CreateGroup has said so
+            if (store.CreateGroup(groupName) == PhoneBookStore::Result::NoFreeGroup) {
+                ShowMessageById(IDS_NO_FREE_GROUP, IDS_ADD_ENTRY, false);
+                return;
+            }
             group->addItem(groupName);
-            position = static_cast<int>(store.Groups.size()) - 1;
+            position = static_cast<int>(store.Groups().size()) - 1;
         }
         ui::ComboSelectString(group, 0, groupName);
         ShowItem(IDC_ENTRY_NEW_GROUP, false);
         ShowItem(IDC_ENTRY_NEW_GROUP_LABEL, false);
     }
-    store.AddSpeedDial(number, EntryName, EntryFaxNumber, resources::String(IDS_NO_GROUP));
-    bool warn = true;
-    if (position >= 0)
-        store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, true, warn);
-    if (Owner)
-        Owner->EntryAdded();
+    if (store.AddEntry(number, EntryName, EntryFaxNumber) != PhoneBookStore::Result::Done) {
+        ShowMessageById(IDS_NO_FREE_NUMBER, MessageCaption(), false);
+        return;
+    }
+    if (position >= 0 && store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, true) ==
+                             PhoneBookStore::Result::GroupFull)
+        ShowMessageById(IDS_GROUP_FULL, IDS_ADD_TO_GROUP, false);
     EndDialog(ui::IDOK);
 }
 
 void CAddItemDlg::ApplyChange()
 {
-    PhoneBookStore& store = TheStore();
     const int number = EntryNumberOf(EntryIndexText);
     const auto* groupList = ItemAs<ui::ListView>(IDC_ENTRY_GROUP_LIST);
-    EntryGroupText = ApplyGroupChecks(store, *groupList, number, nullptr);
-
-    const int initial = EntryNumberOf(InitialIndexText);
-    for (SpeedDialEntry& e : store.SpeedDials) {
-        if (e.Index != initial)
-            continue;
-        platform::CopyToField(e.Name, kTextField, EntryName);
-        platform::CopyToField(e.FaxNumber, kTextField, EntryFaxNumber);
-        e.Index = number;
-        break;
-    }
+    EntryGroupText = ApplyGroupChecks(m_store, *groupList, number, nullptr);
+    // Only what the user changed is converted to this desktop's code page and written.
+    const bool nameChanged = GetItemText(IDC_ENTRY_NAME) != InitialName;
+    const bool faxChanged = GetItemText(IDC_ENTRY_FAX) != InitialFaxNumber;
+    m_store.ModifyEntry(number, nameChanged ? std::optional<QString>(EntryName) : std::nullopt,
+                        faxChanged ? std::optional<QString>(EntryFaxNumber) : std::nullopt);
 }
 
 void CAddItemDlg::OnHelp(int)

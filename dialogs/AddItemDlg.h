@@ -3,16 +3,17 @@
 #pragma once
 #include "dialogs/TemplateDialog.h"
 
-class PhonebookView;
+class PhoneBookStore;
 
 /// The entry dialog (IDD_ADD_ITEM): creates a speed-dial entry (add mode) or changes the name, the
 /// fax number and the group memberships of one (modify mode). It changes the store itself and
-/// hands the four texts of the list row back.
+/// hands the four texts back. In modify mode a text the user left as it was is not written back,
+/// so the entry keeps its stored bytes even where this desktop's code page cannot show them.
 class CAddItemDlg : public ui::TemplateDialog
 {
     Q_OBJECT
 public:
-    explicit CAddItemDlg(QWidget* parent = nullptr);
+    explicit CAddItemDlg(PhoneBookStore& store, QWidget* parent = nullptr);
 
     QString EntryIndexText;
     QString EntryName;
@@ -22,7 +23,6 @@ public:
     QString InitialIndexText;
     QString InitialName;
     QString InitialFaxNumber;
-    PhonebookView* Owner = nullptr;
 
 protected:
     bool OnInitDialog() override;
@@ -33,4 +33,6 @@ private:
     void OnGroupSelChange();
     void ApplyChange();
     [[nodiscard]] int MessageCaption() const;
+
+    PhoneBookStore& m_store;
 };

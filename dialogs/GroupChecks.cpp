@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/GroupChecks.h"
 #include "app/JobParams.h"
+#include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
@@ -19,10 +20,7 @@ int GroupPositionOfRow(const PhoneBookStore& store, const ui::ListView& list, in
 {
     bool ok = false;
     const int id = list.GetItemText(row, kIdColumn).toInt(&ok);
-    for (std::size_t i = 0; ok && i < store.Groups.size(); ++i)
-        if (store.Groups[i].GroupId == id)
-            return static_cast<int>(i);
-    return -1;
+    return ok ? store.FindGroupById(id) : -1;
 }
 } // namespace
 
@@ -75,7 +73,7 @@ void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth)
 
 void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number)
 {
-    for (const GroupEntry& g : store.Groups) {
+    for (const GroupEntry& g : store.Groups()) {
         const int row =
             list->AppendRow({QString(), QString::number(g.GroupId), PhoneBookStore::Text(g.Name)});
         if (GroupHolds(g, number))
@@ -97,17 +95,23 @@ QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int nu
 {
     // A list row can outlive its entry (one entry shown twice, one row deleted): such a number
     // joins no group, so that no group refers to a deleted entry.
-    const bool stored = std::any_of(store.SpeedDials.begin(), store.SpeedDials.end(),
-                                    [number](const SpeedDialEntry& e) { return e.Index == number; });
+    const bool stored = store.FindEntry(number) != nullptr;
     QString text;
     for (int row = 0; row < list.GetItemCount(); ++row) {
         const bool checked = stored && list.GetCheck(row);
         const int position = GroupPositionOfRow(store, list, row);
         bool ownWarning = true;
         bool& warn = sharedWarning ? *sharedWarning : ownWarning;
+        if (position < 0)
+            continue;
         // By GroupId: a group named like the no-group text is still a group.
-        if (position >= 0 &&
-            store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, checked, warn) && checked)
+        const PhoneBookStore::Result result =
+            store.SetGroupMembershipAt(static_cast<std::size_t>(position), number, checked);
+        if (result == PhoneBookStore::Result::GroupFull && warn) {
+            ShowMessageById(IDS_GROUP_FULL, IDS_ADD_TO_GROUP, false);
+            warn = false;
+        }
+        if (result == PhoneBookStore::Result::Done && checked)
             text += list.GetItemText(row, kNameColumn) + QLatin1Char('\\');
     }
     return FinishGroupText(text);

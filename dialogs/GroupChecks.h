@@ -34,8 +34,8 @@ void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int num
 /// A left click on the header of column 0 sets the first `limit` rows to the opposite of row 0.
 void ToggleAllChecks(ui::ListView* list, int column, int button, int limit = INT_MAX);
 /// Makes the entry a member of every checked group of the list and of no unchecked one (groups
-/// found by the GroupId of their rows). With
-/// `sharedWarning` the group-full message shows once for all calls sharing the flag, else once per
-/// row. A number no stored entry has leaves every group. Returns the entry's group text: the
-/// groups it joined, in list order.
+/// found by the GroupId of their rows). A full group shows the group-full message (128/154): with
+/// `sharedWarning` once for all calls sharing the flag, else once per row. A number no stored
+/// entry has leaves every group. Returns the entry's group text: the groups it joined, in list
+/// order.
 QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int number, bool* sharedWarning);

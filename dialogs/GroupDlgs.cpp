@@ -7,7 +7,6 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
-#include "dialogs/PhonebookView.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
@@ -27,7 +26,10 @@ ui::ListView* BoundList(const ui::TemplateDialog* dlg)
 
 // ---- The group manager ------------------------------------------------------------------------
 
-CGroupSetDlg::CGroupSetDlg(QWidget* parent) : ui::TemplateDialog(IDD_GROUP_SET, "CGroupSetDlg", parent) {}
+CGroupSetDlg::CGroupSetDlg(PhoneBookStore& store, QWidget* parent)
+    : ui::TemplateDialog(IDD_GROUP_SET, "CGroupSetDlg", parent), m_store(store)
+{
+}
 
 bool CGroupSetDlg::OnInitDialog()
 {
@@ -48,14 +50,14 @@ bool CGroupSetDlg::OnInitDialog()
 void CGroupSetDlg::FillList()
 {
     GroupList->DeleteAllItems();
-    for (const GroupEntry& g : TheStore().Groups)
+    for (const GroupEntry& g : m_store.Groups())
         GroupList->AppendRow(
             {QString::number(g.GroupId), PhoneBookStore::Text(g.Name), QString::number(g.MemberCount)});
 }
 
 void CGroupSetDlg::UpdateButtons()
 {
-    EnableItem(IDC_GROUP_ADD, TheStore().Groups.size() < static_cast<std::size_t>(kMaxGroups));
+    EnableItem(IDC_GROUP_ADD, m_store.Groups().size() < static_cast<std::size_t>(kMaxGroups));
     const bool selected = GroupList->GetSelectedCount() > 0;
     EnableItem(IDC_GROUP_DELETE, selected);
     EnableItem(IDC_GROUP_MODIFY, selected);
@@ -82,16 +84,13 @@ void CGroupSetDlg::OnCommand(int id)
 void CGroupSetDlg::AfterChange()
 {
     FillList();
-    if (Owner)
-        Owner->GroupsChanged();
     UpdateButtons();
 }
 
 void CGroupSetDlg::OnAdd()
 {
-    CGroupNameSetDlg dlg(this);
+    CGroupNameSetDlg dlg(m_store, this);
     dlg.EditMode = 0;
-    dlg.Owner = Owner;
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
     AfterChange();
@@ -110,7 +109,7 @@ void CGroupSetDlg::OnDelete()
     for (int row : rows)
         names << GroupList->GetItemText(row, 1);
     for (const QString& name : names)
-        TheStore().DeleteGroup(name);
+        m_store.DeleteGroup(name);
     AfterChange();
 }
 
@@ -122,14 +121,11 @@ void CGroupSetDlg::OnModify()
         return;
     }
     const QString oldName = GroupList->GetItemText(row, 1);
-    CGroupNameSetDlg dlg(this);
+    CGroupNameSetDlg dlg(m_store, this);
     dlg.EditMode = 1;
-    dlg.Owner = Owner;
     dlg.GroupName = oldName;
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
-    if (Owner)
-        Owner->GroupRenamed(oldName, dlg.GroupName);
     AfterChange();
 }
 
@@ -140,8 +136,8 @@ void CGroupSetDlg::OnHelp(int)
 
 // ---- A group's name and members ---------------------------------------------------------------
 
-CGroupNameSetDlg::CGroupNameSetDlg(QWidget* parent)
-    : ui::TemplateDialog(IDD_GROUP_NAME_SET, "CGroupNameSetDlg", parent)
+CGroupNameSetDlg::CGroupNameSetDlg(PhoneBookStore& store, QWidget* parent)
+    : ui::TemplateDialog(IDD_GROUP_NAME_SET, "CGroupNameSetDlg", parent), m_store(store)
 {
     SetControlFactory(IDC_GROUP_NAME, [](QWidget* p) { return new CVxEdit(p); });
 }
@@ -157,7 +153,7 @@ bool CGroupNameSetDlg::OnInitDialog()
     EntryList = BoundList(this);
     if (!NameEdit || !EntryList)
         return false;
-    const PhoneBookStore& store = TheStore();
+    const PhoneBookStore& store = m_store;
     NameEdit->setText(GroupName);
     NameEdit->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
     NameEdit->CharFilter = NameChars;
@@ -169,7 +165,7 @@ bool CGroupNameSetDlg::OnInitDialog()
     EntryList->InsertColumn(1, resources::String(IDS_COLUMN_SPEED_DIAL), 80);
     EntryList->InsertColumn(2, resources::String(IDS_COLUMN_NAME), 100);
     EntryList->InsertColumn(3, resources::String(IDS_COLUMN_FAX_NUMBER), 100);
-    for (const SpeedDialEntry& e : store.SpeedDials)
+    for (const SpeedDialEntry& e : store.SpeedDials())
         EntryList->AppendRow({QString(), QString::number(e.Index), PhoneBookStore::Text(e.Name),
                               PhoneBookStore::Text(e.FaxNumber)});
     // More than 99 rows: the header click marks only as many as a group can hold.
@@ -182,7 +178,7 @@ bool CGroupNameSetDlg::OnInitDialog()
         OldName = GroupName;
         const int pos = store.FindGroupPosition(GroupName);
         if (pos >= 0) {
-            const GroupEntry& g = store.Groups[static_cast<std::size_t>(pos)];
+            const GroupEntry& g = store.Groups()[static_cast<std::size_t>(pos)];
             for (int row = 0; row < EntryList->GetItemCount(); ++row)
                 if (GroupHolds(g, EntryNumberOf(EntryList->GetItemText(row, 1))))
                     EntryList->SetCheck(row, true);
@@ -193,7 +189,7 @@ bool CGroupNameSetDlg::OnInitDialog()
 
 void CGroupNameSetDlg::OnOK()
 {
-    PhoneBookStore& store = TheStore();
+    PhoneBookStore& store = m_store;
     const QString name = NameEdit->text();
     if (name.isEmpty()) {
         ShowMessageById(IDS_ENTER_GROUP_NAME, MessageCaption(), false);
@@ -214,8 +210,10 @@ void CGroupNameSetDlg::OnOK()
             ShowMessageById(IDS_GROUP_NAME_USED, IDS_ADD_ENTRY, false);
             return;
         }
-        if (!store.CreateGroup(name))
-            return; // no free group number; CreateGroup has said so
+        if (store.CreateGroup(name) == PhoneBookStore::Result::NoFreeGroup) {
+            ShowMessageById(IDS_NO_FREE_GROUP, IDS_ADD_ENTRY, false);
+            return;
+        }
     }
     WriteMembers();
     EndDialog(ui::IDOK);
@@ -223,7 +221,7 @@ void CGroupNameSetDlg::OnOK()
 
 void CGroupNameSetDlg::WriteMembers()
 {
-    PhoneBookStore& store = TheStore();
+    PhoneBookStore& store = m_store;
     const int pos = store.FindGroupPosition(GroupName);
     if (pos < 0)
         return;
@@ -231,7 +229,7 @@ void CGroupNameSetDlg::WriteMembers()
     for (int row = 0; row < EntryList->GetItemCount(); ++row)
         if (EntryList->GetCheck(row))
             numbers.push_back(EntryNumberOf(EntryList->GetItemText(row, 1)));
-    if (!store.SetGroupMembers(static_cast<std::size_t>(pos), numbers))
+    if (store.SetGroupMembers(static_cast<std::size_t>(pos), numbers) == PhoneBookStore::Result::GroupFull)
         ShowMessageById(IDS_GROUP_FULL, MessageCaption(), false);
 }
 
@@ -242,20 +240,18 @@ void CGroupNameSetDlg::OnHelp(int)
 
 // ---- The groups of the selected entries -------------------------------------------------------
 
-CModifyGroupDlg::CModifyGroupDlg(QWidget* parent)
-    : ui::TemplateDialog(IDD_MODIFY_GROUP, "CModifyGroupDlg", parent)
+CModifyGroupDlg::CModifyGroupDlg(PhoneBookStore& store, QWidget* parent)
+    : ui::TemplateDialog(IDD_MODIFY_GROUP, "CModifyGroupDlg", parent), m_store(store)
 {
 }
 
 bool CModifyGroupDlg::OnInitDialog()
 {
     GroupList = BoundList(this);
-    if (!GroupList || !SpeedDialList)
+    if (!GroupList)
         return false;
     SetUpGroupCheckList(GroupList, 50, 160);
-    const int first = SpeedDialList->FirstSelected();
-    FillGroupCheckList(GroupList, TheStore(),
-                       first >= 0 ? EntryNumberOf(SpeedDialList->GetItemText(first, 0)) : 0);
+    FillGroupCheckList(GroupList, m_store, Numbers.isEmpty() ? 0 : Numbers.first());
     connect(GroupList, &ui::ListView::HeaderItemClicked, this,
             [this](int column, Qt::MouseButton button) { ToggleAllChecks(GroupList, column, button); });
     return true;
@@ -264,10 +260,8 @@ bool CModifyGroupDlg::OnInitDialog()
 void CModifyGroupDlg::OnOK()
 {
     bool warn = true;
-    for (int row : SpeedDialList->SelectedRows()) {
-        const int number = EntryNumberOf(SpeedDialList->GetItemText(row, 0));
-        SpeedDialList->SetItemText(row, 3, ApplyGroupChecks(TheStore(), *GroupList, number, &warn));
-    }
+    for (int number : Numbers)
+        ApplyGroupChecks(m_store, *GroupList, number, &warn);
     EndDialog(ui::IDOK);
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "dialogs/TemplateDialog.h"
 
-class PhonebookView;
+class PhoneBookStore;
 class CVxEdit;
 namespace ui {
 class ListView;
@@ -14,9 +14,8 @@ class CGroupSetDlg : public ui::TemplateDialog
 {
     Q_OBJECT
 public:
-    explicit CGroupSetDlg(QWidget* parent = nullptr);
+    explicit CGroupSetDlg(PhoneBookStore& store, QWidget* parent = nullptr);
 
-    PhonebookView* Owner = nullptr;
     ui::ListView* GroupList = nullptr;
 
     /// Button commands by control id.
@@ -32,9 +31,10 @@ private:
     void OnAdd();
     void OnDelete();
     void OnModify();
-    /// After a change: the list, the main window's speed-dial list, the modified flag, the write
-    /// button and the buttons here.
+    /// After a change: the list and the buttons here (the main window follows the store).
     void AfterChange();
+
+    PhoneBookStore& m_store;
 };
 
 /// Creates a group (create mode) or edits one (edit mode): its name and its members.
@@ -42,10 +42,9 @@ class CGroupNameSetDlg : public ui::TemplateDialog
 {
     Q_OBJECT
 public:
-    explicit CGroupNameSetDlg(QWidget* parent = nullptr);
+    explicit CGroupNameSetDlg(PhoneBookStore& store, QWidget* parent = nullptr);
 
     int EditMode = 0;
-    PhonebookView* Owner = nullptr;
     QString GroupName;
     QString OldName;
     CVxEdit* NameEdit = nullptr;
@@ -59,20 +58,26 @@ protected:
 private:
     [[nodiscard]] int MessageCaption() const;
     void WriteMembers();
+
+    PhoneBookStore& m_store;
 };
 
-/// Sets the groups of the entries selected in the main window's speed-dial list (IDD_MODIFY_GROUP).
+/// Sets the groups of the entries selected in the main window's speed-dial list (IDD_MODIFY_GROUP),
+/// named by their numbers; the checks start from the first one's groups.
 class CModifyGroupDlg : public ui::TemplateDialog
 {
     Q_OBJECT
 public:
-    explicit CModifyGroupDlg(QWidget* parent = nullptr);
+    explicit CModifyGroupDlg(PhoneBookStore& store, QWidget* parent = nullptr);
 
-    ui::ListView* SpeedDialList = nullptr;
+    QList<int> Numbers;
     ui::ListView* GroupList = nullptr;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnHelp(int controlId) override;
+
+private:
+    PhoneBookStore& m_store;
 };

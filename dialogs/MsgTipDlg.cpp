@@ -65,6 +65,8 @@ bool CMsgTipDlg::OnInitDialog()
     setWindowTitle(Caption);
     m_templateTextHeight = ControlRect(IDC_MSG_TEXT).height();
     ArrangeContent();
+    if (!MessageMode && m_outcome)
+        ShowOutcome(-1, *m_outcome);
     if (QWidget* first = Item(IDC_MSG_FIRST); first && first->isVisible())
         first->setFocus();
     return true;
@@ -105,7 +107,7 @@ void CMsgTipDlg::ArrangeContent()
     SetItemText(IDC_MSG_TEXT, MessageText);
 }
 
-void CMsgTipDlg::ShowOutcome(int stringId, int outcome)
+void CMsgTipDlg::ShowOutcome(int stringId, JobOutcome outcome)
 {
     if (!OnUiThread()) {
         // Only compared, never dereferenced, off the user-interface thread.
@@ -121,15 +123,16 @@ void CMsgTipDlg::ShowOutcome(int stringId, int outcome)
     }
     if (resources::HasString(stringId))
         MessageText = resources::String(stringId);
+    m_outcome = outcome;
     if (!IsCreated() || m_ended)
         return;
     ArrangeContent();
-    if (outcome == kOutcomeSuccess) {
+    if (outcome == JobOutcome::Success) {
         KillTimer(kProgressTimer);
         SetTimer(kSelfCloseTimer, SelfCloseMs);
         if (QProgressBar* bar = Bar())
             bar->setValue(100);
-    } else if (outcome == kOutcomeFailure || outcome == kOutcomeTimeout) {
+    } else {
         KillTimer(kProgressTimer);
         ShowItem(IDC_MSG_PROGRESS, false);
         ShowItem(IDC_MSG_FIRST, true);
@@ -138,7 +141,7 @@ void CMsgTipDlg::ShowOutcome(int stringId, int outcome)
     }
 }
 
-void ShowProgressOutcome(int stringId, int outcome)
+void ShowProgressOutcome(int stringId, JobOutcome outcome)
 {
     if (OnUiThread()) {
         if (CMsgTipDlg* d = ActiveProgressDialog())
@@ -187,6 +190,8 @@ void CMsgTipDlg::OnCommand(int id)
 
 void CMsgTipDlg::OnCancel()
 {
+    if (!MessageMode && !m_outcome)
+        return; // the job still runs
     Finish(ui::IDCANCEL);
 }
 

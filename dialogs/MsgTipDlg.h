@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/JobOutcome.h"
 #include "dialogs/TemplateDialog.h"
 
-class QProgressBar;
+#include <optional>
 
-/// Outcomes of a device job shown by the progress dialog.
-inline constexpr int kOutcomeSuccess = 16;
-inline constexpr int kOutcomeFailure = 17;
-inline constexpr int kOutcomeTimeout = 18;
+class QProgressBar;
 
 /// The one small modal box for messages, questions and device job progress (IDD_MSG_TIP).
 class CMsgTipDlg : public ui::TemplateDialog
@@ -27,10 +25,11 @@ public:
 
     /// Sizes and places the parts for the current text and mode; restarts the progress.
     void ArrangeContent();
-    /// Replaces the text and ends the progress phase (16 success, 17 failure, 18 time-out).
-    /// Safe from any thread: calls from other threads are carried out on the user-interface
-    /// thread, if this dialog is still the active progress dialog then.
-    void ShowOutcome(int stringId, int outcome);
+    /// Replaces the text and ends the progress phase: a success closes the box after a moment,
+    /// any other outcome waits for the close button. An outcome that comes before the box is up
+    /// is shown as it opens. Safe from any thread: calls from other threads are carried out on the
+    /// user-interface thread, if this dialog is still the active progress dialog then.
+    void ShowOutcome(int stringId, JobOutcome outcome);
 
     /// Intervals of timer 1 (progress tick) and timer 2 (self-close); tests may shorten them.
     static int ProgressTickMs;
@@ -48,13 +47,16 @@ private:
     QProgressBar* Bar() const;
     int m_templateTextHeight = 20;
     bool m_ended = false;
+    // Progress mode: the job's outcome once it came. Until then Esc and the close box do nothing,
+    // so that no running job goes on unseen.
+    std::optional<JobOutcome> m_outcome;
 };
 
 /// The dialog currently in progress mode, or null. User-interface thread.
 CMsgTipDlg* ActiveProgressDialog();
 
 /// Shows the outcome in the active progress dialog, from any thread.
-void ShowProgressOutcome(int stringId, int outcome);
+void ShowProgressOutcome(int stringId, JobOutcome outcome);
 
 /// Makes ShowMessageById show this dialog.
 void InstallMessageDialog();

@@ -25,7 +25,7 @@ int Occupied(const GroupEntry& g)
         std::count_if(std::begin(g.Members), std::end(g.Members), [](std::uint8_t m) { return m != 0; }));
 }
 
-void CheckLimits(const PhoneBookStore& store)
+void CheckLimits(const PhoneBookData& store)
 {
     FUZZ_CHECK(store.SpeedDials.size() <= static_cast<std::size_t>(kMaxSpeedDials));
     FUZZ_CHECK(store.Groups.size() <= static_cast<std::size_t>(kMaxGroups));
@@ -42,7 +42,7 @@ void CheckLimits(const PhoneBookStore& store)
 }
 
 // What the store sends must read back as the same store (groups with their members compacted).
-void CheckRoundTrip(const PhoneBookStore& store)
+void CheckRoundTrip(const PhoneBookData& store)
 {
     const QByteArray speedDials = EncodeMessage(MSG_CMD_READ, MSG_DATA_SPEEDDIAL, SpeedDialPayload(store));
     const QByteArray groups = EncodeMessage(MSG_CMD_READ, MSG_DATA_GROUP, GroupPayload(store));
@@ -50,7 +50,7 @@ void CheckRoundTrip(const PhoneBookStore& store)
                kMsgHeadSize + 2 + kSpeedDialRecordSize * qsizetype(store.SpeedDials.size()));
     FUZZ_CHECK(groups.size() == kMsgHeadSize + 2 + kGroupRecordSize * qsizetype(store.Groups.size()));
 
-    PhoneBookStore back;
+    PhoneBookData back;
     FUZZ_CHECK(ReadSpeedDialList(back, speedDials.constData(), std::size_t(speedDials.size())));
     FUZZ_CHECK(ReadGroupList(back, groups.constData(), std::size_t(groups.size())));
     FUZZ_CHECK(back.SpeedDials.size() == store.SpeedDials.size());
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const std::int32_t pending = input.ConsumeBool() ? MSG_CMD_READ : MSG_CMD_WRITE;
 
-    PhoneBookStore store;
+    PhoneBookData store;
     MessageFramer framer;
     std::size_t delivered = 0;
     const MessageFramer::Deliver deliver = [&](const char* message, std::uint32_t dataLen) {
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (head.DataType == MSG_DATA_SPEEDDIAL)
                 ReadSpeedDialList(store, message, length);
             else if (head.DataType == MSG_DATA_GROUP)
-                ReadGroupList(store, message, length, [&] { CheckLimits(store); });
+                ReadGroupList(store, message, length);
         }
         LogStatus(head.Status);
     };
@@ -123,21 +123,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLimits(store);
     CheckRoundTrip(store);
 
-    // The editing operations keep the limits too, starting from whatever the device sent.
-    bool warn = false;
-    for (const GroupEntry& g : std::vector<GroupEntry>(store.Groups)) {
+    // The editing operations keep the limits too, starting from whatever the device sent (a
+    // phonebook whose numbers repeat is refused whole).
+    PhoneBookStore edited;
+    if (edited.ReplaceAll(store) != PhoneBookStore::Result::Done) {
+        FUZZ_CHECK(RepeatedNumber(store) >= 0);
+        return 0;
+    }
+    for (const GroupEntry& g : std::vector<GroupEntry>(edited.Groups())) {
         const QString name = PhoneBookStore::Text(g.Name);
         for (int index = 1; index <= kMaxSpeedDials; index += 7)
-            store.SetGroupMembership(name, index, true, warn);
-        store.SetGroupMembership(name, 8, false, warn);
+            edited.SetGroupMembership(name, index, true);
+        edited.SetGroupMembership(name, 8, false);
     }
-    if (!store.SpeedDials.empty())
-        store.RemoveFromAllGroups(store.SpeedDials.front().Index);
-    store.CreateGroup(QStringLiteral("组"));
-    if (store.FindFreeSpeedDialIndex() > 0)
-        store.AddSpeedDial(store.FindFreeSpeedDialIndex(), QStringLiteral("n"), QStringLiteral("1"),
-                           QStringLiteral("组"));
-    CheckLimits(store);
+    if (!edited.SpeedDials().empty())
+        edited.DeleteEntry(edited.SpeedDials().front().Index);
+    edited.CreateGroup(QStringLiteral("组"));
+    const int free = edited.FindFreeNumber();
+    if (edited.AddEntry(free, QStringLiteral("n"), QStringLiteral("1")) == PhoneBookStore::Result::Done)
+        edited.SetGroupMembership(QStringLiteral("组"), free, true);
+    CheckLimits(edited.Data());
     CheckRoundTrip(store);
     return 0;
 }

@@ -40,11 +40,11 @@ void CheckText(const char (&field)[kTextField], bool (*allowed)(unsigned char))
 
 void CheckStore(const PhoneBookStore& store, std::size_t before, const ImportResult& result)
 {
-    FUZZ_CHECK(store.SpeedDials.size() <= static_cast<std::size_t>(kMaxSpeedDials));
-    FUZZ_CHECK(store.SpeedDials.size() == before + static_cast<std::size_t>(result.Added));
+    FUZZ_CHECK(store.SpeedDials().size() <= static_cast<std::size_t>(kMaxSpeedDials));
+    FUZZ_CHECK(store.SpeedDials().size() == before + static_cast<std::size_t>(result.Added));
     std::set<int> used;
-    for (std::size_t i = 0; i < store.SpeedDials.size(); ++i) {
-        const SpeedDialEntry& e = store.SpeedDials[i];
+    for (std::size_t i = 0; i < store.SpeedDials().size(); ++i) {
+        const SpeedDialEntry& e = store.SpeedDials()[i];
         FUZZ_CHECK(e.Index >= 1 && e.Index <= kMaxSpeedDials);
         FUZZ_CHECK(used.insert(e.Index).second);
         if (i >= before) {
@@ -52,7 +52,7 @@ void CheckStore(const PhoneBookStore& store, std::size_t before, const ImportRes
             CheckText(e.FaxNumber, NumberByte);
         }
     }
-    FUZZ_CHECK(store.Groups.empty());
+    FUZZ_CHECK(store.Groups().empty());
 }
 
 } // namespace
@@ -75,19 +75,14 @@ const char* const kHeadings[] = {
 template <class Parse> void Run(int prefill, Parse parse)
 {
     PhoneBookStore store;
-    for (int i = 1; i <= prefill; ++i) {
-        SpeedDialEntry e;
-        e.Index = i;
-        e.Name[0] = 'x';
-        e.FaxNumber[0] = '1';
-        store.AppendSpeedDial(e);
-    }
-    const std::size_t before = store.SpeedDials.size();
+    for (int i = 1; i <= prefill; ++i)
+        store.AddEntry(i, QStringLiteral("x"), QStringLiteral("1"));
+    const std::size_t before = store.SpeedDials().size();
     const ImportResult result = parse(store);
     CheckStore(store, before, result);
     FUZZ_CHECK(result.Skipped >= 0);
     if (result.StoreFull)
-        FUZZ_CHECK(store.SpeedDials.size() == static_cast<std::size_t>(kMaxSpeedDials));
+        FUZZ_CHECK(store.SpeedDials().size() == static_cast<std::size_t>(kMaxSpeedDials));
 }
 
 } // namespace

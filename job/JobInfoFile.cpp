@@ -39,9 +39,9 @@ QString JobFilePath(const QString& folder, const QString& name)
     return folder + name;
 }
 
-void WriteNullFileToUI()
+void WriteNullFileToUI(const QString& folder, long jobNumber)
 {
-    const QString path = JobFilePath(Job().JobFolder, JobInfoFileName(JobNumber(Job())));
+    const QString path = JobFilePath(folder, JobInfoFileName(jobNumber));
     WriteLog(path, kLogPlain);
     const bool written = SaveFileLogged(path, QByteArray());
     WriteLog(written ? QStringLiteral("WriteNullFileToUI: TRUE") : QStringLiteral("WriteNullFileToUI: FALSE"),

@@ -20,4 +20,4 @@ inline constexpr int kJobNumberSlot = 32;
 
 /// The empty answer of a cancelled job: logs the path, creates the file with length 0 and logs
 /// "WriteNullFileToUI: TRUE" or "WriteNullFileToUI: FALSE".
-void WriteNullFileToUI();
+void WriteNullFileToUI(const QString& folder, long jobNumber);

@@ -42,8 +42,10 @@ CDalvenaDlg* MainDialog()
     return g_mainDialog;
 }
 
-CDalvenaDlg::CDalvenaDlg(QWidget* parent)
-    : ui::TemplateDialog(IDD_DALVENA, "CDalvenaDlg", parent), m_store(TheStore())
+CDalvenaDlg::CDalvenaDlg(PhoneBookStore& store, DeviceAddress address, platform::UsbSystem* usb,
+                         QWidget* parent)
+    : ui::TemplateDialog(IDD_DALVENA, "CDalvenaDlg", parent), m_store(store), m_address(std::move(address)),
+      m_usb(usb)
 {
     SetControlFactory(IDC_MANUAL_NAME, [](QWidget* p) { return new CVxEdit(p); });
     SetControlFactory(IDC_MANUAL_NUMBER, [](QWidget* p) { return new CVxEdit(p); });
@@ -60,7 +62,6 @@ CDalvenaDlg::~CDalvenaDlg()
 {
     if (g_mainDialog == this)
         g_mainDialog = nullptr;
-    m_store.SetGroupFilterSink(nullptr);
 }
 
 bool CDalvenaDlg::OnInitDialog()
@@ -81,7 +82,7 @@ bool CDalvenaDlg::OnInitDialog()
 
     SetUpWorkingFolder();
     HelpFilePath() = ResolveHelpFile();
-    LoadSettingsFile();
+    LoadSettingsFile(Job().JobFolder);
     // The icon is a PNG: read by the built-in reader alone, without loading every image-format
     // plugin to ask whether it knows the data.
     QBuffer iconData;
@@ -90,7 +91,9 @@ bool CDalvenaDlg::OnInitDialog()
     iconReader.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
     SetUpLists();
-    m_store.SetGroupFilterSink(this);
+    connect(&m_store, &PhoneBookStore::Changed, this, &CDalvenaDlg::OnStoreChanged);
+    connect(&m_store, &PhoneBookStore::GroupsChanged, this, &CDalvenaDlg::OnGroupsChanged);
+    connect(&m_store, &PhoneBookStore::Replaced, this, &CDalvenaDlg::OnGroupsChanged);
     FillAllEntries();
     CheckItem(IDC_VIEW_ALL, true);
     EnableItem(IDC_GROUP_FILTER, false);
@@ -211,7 +214,8 @@ void CDalvenaDlg::OnTimer(int id)
 void CDalvenaDlg::OnDestroy()
 {
     StopDeviceLink();
-    SaveSettingsFile();
+    if (!SaveSettingsFile(Job().JobFolder))
+        ShowMessageById(IDS_SETTINGS_NOT_WRITTEN, IDS_FAX, false);
 }
 
 void CDalvenaDlg::OnHelp(int controlId)
@@ -344,7 +348,7 @@ void CDalvenaDlg::SubmitJob()
 void CDalvenaDlg::OnCancel()
 {
     WriteLog(QStringLiteral("OnCancel：2"), kLogPlain);
-    WriteNullFileToUI();
+    WriteNullFileToUI(Job().JobFolder, JobNumber(Job()));
     EndDialog(ui::IDCANCEL);
 }
 
@@ -393,7 +397,8 @@ void CDalvenaDlg::OnAddRecipients()
     bool duplicate = true;
     bool full = true;
     for (int row : rows)
-        AddRecipient(SpeedDialList->GetItemText(row, 1), SpeedDialList->GetItemText(row, 2), duplicate, full);
+        if (const SpeedDialEntry* e = m_store.FindEntry(EntryNumberAt(row)))
+            AddRecipient(PhoneBookStore::Text(e->Name), PhoneBookStore::Text(e->FaxNumber), duplicate, full);
 }
 
 void CDalvenaDlg::OnAddManual()
@@ -433,7 +438,7 @@ void CDalvenaDlg::OnCoverPage()
 void CDalvenaDlg::UpdateControlState(EnableRule rule)
 {
     const bool loaded = PhoneBookLoaded != 0;
-    const bool roomForEntries = static_cast<int>(m_store.SpeedDials.size()) < kMaxSpeedDials;
+    const bool roomForEntries = !m_store.IsFull();
     switch (rule) {
     case EnableRule::AddManual:
         EnableItem(IDC_ADD_MANUAL, !ManualNumber->text().isEmpty());
@@ -465,7 +470,8 @@ void CDalvenaDlg::UpdateControlState(EnableRule rule)
         EnableItem(IDC_GROUP_SETTINGS, loaded);
         break;
     case EnableRule::WritePhonebook:
-        EnableItem(IDC_WRITE_PHONEBOOK, loaded && PhoneBookModified != 0);
+        // While a job runs, its end decides.
+        EnableItem(IDC_WRITE_PHONEBOOK, loaded && m_store.IsModified() && !DeviceJobWaiting());
         break;
     case EnableRule::Import:
         EnableItem(IDC_IMPORT, loaded && roomForEntries);
@@ -476,16 +482,10 @@ void CDalvenaDlg::UpdateControlState(EnableRule rule)
     }
 }
 
-void CDalvenaDlg::MarkModified()
-{
-    PhoneBookModified = 1;
-    UpdateControlState(EnableRule::WritePhonebook);
-}
-
 void CDalvenaDlg::SetLoaded()
 {
-    PhoneBookModified = 0;
     PhoneBookLoaded = 1;
+    m_store.SetDeviceRevision(m_store.Revision());
     ApplyEnableRules();
 }
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "device/DeviceAddress.h"
 #include "device/DeviceLink.h"
 #include "device/PhonebookSync.h"
-#include "dialogs/PhonebookView.h"
 #include "dialogs/TemplateDialog.h"
 #include "phonebook/PhoneBookStore.h"
 
@@ -24,26 +24,32 @@ class UsbSystem;
 /// group text the row showed (one entry may stand once under each of its groups).
 struct SpeedDialRowKey
 {
-    QString Number;
+    int Number = 0;
     QString GroupText;
 };
 
 /// The main window (IDD_DALVENA): recipients, typed numbers, the device's phonebook, the cover
-/// page switch, send and exit.
-class CDalvenaDlg : public ui::TemplateDialog, public GroupFilterSink, public PhonebookView
+/// page switch, send and exit. The speed-dial list is a view of the store: it is filled again from
+/// the store on each of its changes, and each row names its entry by number only.
+class CDalvenaDlg : public ui::TemplateDialog
 {
     Q_OBJECT
 public:
-    explicit CDalvenaDlg(QWidget* parent = nullptr);
+    /// `store` must outlive the window; the device is at `address`, its USB printers asked of
+    /// `usb` (null: the host's).
+    explicit CDalvenaDlg(PhoneBookStore& store, DeviceAddress address = {},
+                         platform::UsbSystem* usb = nullptr, QWidget* parent = nullptr);
     ~CDalvenaDlg() override;
 
-    /// The phonebook was edited: it counts as modified and the write button follows (rule 17).
-    void MarkModified();
-    /// The device's phonebook is in the store (a read ended well): nothing is unsaved and the
-    /// phonebook rules (13 to 19) apply again.
+    /// The device's phonebook is in the store (a read ended well): the store counts as what the
+    /// device holds and the phonebook rules (13 to 19) apply.
     void SetLoaded();
     [[nodiscard]] bool IsPhoneBookLoaded() const { return PhoneBookLoaded != 0; }
-    [[nodiscard]] bool IsPhoneBookModified() const { return PhoneBookModified != 0; }
+    /// The phonebook was read and the store differs from what the device last read or took (its
+    /// revision moved since).
+    [[nodiscard]] bool IsPhoneBookModified() const { return PhoneBookLoaded != 0 && m_store.IsModified(); }
+    /// The last write ended without the device's answer (text 136): the device may hold it.
+    [[nodiscard]] bool IsWriteUnconfirmed() const { return m_sync && m_sync->WriteUnconfirmed(); }
     [[nodiscard]] bool IsExpanded() const { return Expanded != 0; }
     [[nodiscard]] bool IsCoverEnabled() const { return CoverEnabled != 0; }
     /// The search in force (lower-cased), if any.
@@ -93,21 +99,16 @@ public:
     /// group text if there is one, else the entry's first row.
     void RefreshSpeedDialList(const QList<SpeedDialRowKey>& select);
     [[nodiscard]] QList<SpeedDialRowKey> SelectedEntries() const;
+    /// The number of the entry a row of the speed-dial list shows.
+    [[nodiscard]] int EntryNumberAt(int row) const;
+    /// The numbers of the entries of the selected rows, each once, in row order.
+    [[nodiscard]] QList<int> SelectedNumbers() const;
     void RefillGroupFilter();
     [[nodiscard]] int FindGroupIdByName(const QString& name) const;
     void FillAllEntries();
     /// The group view for an item of the group filter: 0 (or none) all groups, 1 the ungrouped
     /// entries, any later item the group it names. The first two go by position, not by text.
     void FillGroup(int filterItem);
-
-    // GroupFilterSink
-    void AppendGroupFilterItem(const QString& name) override;
-    void DeleteGroupFilterItem(const QString& name) override;
-
-    // PhonebookView
-    void EntryAdded() override;
-    void GroupsChanged() override;
-    void GroupRenamed(const QString& oldName, const QString& newName) override;
 
     /// Command handlers by control id (the window's command map).
     void OnCommand(int id) override;
@@ -127,14 +128,11 @@ public:
     void OnUsbRead();
     void StartJob(JobKind kind);
     void EndOfWaiting(JobKind kind);
-    void ShowResult(int stringId, int outcome);
-    [[nodiscard]] DeviceLink* Link() const;
+    void ShowResult(int stringId, JobOutcome outcome);
     /// True while a device job waits for its final reply (its timer runs).
     [[nodiscard]] bool DeviceJobWaiting() const { return m_sync && m_sync->Waiting(); }
     /// The wait for a job's final reply; tests shorten it.
     static int JobTimeoutMs;
-    /// The USB system the link asks; null: the host's.
-    static platform::UsbSystem* UsbSystemOverride;
 
     // vCard and CSV files (ExchangeCommands.cpp).
     void OnImport();
@@ -159,7 +157,6 @@ private:
     int SearchActive = 0;
     int CoverEnabled = 0;
     int PhoneBookLoaded = 0;
-    int PhoneBookModified = 0;
     int TopmostTicks = 0;
 
     void SetUpWorkingFolder();
@@ -182,15 +179,24 @@ private:
     [[nodiscard]] bool InAnyGroup(int index) const;
     void AppendGroupMembers(const GroupEntry& group);
     void AppendUngrouped();
+    void AppendEntryRow(const SpeedDialEntry& e, const QString& groupText);
     void AfterFill();
+    /// The store changed: the lists follow it, keeping the selection, and the rules are applied.
+    void OnStoreChanged();
+    void OnGroupsChanged();
 
     void StartDeviceLink();
     void StopDeviceLink();
 
     PhoneBookStore& m_store;
-    void OnJobEnded(JobKind kind, SyncOutcome outcome, int stringId);
+    DeviceAddress m_address;
+    platform::UsbSystem* m_usb = nullptr;
+    void OnJobEnded(JobKind kind, JobOutcome outcome, int stringId);
 
     std::unique_ptr<PhonebookSync> m_sync;
+    // While held (an import adds many entries), store changes refill the lists once at the end.
+    int m_refreshHold = 0;
+    bool m_refreshPending = false;
 };
 
 /// The main window while it exists (the device link reaches it through this), else null.

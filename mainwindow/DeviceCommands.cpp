@@ -10,15 +10,10 @@
 #include "resources/Ids.h"
 
 int CDalvenaDlg::JobTimeoutMs = 20000;
-platform::UsbSystem* CDalvenaDlg::UsbSystemOverride = nullptr;
 
 void CDalvenaDlg::StartDeviceLink()
 {
-    m_sync = std::make_unique<PhonebookSync>(m_store, TheAssembler(), UsbSystemOverride);
-    connect(m_sync.get(), &PhonebookSync::StoreReplaced, this, [this] {
-        RefillGroupFilter();
-        RefreshSpeedDialList();
-    });
+    m_sync = std::make_unique<PhonebookSync>(m_store, TheAssembler(), m_address, m_usb);
     connect(m_sync.get(), &PhonebookSync::JobEnded, this, &CDalvenaDlg::OnJobEnded);
     m_sync->Start();
 }
@@ -49,11 +44,6 @@ void CDalvenaDlg::OnUsbRead()
         m_sync->RequestUsbRead();
 }
 
-DeviceLink* CDalvenaDlg::Link() const
-{
-    return m_sync ? m_sync->Link() : nullptr;
-}
-
 void CDalvenaDlg::StartJob(JobKind kind)
 {
     EnableItem(IDC_WRITE_PHONEBOOK, false);
@@ -61,10 +51,11 @@ void CDalvenaDlg::StartJob(JobKind kind)
     EnableItem(IDC_SEND, false);
     const bool read = kind == JobKind::Read;
     m_sync->SetJobTimeout(std::chrono::milliseconds(JobTimeoutMs));
-    m_sync->StartJob(kind);
     CMsgTipDlg progress(this);
     progress.MessageText = resources::String(read ? IDS_READING : IDS_WRITING);
     progress.Caption = resources::String(read ? IDS_READ_PHONEBOOK : IDS_WRITE_PHONEBOOK);
+    m_sync->StartJob(kind);
+    // The box stays until the job's outcome is shown in it: Esc cannot hide a running job.
     progress.DoModal();
 }
 
@@ -75,24 +66,18 @@ void CDalvenaDlg::EndOfWaiting(JobKind)
     UpdateControlState(EnableRule::Send);
 }
 
-void CDalvenaDlg::ShowResult(int stringId, int outcome)
+void CDalvenaDlg::ShowResult(int stringId, JobOutcome outcome)
 {
     ShowProgressOutcome(stringId, outcome);
 }
 
-void CDalvenaDlg::OnJobEnded(JobKind kind, SyncOutcome outcome, int stringId)
+void CDalvenaDlg::OnJobEnded(JobKind kind, JobOutcome outcome, int stringId)
 {
+    // A read that ended well has made the store what the device holds (the sync marked it);
+    // whether anything is left to write follows from the store's revisions alone.
+    if (kind == JobKind::Read && outcome == JobOutcome::Success)
+        PhoneBookLoaded = 1;
     EndOfWaiting(kind);
-    const int shown = outcome == SyncOutcome::Success   ? kOutcomeSuccess
-                      : outcome == SyncOutcome::Timeout ? kOutcomeTimeout
-                                                        : kOutcomeFailure;
-    ShowResult(stringId, shown);
-    if (outcome != SyncOutcome::Success)
-        return;
-    PhoneBookModified = 0;
-    if (kind == JobKind::Write) {
-        EnableItem(IDC_WRITE_PHONEBOOK, false);
-    } else {
-        SetLoaded();
-    }
+    ApplyEnableRules();
+    ShowResult(stringId, outcome);
 }

@@ -14,19 +14,11 @@
 #include <QMenu>
 #include <QPoint>
 
-namespace {
-constexpr int kColumns = 4;
-} // namespace
-
 void CDalvenaDlg::OnAddEntry()
 {
-    CAddItemDlg dlg(this);
-    dlg.Owner = this;
-    if (dlg.DoModal() == ui::IDCANCEL)
-        return;
-    MarkModified();
-    for (EnableRule rule : {EnableRule::AddEntry, EnableRule::Import})
-        UpdateControlState(rule);
+    // The list and the rules follow the store's signals.
+    CAddItemDlg dlg(m_store, this);
+    dlg.DoModal();
 }
 
 void CDalvenaDlg::OnDeleteEntry()
@@ -37,16 +29,9 @@ void CDalvenaDlg::OnDeleteEntry()
     }
     if (ShowMessageById(IDS_DELETE_SELECTED_ITEMS, IDS_DELETE, true) == ui::IDCANCEL)
         return;
-    // A row whose entry went with an earlier row (one entry shown twice) just leaves the list.
-    for (int row = SpeedDialList->FirstSelected(); row >= 0; row = SpeedDialList->FirstSelected()) {
-        m_store.DeleteSpeedDial(EntryNumberOf(SpeedDialList->GetItemText(row, 0)),
-                                SpeedDialList->GetItemText(row, 1), SpeedDialList->GetItemText(row, 2));
-        SpeedDialList->DeleteItem(row);
-    }
-    MarkModified();
-    for (EnableRule rule :
-         {EnableRule::AddEntry, EnableRule::Import, EnableRule::DeleteEntry, EnableRule::ModifyEntry})
-        UpdateControlState(rule);
+    // By number: every row of a deleted entry goes with it, whichever row was selected.
+    for (int number : SelectedNumbers())
+        m_store.DeleteEntry(number);
 }
 
 void CDalvenaDlg::OnModifyEntry()
@@ -58,28 +43,16 @@ void CDalvenaDlg::OnModifyEntry()
         ShowMessageById(IDS_SELECT_ENTRY, IDS_MODIFY, false);
         return;
     }
-    QString before[kColumns];
-    for (int c = 0; c < kColumns; ++c)
-        before[c] = SpeedDialList->GetItemText(row, c);
-    CAddItemDlg dlg(this);
-    dlg.Owner = this;
-    dlg.ModifyMode = 1;
-    dlg.EntryIndexText = before[0];
-    dlg.EntryName = before[1];
-    dlg.EntryFaxNumber = before[2];
-    dlg.EntryGroupText = before[3];
-    if (dlg.DoModal() == ui::IDCANCEL)
+    const SpeedDialEntry* entry = m_store.FindEntry(EntryNumberAt(row));
+    if (!entry)
         return;
-    const QString after[kColumns] = {dlg.EntryIndexText, dlg.EntryName, dlg.EntryFaxNumber,
-                                     dlg.EntryGroupText};
-    bool changed = false;
-    for (int c = 0; c < kColumns; ++c)
-        changed = changed || after[c] != before[c];
-    // Every row showing the entry follows the change, not only this one: a row left with the old
-    // texts would still send to, change or delete by the old number.
-    RefreshSpeedDialList({{after[0], before[3]}});
-    if (changed)
-        MarkModified();
+    CAddItemDlg dlg(m_store, this);
+    dlg.ModifyMode = 1;
+    dlg.EntryIndexText = QString::number(entry->Index);
+    dlg.EntryName = PhoneBookStore::Text(entry->Name);
+    dlg.EntryFaxNumber = PhoneBookStore::Text(entry->FaxNumber);
+    dlg.EntryGroupText = SpeedDialList->GetItemText(row, 3);
+    dlg.DoModal();
 }
 
 void CDalvenaDlg::OnSaveManual()
@@ -92,16 +65,8 @@ void CDalvenaDlg::OnSaveManual()
     }
     const QString name = WithoutLeadingSpace(ManualName->text());
     const QString number = ManualNumber->text();
-    const int index = m_store.FindFreeSpeedDialIndex();
-    if (index < 0 || m_store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
+    if (m_store.AddEntry(m_store.FindFreeNumber(), name, number) != PhoneBookStore::Result::Done)
         ShowMessageById(IDS_NO_FREE_NUMBER, IDS_ADD_ENTRY, false);
-        return;
-    }
-    m_store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
-    RefreshSpeedDialList();
-    MarkModified();
-    for (EnableRule rule : {EnableRule::AddEntry, EnableRule::Import})
-        UpdateControlState(rule);
 }
 
 void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint& globalPos)
@@ -117,28 +82,13 @@ void CDalvenaDlg::OnSpeedDialContextMenu(const QPoint& globalPos)
 
 void CDalvenaDlg::OnAddToGroup()
 {
-    const QList<SpeedDialRowKey> selected = SelectedEntries();
-    CModifyGroupDlg dlg(this);
-    dlg.SpeedDialList = SpeedDialList;
-    if (dlg.DoModal() == ui::IDOK)
-        RefreshSpeedDialList(selected); // the entries' other rows, and the group views, follow
-    MarkModified();                     // whichever way the dialog closed
-}
-
-void CDalvenaDlg::EntryAdded()
-{
-    RefreshSpeedDialList();
-}
-
-void CDalvenaDlg::GroupsChanged()
-{
-    RefreshSpeedDialList(SelectedEntries());
-    MarkModified();
+    CModifyGroupDlg dlg(m_store, this);
+    dlg.Numbers = SelectedNumbers();
+    dlg.DoModal();
 }
 
 void CDalvenaDlg::OnGroupSettings()
 {
-    CGroupSetDlg dlg(this);
-    dlg.Owner = this;
+    CGroupSetDlg dlg(m_store, this);
     dlg.DoModal();
 }

@@ -19,13 +19,15 @@ void CDalvenaDlg::OnImport()
         return;
     }
     const ExchangeFormat format = ExchangeFormatOfPath(path);
+    // The lists are filled again once, after the last entry, not once per entry.
+    ++m_refreshHold;
     const ImportResult result = ImportBytes(m_store, bytes, format);
-    RefreshSpeedDialList();
-    MarkModified();
-    UpdateControlState(EnableRule::AddEntry);
-    UpdateControlState(EnableRule::Import);
-    // A file of neither format was not read at all, and a full store was reported
-    // (IDS_IMPORT_NO_FREE_NUMBER).
+    --m_refreshHold;
+    if (m_refreshPending)
+        OnStoreChanged();
+    if (result.StoreFull)
+        ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
+    // A file of neither format was not read at all, and a full store was reported.
     const bool nothingTaken = result.Added == 0 && !result.StoreFull && format != ExchangeFormat::None;
     if (result.Skipped > 0 || nothingTaken)
         ShowMessageById(IDS_IMPORT_COUNTS, IDS_IMPORT, false,
@@ -41,7 +43,7 @@ void CDalvenaDlg::OnExport()
         return;
     // A file that could be created but not written whole is reported like one that could not be
     // created, never as exported.
-    if (!SaveFileLogged(path, ExportBytes(m_store, ExchangeFormatOfPath(path)))) {
+    if (!SaveFileLogged(path, ExportBytes(m_store.Data(), ExchangeFormatOfPath(path)))) {
         ShowMessageById(IDS_CANNOT_OPEN_FILE, IDS_EXPORT, false);
         return;
     }

@@ -27,11 +27,52 @@ bool GroupHolds(const GroupEntry& g, int index)
     return false;
 }
 
-QStringList EntryColumns(const SpeedDialEntry& e)
-{
-    return {QString::number(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber)};
-}
+// Where a row keeps the number of its entry, and a group item of the filter box its GroupId.
+constexpr int kNumberRole = Qt::UserRole;
 } // namespace
+
+void CDalvenaDlg::AppendEntryRow(const SpeedDialEntry& e, const QString& groupText)
+{
+    const int row = SpeedDialList->AppendRow({QString::number(e.Index), PhoneBookStore::Text(e.Name),
+                                              PhoneBookStore::Text(e.FaxNumber), groupText});
+    if (QTableWidgetItem* item = SpeedDialList->item(row, 0))
+        item->setData(kNumberRole, e.Index);
+}
+
+int CDalvenaDlg::EntryNumberAt(int row) const
+{
+    const QTableWidgetItem* item = SpeedDialList->item(row, 0);
+    bool ok = false;
+    const int number = item ? item->data(kNumberRole).toInt(&ok) : 0;
+    return ok ? number : 0;
+}
+
+QList<int> CDalvenaDlg::SelectedNumbers() const
+{
+    QList<int> numbers;
+    for (int row : SpeedDialList->SelectedRows())
+        if (const int number = EntryNumberAt(row); !numbers.contains(number))
+            numbers << number;
+    return numbers;
+}
+
+void CDalvenaDlg::OnStoreChanged()
+{
+    if (m_refreshHold > 0) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshPending = false;
+    if (SpeedDialList)
+        RefreshSpeedDialList(SelectedEntries());
+    ApplyEnableRules();
+}
+
+void CDalvenaDlg::OnGroupsChanged()
+{
+    if (GroupFilter)
+        RefillGroupFilter();
+}
 
 bool CDalvenaDlg::EntryPassesSearch(const SpeedDialEntry& e) const
 {
@@ -43,7 +84,7 @@ bool CDalvenaDlg::EntryPassesSearch(const SpeedDialEntry& e) const
 
 bool CDalvenaDlg::InAnyGroup(int index) const
 {
-    for (const GroupEntry& g : m_store.Groups)
+    for (const GroupEntry& g : m_store.Groups())
         if (GroupHolds(g, index))
             return true;
     return false;
@@ -52,7 +93,7 @@ bool CDalvenaDlg::InAnyGroup(int index) const
 QString CDalvenaDlg::GroupTextOf(int index) const
 {
     QString text;
-    for (const GroupEntry& g : m_store.Groups)
+    for (const GroupEntry& g : m_store.Groups())
         if (GroupHolds(g, index))
             text += PhoneBookStore::Text(g.Name) + QLatin1Char('\\');
     while (text.endsWith(QLatin1Char('\\')))
@@ -71,16 +112,16 @@ void CDalvenaDlg::FillAllEntries()
 {
     SpeedDialList->setUpdatesEnabled(false);
     SpeedDialList->DeleteAllItems();
-    for (const SpeedDialEntry& e : m_store.SpeedDials)
+    for (const SpeedDialEntry& e : m_store.SpeedDials())
         if (EntryPassesSearch(e))
-            SpeedDialList->AppendRow(EntryColumns(e) << GroupTextOf(e.Index));
+            AppendEntryRow(e, GroupTextOf(e.Index));
     SpeedDialList->setUpdatesEnabled(true);
     AfterFill();
 }
 
 int CDalvenaDlg::FindGroupIdByName(const QString& name) const
 {
-    for (const GroupEntry& g : m_store.Groups)
+    for (const GroupEntry& g : m_store.Groups())
         if (PhoneBookStore::Text(g.Name) == name)
             return g.GroupId;
     return -1;
@@ -92,13 +133,8 @@ void CDalvenaDlg::AppendGroupMembers(const GroupEntry& group)
     for (std::uint8_t m : group.Members) {
         if (m == 0)
             continue;
-        for (const SpeedDialEntry& e : m_store.SpeedDials) {
-            if (e.Index != m)
-                continue;
-            if (EntryPassesSearch(e))
-                SpeedDialList->AppendRow(EntryColumns(e) << name);
-            break;
-        }
+        if (const SpeedDialEntry* e = m_store.FindEntry(m); e && EntryPassesSearch(*e))
+            AppendEntryRow(*e, name);
     }
     SpeedDialList->EnsureVisible(0);
 }
@@ -106,9 +142,9 @@ void CDalvenaDlg::AppendGroupMembers(const GroupEntry& group)
 void CDalvenaDlg::AppendUngrouped()
 {
     const QString noGroup = resources::String(IDS_NO_GROUP);
-    for (const SpeedDialEntry& e : m_store.SpeedDials)
+    for (const SpeedDialEntry& e : m_store.SpeedDials())
         if (!InAnyGroup(e.Index) && EntryPassesSearch(e))
-            SpeedDialList->AppendRow(EntryColumns(e) << noGroup);
+            AppendEntryRow(e, noGroup);
     SpeedDialList->EnsureVisible(0);
 }
 
@@ -117,18 +153,18 @@ void CDalvenaDlg::FillGroup(int filterItem)
     SpeedDialList->setUpdatesEnabled(false);
     SpeedDialList->DeleteAllItems();
     if (filterItem <= kAllGroupsItem) {
-        for (const GroupEntry& g : m_store.Groups)
+        for (const GroupEntry& g : m_store.Groups())
             AppendGroupMembers(g);
         AppendUngrouped();
     } else if (filterItem == kNoGroupItem) {
         AppendUngrouped();
     } else {
-        const int id = FindGroupIdByName(GroupFilter->itemText(filterItem));
-        for (const GroupEntry& g : m_store.Groups)
-            if (g.GroupId == id) {
-                AppendGroupMembers(g);
-                break;
-            }
+        // The item names its group by number; an item the box was given otherwise, by its text.
+        const QVariant id = GroupFilter->itemData(filterItem, kNumberRole);
+        const int position = m_store.FindGroupById(
+            id.isValid() ? id.toInt() : FindGroupIdByName(GroupFilter->itemText(filterItem)));
+        if (position >= 0)
+            AppendGroupMembers(m_store.Groups()[static_cast<std::size_t>(position)]);
     }
     SpeedDialList->setUpdatesEnabled(true);
     AfterFill();
@@ -149,7 +185,7 @@ QList<SpeedDialRowKey> CDalvenaDlg::SelectedEntries() const
 {
     QList<SpeedDialRowKey> keys;
     for (int row : SpeedDialList->SelectedRows())
-        keys.append({SpeedDialList->GetItemText(row, 0), SpeedDialList->GetItemText(row, 3)});
+        keys.append({EntryNumberAt(row), SpeedDialList->GetItemText(row, 3)});
     return keys;
 }
 
@@ -161,7 +197,7 @@ void CDalvenaDlg::RefreshSpeedDialList(const QList<SpeedDialRowKey>& select)
     for (const SpeedDialRowKey& key : select) {
         int found = -1;
         for (int row = 0; row < rows; ++row) {
-            if (SpeedDialList->GetItemText(row, 0) != key.Number)
+            if (EntryNumberAt(row) != key.Number)
                 continue;
             if (found < 0)
                 found = row;
@@ -181,59 +217,26 @@ void CDalvenaDlg::RefreshSpeedDialList(const QList<SpeedDialRowKey>& select)
 
 void CDalvenaDlg::RefillGroupFilter()
 {
-    // The first two items are the view's own; a group may bear the same text.
+    // The first two items are the view's own; a group may bear the same text. A selected group
+    // stays selected by its number, renamed or not; a deleted one leaves no selection, so that
+    // the view shows all groups rather than a neighbour's members.
     const int selected = GroupFilter->currentIndex();
+    const QVariant selectedId =
+        selected >= kFirstGroupItem ? GroupFilter->itemData(selected, kNumberRole) : QVariant();
     const QString remembered = GroupFilter->currentText();
     GroupFilter->clear();
     GroupFilter->addItem(resources::String(IDS_ALL_GROUPS));
     GroupFilter->addItem(resources::String(IDS_NO_GROUP));
-    for (const GroupEntry& g : m_store.Groups)
-        GroupFilter->addItem(PhoneBookStore::Text(g.Name));
+    for (const GroupEntry& g : m_store.Groups())
+        GroupFilter->addItem(PhoneBookStore::Text(g.Name), static_cast<int>(g.GroupId));
     if (selected < kFirstGroupItem) {
         GroupFilter->setCurrentIndex(std::max(selected, kAllGroupsItem));
         return;
     }
-    const int found = ui::ComboFindExactOrPrefix(GroupFilter, kNoGroupItem, remembered);
+    const int found = selectedId.isValid()
+                          ? GroupFilter->findData(selectedId, kNumberRole)
+                          : ui::ComboFindExactOrPrefix(GroupFilter, kNoGroupItem, remembered);
     GroupFilter->setCurrentIndex(found >= kFirstGroupItem ? found : -1);
-}
-
-void CDalvenaDlg::GroupRenamed(const QString& oldName, const QString& newName)
-{
-    if (!GroupFilter)
-        return;
-    const bool oldSelected =
-        GroupFilter->currentIndex() >= kFirstGroupItem && GroupFilter->currentText() == oldName;
-    RefillGroupFilter();
-    // The box's own search goes by prefix; the renamed group is found by its exact name.
-    if (oldSelected)
-        for (int i = kFirstGroupItem; i < GroupFilter->count(); ++i)
-            if (GroupFilter->itemText(i) == newName) {
-                GroupFilter->setCurrentIndex(i);
-                break;
-            }
-}
-
-void CDalvenaDlg::AppendGroupFilterItem(const QString& name)
-{
-    GroupFilter->addItem(name);
-}
-
-void CDalvenaDlg::DeleteGroupFilterItem(const QString& name)
-{
-    // The box lists the groups in store order after its own two items, and the store drops the
-    // first group of that name.
-    int i = kFirstGroupItem;
-    while (i < GroupFilter->count() && GroupFilter->itemText(i) != name)
-        ++i;
-    if (i >= GroupFilter->count())
-        return;
-    // Qt would select a neighbour, and the view would show another group's members. Left with no
-    // selection, the next refill shows all groups.
-    const bool wasSelected = GroupFilter->currentIndex() == i;
-    const QSignalBlocker blocker(GroupFilter);
-    GroupFilter->removeItem(i);
-    if (wasSelected)
-        GroupFilter->setCurrentIndex(-1);
 }
 
 void CDalvenaDlg::OnViewByGroup()
@@ -279,18 +282,23 @@ void CDalvenaDlg::OnSortColumn(int column)
     if (column < 0 || column >= k)
         return;
     QList<QStringList> rows;
+    QList<int> numbers;
     rows.reserve(n);
     for (int r = 0; r < n; ++r) {
         QStringList cells;
         for (int c = 0; c < k; ++c)
             cells << SpeedDialList->GetItemText(r, c);
         rows << cells;
+        numbers << EntryNumberAt(r);
     }
     const QList<int> order = SpeedDialSortOrder(rows, column);
     SpeedDialList->setUpdatesEnabled(false);
     SpeedDialList->DeleteAllItems();
-    for (int i : order)
-        SpeedDialList->AppendRow(rows[i]);
+    for (int i : order) {
+        const int row = SpeedDialList->AppendRow(rows[i]);
+        if (QTableWidgetItem* item = SpeedDialList->item(row, 0))
+            item->setData(kNumberRole, numbers[i]);
+    }
     SpeedDialList->setUpdatesEnabled(true);
     UpdateControlState(EnableRule::DeleteEntry);
     UpdateControlState(EnableRule::ModifyEntry);

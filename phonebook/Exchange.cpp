@@ -4,7 +4,7 @@
 #include "resources/Ids.h"
 
 #include "app/ResourceBundle.h"
-#include "phonebook/PhoneBookStore.h"
+#include "phonebook/PhoneBookData.h"
 #include "platform/CodePage.h"
 
 #include <QFileInfo>
@@ -39,10 +39,10 @@ QString ExchangeFileFilter()
     return QStringLiteral("vCard File(*.vcf)|*.vcf|CSV File(*.csv)|*.csv|");
 }
 
-QByteArray ExportVCard(const PhoneBookStore& store)
+QByteArray ExportVCard(const PhoneBookData& data)
 {
     QByteArray out;
-    for (const SpeedDialEntry& e : store.SpeedDials) {
+    for (const SpeedDialEntry& e : data.SpeedDials) {
         out += "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:";
         out += FieldBytes(e.Name);
         out += "\r\nTEL;WORK;FAX:";
@@ -52,10 +52,10 @@ QByteArray ExportVCard(const PhoneBookStore& store)
     return out;
 }
 
-QByteArray ExportCsv(const PhoneBookStore& store)
+QByteArray ExportCsv(const PhoneBookData& data)
 {
     QByteArray out = platform::ToCodePageFitting(resources::String(IDS_CSV_HEADING), kMaxHeadingBytes);
-    for (const SpeedDialEntry& e : store.SpeedDials) {
+    for (const SpeedDialEntry& e : data.SpeedDials) {
         out += FieldBytes(e.Name);
         out += ',';
         out += FieldBytes(e.FaxNumber);
@@ -64,13 +64,13 @@ QByteArray ExportCsv(const PhoneBookStore& store)
     return out;
 }
 
-QByteArray ExportBytes(const PhoneBookStore& store, ExchangeFormat format)
+QByteArray ExportBytes(const PhoneBookData& data, ExchangeFormat format)
 {
     switch (format) {
     case ExchangeFormat::VCard:
-        return ExportVCard(store);
+        return ExportVCard(data);
     case ExchangeFormat::Csv:
-        return ExportCsv(store);
+        return ExportCsv(data);
     case ExchangeFormat::None:
         break;
     }

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 class PhoneBookStore;
+struct PhoneBookData;
 
 enum class ExchangeFormat { None, VCard, Csv };
 
@@ -20,9 +21,9 @@ enum class ExchangeFormat { None, VCard, Csv };
 
 /// The bytes of an export: one vCard record per entry, or the CSV heading and one line per entry,
 /// in array order; nothing for ExchangeFormat::None.
-[[nodiscard]] QByteArray ExportVCard(const PhoneBookStore& store);
-[[nodiscard]] QByteArray ExportCsv(const PhoneBookStore& store);
-[[nodiscard]] QByteArray ExportBytes(const PhoneBookStore& store, ExchangeFormat format);
+[[nodiscard]] QByteArray ExportVCard(const PhoneBookData& data);
+[[nodiscard]] QByteArray ExportCsv(const PhoneBookData& data);
+[[nodiscard]] QByteArray ExportBytes(const PhoneBookData& data, ExchangeFormat format);
 
 struct ImportResult
 {
@@ -30,7 +31,8 @@ struct ImportResult
     /// Records (vCards, CSV lines) read whole that gave no entry: no name or no number, or values
     /// that the filters emptied. Blank lines and headings are no records.
     int Skipped = 0;
-    /// The parse ended early because no speed-dial number was free (IDS_IMPORT_NO_FREE_NUMBER was shown).
+    /// The parse ended early because no speed-dial number was free (the caller shows
+    /// IDS_IMPORT_NO_FREE_NUMBER).
     bool StoreFull = false;
 };
 

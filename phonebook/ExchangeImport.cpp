@@ -4,7 +4,6 @@
 #include "phonebook/ExchangeImport.h"
 #include "resources/Ids.h"
 
-#include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "controls/CharFilter.h"
 #include "phonebook/PhoneBookStore.h"
@@ -51,14 +50,11 @@ bool AddRecord(PhoneBookStore& store, const QString& name, const QString& number
         ++result.Skipped;
         return true;
     }
-    const int index = store.FindFreeSpeedDialIndex();
     // Entries with numbers outside 1..200 can fill the store before the numbers run out.
-    if (index < 0 || store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
-        ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
+    if (store.AddEntry(store.FindFreeNumber(), name, number) != PhoneBookStore::Result::Done) {
         result.StoreFull = true;
         return false;
     }
-    store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
     ++result.Added;
     return true;
 }

@@ -190,21 +190,6 @@ QByteArray Write(const PhoneBookData& data, int codePage)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QByteArray Write(const PhoneBookStore& store, int codePage)
-{
-    return Write(PhoneBookData{store.SpeedDials, store.Groups}, codePage);
-}
-
-bool Read(const QByteArray& bytes, PhoneBookStore& store, QString* error)
-{
-    PhoneBookData data;
-    if (!Read(bytes, data, error))
-        return false;
-    store.SpeedDials = std::move(data.SpeedDials);
-    store.Groups = std::move(data.Groups);
-    return true;
-}
-
 bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error)
 {
     auto fail = [error](const QString& text) {

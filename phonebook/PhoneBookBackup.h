@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "phonebook/PhoneBookStore.h"
+#include "phonebook/PhoneBookData.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,14 +13,11 @@ namespace backup {
 
 inline constexpr int kVersion = 1;
 
-/// The backup of the entries and groups, their texts read in `codePage`.
+/// The backup of a phonebook's entries and groups, their texts read in `codePage`.
 [[nodiscard]] QByteArray Write(const PhoneBookData& data, int codePage);
-[[nodiscard]] QByteArray Write(const PhoneBookStore& store, int codePage);
 
-/// Reads a backup into `store` (its entries and groups replaced). A damaged or foreign file
-/// leaves the store untouched and returns false with the reason in `error`.
-[[nodiscard]] bool Read(const QByteArray& bytes, PhoneBookStore& store, QString* error);
-/// The same into a value, replaced only when the backup is sound.
+/// Reads a backup into `data` (its entries and groups replaced). A damaged or foreign file
+/// leaves `data` untouched and returns false with the reason in `error`.
 [[nodiscard]] bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error);
 
 } // namespace backup

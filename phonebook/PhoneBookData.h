@@ -16,6 +16,8 @@ struct SpeedDialEntry
     std::int32_t Index = 0;
     char Name[kTextField] = {};
     char FaxNumber[kTextField] = {};
+
+    bool operator==(const SpeedDialEntry&) const = default;
 };
 
 struct GroupEntry
@@ -24,6 +26,8 @@ struct GroupEntry
     char Name[kTextField] = {};
     std::uint8_t MemberCount = 0;
     std::uint8_t Members[kMaxMembers] = {};
+
+    bool operator==(const GroupEntry&) const = default;
 };
 
 /// The speed-dial entries and the groups, in the order the device gave them or they were added.
@@ -31,4 +35,16 @@ struct PhoneBookData
 {
     std::vector<SpeedDialEntry> SpeedDials;
     std::vector<GroupEntry> Groups;
+
+    bool operator==(const PhoneBookData&) const = default;
 };
+
+/// Appends an entry as it is (device replies, backups); false once 200 are held. The text fields
+/// are kept terminated.
+bool AppendSpeedDial(PhoneBookData& data, const SpeedDialEntry& entry);
+/// Appends a group as it is; false once 10 are held. The name is kept terminated and MemberCount
+/// at most 99.
+bool AppendGroup(PhoneBookData& data, const GroupEntry& group);
+/// The first speed-dial number that two entries share, or -1. Such a phonebook is damaged: a
+/// number must name one entry.
+[[nodiscard]] int RepeatedNumber(const PhoneBookData& data);

@@ -3,67 +3,110 @@
 #pragma once
 #include "phonebook/PhoneBookData.h"
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-/// What the store touches of the main window: the group filter box.
-class GroupFilterSink
+/// The working copy of the device's phonebook: the one owner of its entries and groups. Changed
+/// only through the operations below, each of which raises the revision and emits its signal when
+/// it changed something (and only then); views read it and follow the signals. It reports what
+/// went wrong as a result and shows nothing. User-interface thread only.
+class PhoneBookStore final : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~GroupFilterSink() = default;
-    /// Appends a group name as the last item of the group filter box.
-    virtual void AppendGroupFilterItem(const QString& name) = 0;
-    /// Deletes the item of the first group of that name (the group the store has just deleted).
-    virtual void DeleteGroupFilterItem(const QString& name) = 0;
-};
+    /// What an operation did.
+    enum class Result {
+        Done,           ///< done, or nothing was to be done
+        NoFreeGroup,    ///< all ten group numbers are taken (message 117/171)
+        GroupFull,      ///< the group holds 99 members (message 128/154)
+        StoreFull,      ///< the store holds 200 entries
+        NumberInUse,    ///< another entry has that speed-dial number
+        BadNumber,      ///< a speed-dial number outside 1..200
+        NoSuchEntry,    ///< no entry has that number (it was deleted)
+        NoSuchGroup,    ///< no group has that name or position
+        RepeatedNumber, ///< two entries of a phonebook to be taken share a number
+    };
 
-/// The working copy of the device's phonebook. User-interface thread only.
-class PhoneBookStore
-{
-public:
-    std::vector<SpeedDialEntry> SpeedDials;
-    std::vector<GroupEntry> Groups;
+    explicit PhoneBookStore(QObject* parent = nullptr);
 
-    void SetGroupFilterSink(GroupFilterSink* sink) { m_sink = sink; }
+    [[nodiscard]] const PhoneBookData& Data() const { return m_data; }
+    [[nodiscard]] const std::vector<SpeedDialEntry>& SpeedDials() const { return m_data.SpeedDials; }
+    [[nodiscard]] const std::vector<GroupEntry>& Groups() const { return m_data.Groups; }
 
-    /// Appends an entry as it is; ignored once the store holds 200 entries. The text fields are
-    /// kept terminated.
-    void AppendSpeedDial(const SpeedDialEntry& entry);
-    /// Appends a group as it is (device replies); false once the store holds 10 groups. The name
-    /// is kept terminated and MemberCount at most 99.
-    bool AppendGroup(const GroupEntry& group);
-    void AddSpeedDial(int index, const QString& name, const QString& number, const QString& groupName);
-    [[nodiscard]] int FindFreeSpeedDialIndex() const;
-    /// Smallest free group number 1..10; IDS_NO_FREE_GROUP and kNoGroupId when all are used.
-    std::uint8_t FindFreeGroupId() const;
+    /// Raised by every change of entries or groups.
+    [[nodiscard]] std::uint64_t Revision() const { return m_revision; }
+    /// The revision the device is known to hold (set by a successful read or write).
+    [[nodiscard]] std::uint64_t DeviceRevision() const { return m_deviceRevision; }
+    /// The store differs from what the device last read or took.
+    [[nodiscard]] bool IsModified() const { return m_revision != m_deviceRevision; }
+    /// The device holds `revision` now: the revision a read left, or the one whose bytes a
+    /// write sent (so edits made while it ran still count as modified).
+    void SetDeviceRevision(std::uint64_t revision);
+
+    /// Replaces entries and groups whole (a device read, a backup). A phonebook whose numbers
+    /// repeat is refused (RepeatedNumber), one beyond 200 entries or 10 groups too (StoreFull).
+    Result ReplaceAll(PhoneBookData data);
+
+    /// Adds an entry from user input, its texts cut to 32 characters and converted to the thread
+    /// code page; in no group.
+    Result AddEntry(int number, const QString& name, const QString& faxNumber);
+    /// Changes the texts that are given; a text not given keeps its stored bytes, and so does a
+    /// given one whose bytes come out the same.
+    Result ModifyEntry(int number, const std::optional<QString>& name,
+                       const std::optional<QString>& faxNumber);
+    /// Deletes the entry and takes it out of every group.
+    Result DeleteEntry(int number);
+    [[nodiscard]] const SpeedDialEntry* FindEntry(int number) const;
+    /// Smallest number 1..200 no entry has, or -1.
+    [[nodiscard]] int FindFreeNumber() const;
+    [[nodiscard]] bool IsFull() const
+    {
+        return m_data.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials);
+    }
+
+    /// Smallest free group number 1..10, or kNoGroupId when ten groups exist.
+    [[nodiscard]] std::uint8_t FindFreeGroupId() const;
+    /// Position in Groups() of the first group of that name, or -1.
     [[nodiscard]] int FindGroupPosition(const QString& name) const;
+    /// Position in Groups() of the group with that number, or -1.
+    [[nodiscard]] int FindGroupById(int groupId) const;
     [[nodiscard]] bool GroupNameExists(const QString& name) const { return FindGroupPosition(name) >= 0; }
-    bool CreateGroup(const QString& name);
+    /// Appends a group with the smallest free number and no members.
+    Result CreateGroup(const QString& name);
+    /// Removes the first group of that name.
+    Result DeleteGroup(const QString& name);
+    /// Renames the first group bearing `oldName`; the same name keeps the stored bytes.
+    Result RenameGroup(const QString& oldName, const QString& newName);
     /// Adds the number to or removes it from the first group of that name; the no-group text
-    /// changes nothing (true). False for a name no group bears, for a full group (IDS_GROUP_FULL
-    /// when `warn` is set, which clears it) and for adding a number outside 1..200.
-    bool SetGroupMembership(const QString& groupName, int index, bool add, bool& warn);
-    /// The same for the group at that position, whatever its name (a device may send a group
-    /// named like the no-group text). False for a position outside `Groups`.
-    bool SetGroupMembershipAt(std::size_t position, int index, bool add, bool& warn);
+    /// (string 110) changes nothing.
+    Result SetGroupMembership(const QString& groupName, int number, bool member);
+    /// The same for the group at that position, whatever its name. Adding a number already held
+    /// takes no second slot; a removed member leaves its slot free.
+    Result SetGroupMembershipAt(std::size_t position, int number, bool member);
     /// Makes `numbers` the members of the group at that position, in their order; numbers outside
-    /// 1..200 and repeats are passed over. False, with the first 99 kept, when more would be
-    /// members. A position outside `Groups` changes nothing.
-    bool SetGroupMembers(std::size_t position, const std::vector<int>& numbers);
-    void RemoveFromAllGroups(int index);
-    bool DeleteGroup(const QString& name);
-    void RenameGroup(const QString& oldName, const QString& newName);
-    bool DeleteSpeedDial(int index, const QString& name, const QString& faxNumber);
-    void ClearSpeedDials();
-    void ClearGroups();
+    /// 1..200 and repeats are passed over. GroupFull, with the first 99 kept, when more would be
+    /// members.
+    Result SetGroupMembers(std::size_t position, const std::vector<int>& numbers);
 
     /// Texts of stored 8-bit fields in the thread code page.
     [[nodiscard]] static QString Text(const char* field);
 
-private:
-    GroupFilterSink* m_sink = nullptr;
-};
+signals:
+    void EntryAdded(int number);
+    void EntryChanged(int number);
+    void EntryRemoved(int number);
+    void GroupsChanged();
+    void Replaced();
+    /// After every change above, once; also when the device revision moved.
+    void Changed();
 
-/// The one store of the process.
-PhoneBookStore& TheStore();
+private:
+    void Raise();
+
+    PhoneBookData m_data;
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_deviceRevision = 0;
+};

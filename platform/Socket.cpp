@@ -3,26 +3,79 @@
 #include "platform/Socket.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
 
 static_assert(sizeof(sockaddr_storage) <= 128, "address buffer too small");
 
-bool TcpAddress::Resolve(const QByteArray& host, const QByteArray& service)
+namespace {
+// One name lookup on a thread of its own, so that a caller can stop waiting for it: the system's
+// lookup itself cannot be interrupted. Whoever finishes last frees the state.
+struct Lookup
+{
+    QByteArray host;
+    QByteArray service;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    int rc = EAI_FAIL;
+    addrinfo* list = nullptr;
+};
+
+void RunLookup(const std::shared_ptr<Lookup>& lookup)
 {
     addrinfo hints = {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = 0;
-    hints.ai_flags = 0;
     addrinfo* list = nullptr;
-    if (getaddrinfo(host.constData(), service.constData(), &hints, &list) != 0 || !list)
+    const int rc = getaddrinfo(lookup->host.constData(), lookup->service.constData(), &hints, &list);
+    std::lock_guard lock(lookup->mutex);
+    if (lookup->abandoned) {
+        if (rc == 0 && list)
+            freeaddrinfo(list);
+        return;
+    }
+    lookup->rc = rc;
+    lookup->list = list;
+    lookup->finished = true;
+    lookup->done.notify_all();
+}
+} // namespace
+
+bool TcpAddress::Resolve(const QByteArray& host, const QByteArray& service, std::chrono::milliseconds limit)
+{
+    auto lookup = std::make_shared<Lookup>();
+    lookup->host = host;
+    lookup->service = service;
+    try {
+        std::thread([lookup] { RunLookup(lookup); }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    std::unique_lock lock(lookup->mutex);
+    const auto finished = [&] { return lookup->finished; };
+    if (limit.count() > 0) {
+        if (!lookup->done.wait_for(lock, limit, finished)) {
+            lookup->abandoned = true;
+            return false;
+        }
+    } else {
+        lookup->done.wait(lock, finished);
+    }
+    addrinfo* const list = lookup->list;
+    if (lookup->rc != 0 || !list)
         return false;
     const bool fits = list->ai_addrlen <= m_address.size();
     if (fits) {
@@ -33,6 +86,7 @@ bool TcpAddress::Resolve(const QByteArray& host, const QByteArray& service)
         m_protocol = list->ai_protocol;
     }
     freeaddrinfo(list);
+    lookup->list = nullptr;
     return fits;
 }
 

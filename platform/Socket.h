@@ -12,8 +12,10 @@ class TcpAddress
 {
 public:
     /// Resolves host and service with any address family and a stream socket; keeps the first
-    /// address only. False when the name does not resolve.
-    [[nodiscard]] bool Resolve(const QByteArray& host, const QByteArray& service);
+    /// address only. False when the name does not resolve, or not within `limit` (zero or less:
+    /// as long as the system takes); a lookup still running then is left to end on its own.
+    [[nodiscard]] bool Resolve(const QByteArray& host, const QByteArray& service,
+                               std::chrono::milliseconds limit = std::chrono::milliseconds(0));
     /// A new blocking socket of the address's family, type and protocol; -1 on failure.
     [[nodiscard]] int CreateSocket() const;
     /// Connects the socket; a limit of zero or less waits as long as the system does. On failure

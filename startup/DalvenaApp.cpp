@@ -6,6 +6,8 @@
 #include "app/Log.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
+#include "device/DeviceAddress.h"
+#include "device/UsbTransport.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/DalvenaDlg.h"
@@ -83,6 +85,9 @@ std::unique_ptr<QApplication> CreateGuiApplication(int& argc, char** argv)
     return app;
 }
 
+CDalvenaApp::CDalvenaApp() = default;
+CDalvenaApp::~CDalvenaApp() = default;
+
 int CDalvenaApp::Run(const QString& commandLine)
 {
     InstallMessageDialog();
@@ -103,7 +108,14 @@ int CDalvenaApp::Run(const QString& commandLine)
     QApplication::setLayoutDirection(resources::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     // The cover page's fonts are set up when a cover is first drawn, not before the window shows.
 
-    auto* dlg = new CDalvenaDlg;
+    // Where the device is, read once: $DALVENA_DEVICE_PORT moves the network link off port 9100
+    // and $DALVENA_USB_DEVICE names a device file that stands for the queue's USB printer (the
+    // emulator's pseudo-terminal, for runs without one).
+    const QString fixedUsb = qEnvironmentVariable("DALVENA_USB_DEVICE");
+    if (!fixedUsb.isEmpty())
+        m_usb = std::make_unique<FixedUsbSystem>(job.PrinterName, fixedUsb);
+    m_store = std::make_unique<PhoneBookStore>();
+    auto* dlg = new CDalvenaDlg(*m_store, AddressOfJob(job, qgetenv("DALVENA_DEVICE_PORT")), m_usb.get());
     const int result = dlg->DoModal();
     if (result == 1) {
         ExitCode = 0;

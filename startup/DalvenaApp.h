@@ -5,16 +5,29 @@
 #include <memory>
 
 class QApplication;
+class PhoneBookStore;
+namespace platform {
+class UsbSystem;
+}
 
-/// The application: start-up in its fixed order, the modal main window and the exit code.
+/// The application: start-up in its fixed order, the modal main window and the exit code. It owns
+/// the phonebook store and reads where the device is, once, and hands both to the window.
 class CDalvenaApp
 {
 public:
+    CDalvenaApp();
+    ~CDalvenaApp();
+
     /// -1 until the main window ends with OK (0) or Cancel (2).
     int ExitCode = -1;
 
     /// Runs the whole program for a command line; returns the exit code.
     int Run(const QString& commandLine);
+
+private:
+    std::unique_ptr<PhoneBookStore> m_store;
+    // Lives to the end of the process: a link thread stuck in a connect may still hold it.
+    std::unique_ptr<platform::UsbSystem> m_usb;
 };
 
 /// The line on standard error when no window can be shown.

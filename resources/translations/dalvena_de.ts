@@ -138,8 +138,8 @@
         <translation>Das Telefonbuch wurde exportiert.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>Das Gerät hat nicht rechtzeitig geantwortet. Das Telefonbuch wurde nicht geschrieben.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>Das Gerät hat das Schreiben nicht bestätigt. Es enthält möglicherweise bereits das neue Telefonbuch.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>The phonebook was exported.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>The device did not answer in time. The phonebook was not written.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>The device did not confirm the write. It may already hold the new phonebook.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

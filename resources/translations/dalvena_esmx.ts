@@ -138,8 +138,8 @@
         <translation>Se exportó el directorio.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>El equipo no respondió a tiempo. No se escribió el directorio.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>El equipo no confirmó la escritura. Es posible que ya contenga el directorio nuevo.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>Le répertoire a été exporté.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>L'appareil n'a pas répondu à temps. Le répertoire n'a pas été écrit.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>L'appareil n'a pas confirmé l'écriture. Il contient peut-être déjà le nouveau répertoire.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>ספר הטלפונים יוצא.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>ההתקן לא השיב בזמן. ספר הטלפונים לא נכתב.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>ההתקן לא אישר את הכתיבה. ייתכן שספר הטלפונים החדש כבר שמור בו.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

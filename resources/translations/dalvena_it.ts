@@ -138,8 +138,8 @@
         <translation>La rubrica è stata esportata.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>Il dispositivo non ha risposto in tempo. La rubrica non è stata scritta.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>Il dispositivo non ha confermato la scrittura. Potrebbe già contenere la nuova rubrica.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>電話帳をエクスポートしました。</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>本体が時間内に応答しませんでした。電話帳は書き込まれていません。</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>本体から書き込みの確認がありませんでした。新しい電話帳がすでに保存されている可能性があります。</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>Książka telefoniczna została wyeksportowana.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>Urządzenie nie odpowiedziało na czas. Książka telefoniczna nie została zapisana.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>Urządzenie nie potwierdziło zapisu. Może już zawierać nową książkę telefoniczną.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>Телефонная книга экспортирована.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>Устройство не ответило вовремя. Телефонная книга не записана.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>Устройство не подтвердило запись. Возможно, новая телефонная книга уже сохранена в нём.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>Rehber dışa aktarıldı.</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>Cihaz zamanında yanıt vermedi. Rehber yazılmadı.</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>Cihaz yazmayı onaylamadı. Yeni rehber cihaza zaten kaydedilmiş olabilir.</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>电话簿已导出。</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>设备未及时响应。电话簿未写入。</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>设备未确认写入。设备中可能已保存新的电话簿。</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -138,8 +138,8 @@
         <translation>電話簿已匯出。</translation>
     </message>
     <message id="IDS_136">
-        <source>The device did not answer in time. The phonebook was not written.</source>
-        <translation>裝置未及時回應。電話簿未寫入。</translation>
+        <source>The device did not confirm the write. It may already hold the new phonebook.</source>
+        <translation>裝置未確認寫入。裝置中可能已儲存新的電話簿。</translation>
     </message>
     <message id="IDS_137">
         <source>The device did not answer in time. The phonebook was not read completely.</source>

@@ -96,7 +96,7 @@ void TestLocaleText::coverTextStoredInLocaleCodePage()
     QFETCH(QByteArray, bytes);
     qputenv("LC_ALL", locale);
     std::memset(&TheCoverSettings(), 0, sizeof(CoverSettings));
-    QFile::remove(SettingsFilePath());
+    QFile::remove(SettingsFilePath(Job().JobFolder));
 
     CCoverSetDlg d;
     d.RenderOnly = true;
@@ -106,9 +106,9 @@ void TestLocaleText::coverTextStoredInLocaleCodePage()
     d.CheckItem(IDC_COVER_REMEMBER, true);
     d.ItemAs<QPushButton>(1)->click();
     QCOMPARE(d.result(), int(ui::IDOK));
-    SaveSettingsFile();
+    QVERIFY(SaveSettingsFile(Job().JobFolder));
 
-    QFile f(SettingsFilePath());
+    QFile f(SettingsFilePath(Job().JobFolder));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray file = f.readAll();
     QCOMPARE(file.size(), kSettingsFileSize);

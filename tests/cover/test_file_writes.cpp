@@ -99,15 +99,14 @@ void TestFileWrites::failedWriteKeepsOldFile_data()
 
     QTest::newRow("settings file") << u"phonebook.dat"_qs << Writer([] {
         TheCoverSettings().Remember = 1;
-        SaveSettingsFile();
-        return true;
-    }) << QList<int>{116, 165, 0};
+        return SaveSettingsFile(Job().JobFolder);
+    }) << QList<int>{};
     QTest::newRow("job information") << u"42INFO"_qs << Writer([] {
-        return SaveFileLogged(JobFolderFile(u"42INFO"_qs),
+        return SaveFileLogged(JobFolderFile(Job().JobFolder, u"42INFO"_qs),
                               BuildJobInfo(QList<QByteArray>(100, "0123"), false, {}));
     }) << QList<int>{};
     QTest::newRow("export") << u"book.csv"_qs << Writer([] {
-        return SaveFileLogged(JobFolderFile(u"book.csv"_qs), QByteArray(8192, 'x'));
+        return SaveFileLogged(JobFolderFile(Job().JobFolder, u"book.csv"_qs), QByteArray(8192, 'x'));
     }) << QList<int>{};
     QTest::newRow("cover page") << u"42Cover"_qs << Writer([] {
         CoverPage page;
@@ -121,7 +120,7 @@ void TestFileWrites::failedWriteKeepsOldFile()
     QFETCH(QString, name);
     QFETCH(Writer, write);
     QFETCH(QList<int>, messages);
-    const QString path = JobFolderFile(name);
+    const QString path = JobFolderFile(Job().JobFolder, name);
     const QByteArray old("the previous, complete file");
     {
         QFile f(path);
@@ -156,7 +155,7 @@ void TestFileWrites::deviceTargetIsWrittenInPlace()
     // and its errors are reported as they are.
     if (!QFileInfo::exists(u"/dev/full"_qs) || !QFileInfo::exists(u"/dev/null"_qs))
         QSKIP("no /dev/full or /dev/null here");
-    const QString link = JobFolderFile(u"to-device"_qs);
+    const QString link = JobFolderFile(Job().JobFolder, u"to-device"_qs);
     QVERIFY(QFile::link(u"/dev/null"_qs, link));
     QVERIFY(SaveFileLogged(link, "bytes"));
     QVERIFY(QFileInfo(u"/dev/null"_qs).isFile() == false);
@@ -171,8 +170,8 @@ void TestFileWrites::linkedTargetIsReplaced()
 {
     // Through a link the file it names is replaced and the link stays, for the synced writer and
     // for the cover page, which is not synced.
-    const QString real = JobFolderFile(u"real"_qs);
-    const QString link = JobFolderFile(u"42Cover"_qs);
+    const QString real = JobFolderFile(Job().JobFolder, u"real"_qs);
+    const QString link = JobFolderFile(Job().JobFolder, u"42Cover"_qs);
     QVERIFY(SaveFileLogged(real, "old"));
     QVERIFY(QFile::link(real, link));
     QVERIFY(SaveFileLogged(link, "synced"));

@@ -60,7 +60,7 @@ void TestSettingsFile::init()
 {
     QVERIFY(m_dir.isValid());
     Job().JobFolder = m_dir.path() + u"/"_qs;
-    QFile::remove(SettingsFilePath());
+    QFile::remove(SettingsFilePath(Job().JobFolder));
     std::memset(&TheCoverSettings(), 0, sizeof(CoverSettings));
     m_messages.clear();
     testsupport::RecordMessagesWithButtons(m_messages);
@@ -69,7 +69,7 @@ void TestSettingsFile::init()
 void TestSettingsFile::cleanup()
 {
     SetMessageHandler({});
-    QFile f(SettingsFilePath());
+    QFile f(SettingsFilePath(Job().JobFolder));
     if (!QFileInfo(f).isSymLink())
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     f.remove();
@@ -77,7 +77,7 @@ void TestSettingsFile::cleanup()
 
 void TestSettingsFile::Write(const QByteArray& bytes)
 {
-    QFile f(SettingsFilePath());
+    QFile f(SettingsFilePath(Job().JobFolder));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
@@ -85,23 +85,23 @@ void TestSettingsFile::Write(const QByteArray& bytes)
 void TestSettingsFile::path()
 {
     Job().JobFolder = u"/home/u/.local/share/ORVANE/Fax/"_qs;
-    QCOMPARE(SettingsFilePath(), u"/home/u/.local/share/ORVANE/Fax//phonebook.dat"_qs);
-    QCOMPARE(JobFolderFile(u"42Cover"_qs), u"/home/u/.local/share/ORVANE/Fax//42Cover"_qs);
+    QCOMPARE(SettingsFilePath(Job().JobFolder), u"/home/u/.local/share/ORVANE/Fax//phonebook.dat"_qs);
+    QCOMPARE(JobFolderFile(Job().JobFolder, u"42Cover"_qs), u"/home/u/.local/share/ORVANE/Fax//42Cover"_qs);
     // No job folder: the current directory, not the file system root.
     Job().JobFolder.clear();
-    QCOMPARE(SettingsFilePath(), u"phonebook.dat"_qs);
+    QCOMPARE(SettingsFilePath(Job().JobFolder), u"phonebook.dat"_qs);
 }
 
 void TestSettingsFile::missingFileThenSave()
 {
-    LoadSettingsFile();
+    LoadSettingsFile(Job().JobFolder);
     QCOMPARE(RecordBytes(), QByteArray(sizeof(CoverSettings), '\0'));
     TheCoverSettings().Remember = 1;
     TheCoverSettings().Style = 15;
     StoreFieldText(TheCoverSettings().To, u"Smith"_qs);
-    SaveSettingsFile();
+    QVERIFY(SaveSettingsFile(Job().JobFolder));
     QVERIFY(m_messages.isEmpty());
-    QFile f(SettingsFilePath());
+    QFile f(SettingsFilePath(Job().JobFolder));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QCOMPARE(bytes.size(), kSettingsFileSize);
@@ -115,7 +115,7 @@ void TestSettingsFile::loadComplete()
 {
     const QByteArray record = Pattern(sizeof(CoverSettings));
     Write(Signature() + record);
-    LoadSettingsFile();
+    LoadSettingsFile(Job().JobFolder);
     QCOMPARE(RecordBytes(), record);
 }
 
@@ -143,21 +143,21 @@ void TestSettingsFile::loadVariants()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, record);
     Write(file);
-    LoadSettingsFile();
+    LoadSettingsFile(Job().JobFolder);
     QCOMPARE(RecordBytes(), record);
     // Whatever was there, the save replaces it with a complete file.
     TheCoverSettings().Remember = 1;
-    SaveSettingsFile();
-    QCOMPARE(QFileInfo(SettingsFilePath()).size(), qint64(kSettingsFileSize));
+    QVERIFY(SaveSettingsFile(Job().JobFolder));
+    QCOMPARE(QFileInfo(SettingsFilePath(Job().JobFolder)).size(), qint64(kSettingsFileSize));
 }
 
 void TestSettingsFile::rememberZeroSavesZeros()
 {
     Write(Signature() + Pattern(sizeof(CoverSettings)));
-    LoadSettingsFile();
+    LoadSettingsFile(Job().JobFolder);
     TheCoverSettings().Remember = 0;
-    SaveSettingsFile();
-    QFile f(SettingsFilePath());
+    QVERIFY(SaveSettingsFile(Job().JobFolder));
+    QFile f(SettingsFilePath(Job().JobFolder));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), Signature() + QByteArray(sizeof(CoverSettings), '\0'));
 }
@@ -166,15 +166,14 @@ void TestSettingsFile::readOnlyFile()
 {
     const QByteArray original = Signature() + Pattern(sizeof(CoverSettings));
     Write(original);
-    QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner);
-    if (QFileInfo(SettingsFilePath()).isWritable())
+    QFile::setPermissions(SettingsFilePath(Job().JobFolder), QFile::ReadOwner);
+    if (QFileInfo(SettingsFilePath(Job().JobFolder)).isWritable())
         QSKIP("running with rights that ignore file permissions");
-    LoadSettingsFile();
+    LoadSettingsFile(Job().JobFolder);
     QCOMPARE(RecordBytes(), QByteArray(sizeof(CoverSettings), '\0'));
     TheCoverSettings().Remember = 1;
-    SaveSettingsFile();
-    QCOMPARE(m_messages, (QList<int>{116, 165, 0}));
-    QFile f(SettingsFilePath());
+    QVERIFY(!SaveSettingsFile(Job().JobFolder));
+    QFile f(SettingsFilePath(Job().JobFolder));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), original);
 }
@@ -182,18 +181,16 @@ void TestSettingsFile::readOnlyFile()
 void TestSettingsFile::unwritableFolder()
 {
     Job().JobFolder = m_dir.path() + u"/missing/"_qs;
-    SaveSettingsFile();
-    QCOMPARE(m_messages, (QList<int>{116, 165, 0}));
+    QVERIFY(!SaveSettingsFile(Job().JobFolder));
 }
 
 void TestSettingsFile::fullDisk()
 {
     if (!QFileInfo::exists(u"/dev/full"_qs))
         QSKIP("no /dev/full here");
-    QVERIFY(QFile::link(u"/dev/full"_qs, SettingsFilePath()));
+    QVERIFY(QFile::link(u"/dev/full"_qs, SettingsFilePath(Job().JobFolder)));
     TheCoverSettings().Remember = 1;
-    SaveSettingsFile();
-    QCOMPARE(m_messages, (QList<int>{116, 165, 0}));
+    QVERIFY(!SaveSettingsFile(Job().JobFolder));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -22,8 +22,8 @@ class Emulator
 public:
     ~Emulator() { Stop(); }
 
-    /// Starts it, waits for its LISTENING line (and PTY line when asked for) and points the
-    /// network link at its port through DALVENA_DEVICE_PORT. Port 0 picks a free one.
+    /// Starts it and waits for its LISTENING line (and PTY line when asked for); Port is then its
+    /// TCP port. Port 0 picks a free one.
     bool Start(const QString& address, QStringList args, const QByteArray& port = "0")
     {
         // --watch-stdin: a test killed by its runner leaves no emulator behind.
@@ -48,7 +48,6 @@ public:
                 break;
             }
         }
-        qputenv("DALVENA_DEVICE_PORT", Port);
         return !Port.isEmpty();
     }
 
@@ -132,13 +131,17 @@ inline QString WriteFixture(const QString& dir)
     return path;
 }
 
-/// Moves every queued block onto `received`; returns the number of bytes received so far.
-inline qsizetype Drain(ReceiveQueue& queue, QByteArray& received, int* blocks = nullptr)
+/// Moves the bytes of every queued block onto `received`; returns the number of bytes received so
+/// far. `jobs` collects the job each block is stamped with.
+inline qsizetype Drain(ReceiveQueue& queue, QByteArray& received, int* blocks = nullptr,
+                       QList<JobId>* jobs = nullptr)
 {
     while (auto block = queue.TakeFirst()) {
-        received += *block;
+        received += block->Bytes;
         if (blocks)
             ++*blocks;
+        if (jobs && !jobs->contains(block->Job))
+            *jobs << block->Job;
     }
     return received.size();
 }

@@ -19,29 +19,18 @@ using namespace emutest;
 
 namespace {
 
-class PtySystem final : public platform::UsbSystem
-{
-public:
-    explicit PtySystem(QString path) : m_path(std::move(path)) {}
-    std::vector<platform::PrinterInfo> Printers() override { return {{"Fax", "USB001"}}; }
-    std::vector<platform::UsbInterface> Interfaces() override { return {{m_path, 1}}; }
-
-private:
-    QString m_path;
-};
-
 /// A link to a running emulator over TCP or its pseudo-terminal.
 struct Link
 {
     Link(const Emulator& emulator, const QString& address, bool pty)
     {
         if (pty) {
-            system = std::make_unique<PtySystem>(emulator.PtyPath);
+            system = std::make_unique<FixedUsbSystem>(QStringLiteral("Fax"), emulator.PtyPath);
             auto usb = std::make_unique<UsbTransport>(*system, QStringLiteral("Fax"), queue);
             usb->StartReader();
             transport = std::move(usb);
         } else {
-            transport = std::make_unique<NetworkTransport>(address, queue);
+            transport = std::make_unique<NetworkTransport>(address, emulator.Port, queue);
         }
     }
     void Send(const QByteArray& piece)
@@ -127,7 +116,7 @@ void TestEmulatorProtocol::writeIsLoggedAndSaved()
     Emulator emulator;
     QVERIFY(emulator.Start("127.0.0.5", QStringList{"--pty", "--phonebook", book, "--log", log} + options));
     Link link(emulator, "127.0.0.5", pty);
-    QVERIFY(link.transport->Open());
+    QVERIFY(link.transport->Open(1));
 
     // A full-length name travels without a terminator.
     const QByteArray sd = QByteArray("\x01\x02", 2) + char(3) + Field("\xc9mile Roux") + Field("+33 1 23") +
@@ -215,7 +204,7 @@ void TestEmulatorProtocol::faultyReplies()
     Emulator emulator;
     QVERIFY(emulator.Start("127.0.0.6", QStringList{"--phonebook", WriteFixture(dir.path())} + options));
     Link link(emulator, "127.0.0.6", false);
-    QVERIFY(link.transport->Open());
+    QVERIFY(link.transport->Open(1));
     link.Send(kReadRequest);
     qsizetype total = 0;
     for (const Head& h : heads)
@@ -246,7 +235,7 @@ void TestEmulatorProtocol::codePageOnTheWire()
     Emulator emulator;
     QVERIFY(emulator.Start("127.0.0.6", {"--phonebook", book, "--codepage", "1251"}));
     Link link(emulator, "127.0.0.6", false);
-    QVERIFY(link.transport->Open());
+    QVERIFY(link.transport->Open(1));
     link.Send(kReadRequest);
     const QByteArray sd = QByteArray("\x01\x01\x01", 3) + Field("\xd4\xe0\xea\xf1") + Field("+7 495 123");
     const QByteArray gr("\x02\x00", 2);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogCapture.h"
 #include "device/MessageFormat.h"
+#include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
 
 #include <QTest>
@@ -39,16 +40,16 @@ std::unique_ptr<char[]> Exact(const QByteArray& bytes)
     return block;
 }
 
-bool ReadSpeedDials(PhoneBookStore& store, const QByteArray& message)
+bool ReadSpeedDials(PhoneBookData& store, const QByteArray& message)
 {
     auto block = Exact(message);
     return ReadSpeedDialList(store, block.get(), static_cast<std::size_t>(message.size()));
 }
 
-bool ReadGroups(PhoneBookStore& store, const QByteArray& message, const std::function<void()>& refresh = {})
+bool ReadGroups(PhoneBookData& store, const QByteArray& message)
 {
     auto block = Exact(message);
-    return ReadGroupList(store, block.get(), static_cast<std::size_t>(message.size()), refresh);
+    return ReadGroupList(store, block.get(), static_cast<std::size_t>(message.size()));
 }
 
 QList<int> Slots(const GroupEntry& g, int count)
@@ -81,12 +82,12 @@ private slots:
     void statusLines();
 
 private:
-    PhoneBookStore m_store;
+    PhoneBookData m_store;
 };
 
 void TestMessageFormat::init()
 {
-    m_store = PhoneBookStore();
+    m_store = PhoneBookData();
     platform::SetThreadCodePageOverride(1252);
 }
 
@@ -182,7 +183,7 @@ void TestMessageFormat::groupWrite()
     QCOMPARE(pieces[1], payload);
 
     // Read back, the members fill the first slots.
-    PhoneBookStore back;
+    PhoneBookData back;
     QVERIFY(ReadGroups(back, ReadReply("02000000", "0c010000", payload)));
     QCOMPARE(back.Groups.size(), std::size_t{2});
     QCOMPARE(back.Groups[0].GroupId, 1);
@@ -223,13 +224,8 @@ void TestMessageFormat::groupListReads()
     LogCapture log;
     const QByteArray payload =
         QByteArray::fromHex("02 01") + "\xc9" + Field("G") + QByteArray::fromHex("03 050009") + Zeros(96);
-    bool refreshed = false;
-    QVERIFY(ReadGroups(m_store, ReadReply("02000000", "87000000", payload), [&] {
-        refreshed = true;
-        QCOMPARE(m_store.Groups.size(), std::size_t{1});
-        QVERIFY(log.Text().isEmpty()); // the count follows the refill
-    }));
-    QVERIFY(refreshed);
+    QVERIFY(ReadGroups(m_store, ReadReply("02000000", "87000000", payload)));
+    QCOMPARE(m_store.Groups.size(), std::size_t{1});
     QCOMPARE(m_store.Groups[0].GroupId, 1);
     QCOMPARE(m_store.Groups[0].MemberCount, 3);
     QCOMPARE(Slots(m_store.Groups[0], 4), (QList<int>{5, 0, 9, 0}));

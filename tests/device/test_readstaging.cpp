@@ -68,6 +68,11 @@ void TestReadStaging::readIsAllOrNothing_data()
     QTest::newRow("a reply after the read completed")
         << QList<Reply>{sd, gr, {2, 0, Groups(0)}}
         << QList<Step>{Step::Waiting, Step::Complete, Step::Ignored} << true;
+    // Two entries under one number: which one would a group or a delete mean?
+    const QByteArray twice = QByteArray(1, '\x01') + char(2) + char(4) + Field("Ann") + Field("+1 4") +
+                             char(4) + Field("Bob") + Field("+1 5");
+    QTest::newRow("a number twice") << QList<Reply>{{1, 0, twice}, gr}
+                                    << QList<Step>{Step::Waiting, Step::Failed} << false;
     QTest::newRow("another data type") << QList<Reply>{{3, 0, {}}, sd, gr}
                                        << QList<Step>{Step::Ignored, Step::Waiting, Step::Complete} << true;
 }
@@ -77,8 +82,10 @@ void TestReadStaging::readIsAllOrNothing()
     QFETCH(QList<Reply>, replies);
     QFETCH(QList<Step>, steps);
     QFETCH(bool, replaced);
-    PhoneBookStore store;
-    store.AddSpeedDial(9, QStringLiteral("Old"), QStringLiteral("+9"), QString());
+    PhoneBookData store;
+    SpeedDialEntry old;
+    old.Index = 9;
+    store.SpeedDials.push_back(old);
     ReadStaging sync;
     // Before any read, replies are not taken.
     QCOMPARE(sync.OnReadReply(MsgHead::Decode(EncodeMessage(15, 1, SpeedDials()).constData()),
@@ -90,7 +97,7 @@ void TestReadStaging::readIsAllOrNothing()
         const QByteArray message = EncodeMessage(MSG_CMD_READ, r.dataType, r.payload, r.status);
         got << sync.OnReadReply(MsgHead::Decode(message.constData()), message);
         if (got.last() == Step::Complete)
-            sync.CommitTo(store);
+            store = sync.Take();
     }
     QCOMPARE(got, steps);
     QCOMPARE(store.SpeedDials.size(), std::size_t(1));

@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the phonebook through the main window against the device emulator, over
-// TCP and over a pseudo-terminal standing in for the USB printer device.
+// TCP and over a pseudo-terminal standing in for the USB printer device: what the window adds to
+// the sync service (test_sync_core), and the faults a user saw there.
 #include "EmulatorSupport.h"
-#include "app/JobParams.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
+#include "device/UsbTransport.h"
+#include "dialogs/AddItemDlg.h"
 #include "dialogs/MsgTipDlg.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
+#include "support/DialogActions.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -25,6 +30,7 @@
 #include <vector>
 
 using testsupport::ReadAll;
+using testsupport::Store;
 using testsupport::WhenModal;
 
 namespace {
@@ -59,13 +65,19 @@ private slots:
     void hangingConnectShowsOneOutcome_data();
     void hangingConnectShowsOneOutcome();
     void readOverLoadedAsksFirst();
-    void lateReplyIsStillHandled();
-    void assemblerDropsEarlierBytes();
+    void lateReplyLeavesEditsAlone_data();
+    void lateReplyLeavesEditsAlone();
+    void refusedGroupListIsFailure();
+    void escCannotHideRunningJob();
+    void modifyNumberKeepsNameBytes();
+    void deleteThroughOneRowThenWrite();
 
 private:
     /// Runs a job command on the main window and returns the last text of the progress dialog.
     QString RunJob(CDalvenaDlg& dlg, int command);
     bool StartEmulator(emutest::Emulator& emu, bool usb, QStringList args);
+    /// An edit through the store: entry 3 "Carl", in group Sales.
+    static void AddCarl();
     /// True when the emulator logged a write of exactly these two lists.
     bool WriteLogged(const QByteArray& speedDials, const QByteArray& groups) const;
     QTemporaryDir m_dir;
@@ -74,6 +86,8 @@ private:
     QString m_book;
     testsupport::Shown m_shown;
     QList<int> m_answers;
+    DeviceAddress m_address;
+    std::unique_ptr<platform::UsbSystem> m_usb;
 };
 
 void TestSync::initTestCase()
@@ -88,17 +102,21 @@ void TestSync::init()
     qputenv("DALVENA_DEBUG_CHANNEL", m_log.toLocal8Bit());
     m_emuLog = m_dir.filePath(QStringLiteral("emu-%1.log").arg(g_address));
     m_book = emutest::WriteFixture(m_dir.path());
-    TheStore().ClearSpeedDials();
-    TheStore().ClearGroups();
+    testsupport::ClearStore();
+    Store().SetDeviceRevision(Store().Revision());
     CDalvenaDlg::JobTimeoutMs = 20000;
-    CDalvenaDlg::UsbSystemOverride = nullptr;
-    qunsetenv("DALVENA_USB_DEVICE");
+    m_usb.reset();
+    m_address = DeviceAddress();
     m_shown.clear();
     m_answers.clear();
     testsupport::RecordMessages(m_shown, &m_answers);
-    Job() = JobParams();
-    Job().PrinterName = QStringLiteral("Office Fax");
-    Job().JobId = QStringLiteral("1");
+}
+
+void TestSync::AddCarl()
+{
+    QCOMPARE(Store().AddEntry(3, QStringLiteral("Carl"), QStringLiteral("+1 555")),
+             PhoneBookStore::Result::Done);
+    QCOMPARE(Store().SetGroupMembership(QStringLiteral("Sales"), 3, true), PhoneBookStore::Result::Done);
 }
 
 bool TestSync::StartEmulator(emutest::Emulator& emu, bool usb, QStringList args)
@@ -110,12 +128,13 @@ bool TestSync::StartEmulator(emutest::Emulator& emu, bool usb, QStringList args)
     if (!emu.Start(address, args))
         return false;
     if (usb) {
-        Job().PortName = QStringLiteral("USB001");
-        Job().Transport = TransportKind::Usb;
-        qputenv("DALVENA_USB_DEVICE", emu.PtyPath.toLocal8Bit());
+        m_address.Transport = TransportKind::Usb;
+        m_address.Queue = QStringLiteral("Office Fax");
+        m_usb = std::make_unique<FixedUsbSystem>(m_address.Queue, emu.PtyPath);
     } else {
-        Job().PortName = address;
-        Job().Transport = TransportKind::Network;
+        m_address.Transport = TransportKind::Network;
+        m_address.Host = address;
+        m_address.Port = emu.Port;
     }
     return true;
 }
@@ -171,7 +190,7 @@ void TestSync::readFillsStoreAndLists()
     QFETCH(QStringList, args);
     emutest::Emulator emu;
     QVERIFY(StartEmulator(emu, usb, args));
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
     QString result;
     WhenModal([&](QWidget*) {
         QVERIFY(dlg.IsItemEnabled(IDC_READ_PHONEBOOK));
@@ -182,10 +201,10 @@ void TestSync::readFillsStoreAndLists()
     QCOMPARE(result, resources::String(140));
     QVERIFY(dlg.IsPhoneBookLoaded());
     QVERIFY(!dlg.IsPhoneBookModified());
-    QCOMPARE(TheStore().SpeedDials.size(), std::size_t(2));
-    QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), QStringLiteral("Zoë Clarke"));
-    QCOMPARE(TheStore().Groups.size(), std::size_t(1));
-    QCOMPARE(TheStore().Groups[0].GroupId, 1);
+    QCOMPARE(Store().SpeedDials().size(), std::size_t(2));
+    QCOMPARE(PhoneBookStore::Text(Store().SpeedDials()[1].Name), QStringLiteral("Zoë Clarke"));
+    QCOMPARE(Store().Groups().size(), std::size_t(1));
+    QCOMPARE(Store().Groups()[0].GroupId, 1);
     QCOMPARE(dlg.SpeedDialList->GetItemCount(), 2);
     QCOMPARE(dlg.SpeedDialList->GetItemText(0, 3), QStringLiteral("Sales"));
     QCOMPARE(dlg.GroupFilter->count(), 3);
@@ -200,8 +219,9 @@ void TestSync::readFillsStoreAndLists()
     QVERIFY(log.contains(QStringLiteral("[Dalvena]速拨号个数 = 2 \r\n")));
     QVERIFY(log.contains(QStringLiteral("[Dalvena]组个数 = 1 \r\n")));
     QVERIFY(log.contains(QStringLiteral("线程已退出：100")));
-    QVERIFY(log.contains(QStringLiteral("线程已退出：101")));
     QVERIFY(log.contains(QStringLiteral("线程已退出：102")));
+    // The USB link reads on a thread of its own (101); the network link is notified instead.
+    QCOMPARE(log.contains(QStringLiteral("线程已退出：101")), usb);
     if (usb)
         QVERIFY(log.contains(QStringLiteral("[Dalvena]USB ReadFile -->")));
     else
@@ -223,15 +243,11 @@ void TestSync::writeSendsExactBytes()
     QFETCH(QStringList, args);
     emutest::Emulator emu;
     QVERIFY(StartEmulator(emu, usb, args));
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
     QString read, written;
     WhenModal([&](QWidget*) {
         read = RunJob(dlg, IDC_READ_PHONEBOOK);
-        // An edit: a third entry, also in the group.
-        bool warn = true;
-        TheStore().AddSpeedDial(3, QStringLiteral("Carl"), QStringLiteral("+1 555"), QStringLiteral("Sales"));
-        QVERIFY(TheStore().SetGroupMembership(QStringLiteral("Sales"), 3, true, warn));
-        dlg.MarkModified();
+        AddCarl(); // an edit: a third entry, also in the group
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
         written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
         dlg.EndDialog(ui::IDCANCEL);
@@ -268,7 +284,9 @@ void TestSync::failures_data()
     QTest::newRow("write error") << "" << QStringList{"--status-write", "1"} << W << 139 << false;
     QTest::newRow("wrong magic") << "" << QStringList{"--bad-magic"} << R << 137 << false;
     QTest::newRow("command mismatch") << "" << QStringList{"--wrong-command"} << R << 137 << false;
-    QTest::newRow("closed at once") << "" << QStringList{"--close-at-once"} << R << 137 << false;
+    // The device closes the link once the request came: the read failed; the write may have been taken.
+    QTest::newRow("closed mid-read") << "" << QStringList{"--close-mid-job"} << R << 141 << false;
+    QTest::newRow("closed mid-write") << "" << QStringList{"--close-mid-job"} << W << 136 << false;
     // Status reports without end: the link is cut off at the receive limit and the job times out.
     QTest::newRow("flood") << "" << QStringList{"--flood"} << R << 137 << false;
     QTest::newRow("flood on write") << "" << QStringList{"--flood"} << W << 136 << false;
@@ -286,17 +304,16 @@ void TestSync::failures()
     if (port.isEmpty()) {
         QVERIFY(StartEmulator(emu, false, args));
     } else {
-        Job().PortName = port.section(QLatin1Char(':'), 0, 0);
-        Job().Transport = TransportKind::Network;
-        qputenv("DALVENA_DEVICE_PORT",
-                port.contains(QLatin1Char(':')) ? port.section(QLatin1Char(':'), 1).toLatin1() : "9");
+        m_address.Host = port.section(QLatin1Char(':'), 0, 0);
+        m_address.Port = port.contains(QLatin1Char(':')) ? port.section(QLatin1Char(':'), 1).toLatin1() : "9";
     }
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
     QString shown;
     WhenModal([&](QWidget*) {
         if (command == IDC_WRITE_PHONEBOOK) { // a loaded, edited phonebook
             dlg.SetLoaded();
-            dlg.MarkModified();
+            QCOMPARE(Store().AddEntry(3, QStringLiteral("Carl"), QStringLiteral("1")),
+                     PhoneBookStore::Result::Done);
         }
         shown = RunJob(dlg, command);
         // The end of waiting has run: read is back, write follows the flags.
@@ -317,7 +334,8 @@ void TestSync::failures()
         QVERIFY(QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("请求的命令与上报的命令不一致")));
     if (tag.startsWith(QLatin1String("flood")))
         QVERIFY(QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("接收数据超出上限")));
-    qunsetenv("DALVENA_DEVICE_PORT");
+    // Only a write that went out and got no answer leaves the device's phonebook in doubt.
+    QCOMPARE(dlg.IsWriteUnconfirmed(), result == IDS_WRITE_TIMED_OUT);
 }
 
 void TestSync::failedReadChangesNothing_data()
@@ -340,20 +358,17 @@ void TestSync::failedReadChangesNothing()
     QFETCH(QStringList, args);
     emutest::Emulator emu;
     QVERIFY(StartEmulator(emu, usb, args));
-    PhoneBookStore& store = TheStore();
-    store.AddSpeedDial(2, QStringLiteral("Bea"), QStringLiteral("+1 2"), QString());
-    store.AddSpeedDial(5, QStringLiteral("Cy"), QStringLiteral("+1 5"), QString());
-    store.AddSpeedDial(9, QStringLiteral("Di"), QStringLiteral("+1 9"), QString());
-    QVERIFY(store.CreateGroup(QStringLiteral("Team")));
-    bool warn = true;
-    QVERIFY(store.SetGroupMembership(QStringLiteral("Team"), 5, true, warn));
-    CDalvenaDlg dlg;
+    PhoneBookStore& store = Store();
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
     QString read, written;
     WhenModal([&](QWidget*) {
-        dlg.RefillGroupFilter();
-        dlg.RefreshSpeedDialList();
         dlg.SetLoaded();
-        dlg.MarkModified();
+        using R = PhoneBookStore::Result;
+        QCOMPARE(store.AddEntry(2, QStringLiteral("Bea"), QStringLiteral("+1 2")), R::Done);
+        QCOMPARE(store.AddEntry(5, QStringLiteral("Cy"), QStringLiteral("+1 5")), R::Done);
+        QCOMPARE(store.AddEntry(9, QStringLiteral("Di"), QStringLiteral("+1 9")), R::Done);
+        QCOMPARE(store.CreateGroup(QStringLiteral("Team")), R::Done);
+        QCOMPARE(store.SetGroupMembership(QStringLiteral("Team"), 5, true), R::Done);
         read = RunJob(dlg, IDC_READ_PHONEBOOK);
         QVERIFY(dlg.IsPhoneBookLoaded());
         QVERIFY(dlg.IsPhoneBookModified());
@@ -366,9 +381,9 @@ void TestSync::failedReadChangesNothing()
     dlg.DoModal();
     QCOMPARE(read, resources::String(IDS_READ_FAILED));
     QCOMPARE(written, resources::String(IDS_WRITE_DONE));
-    QCOMPARE(store.SpeedDials.size(), std::size_t(3));
-    QCOMPARE(PhoneBookStore::Text(store.SpeedDials[2].Name), QStringLiteral("Di"));
-    QCOMPARE(store.Groups.size(), std::size_t(1));
+    QCOMPARE(store.SpeedDials().size(), std::size_t(3));
+    QCOMPARE(PhoneBookStore::Text(store.SpeedDials()[2].Name), QStringLiteral("Di"));
+    QCOMPARE(store.Groups().size(), std::size_t(1));
     // The write carried the three entries and the group, written out here byte by byte.
     const QByteArray sd = QByteArray("\x01\x03", 2) + char(2) + emutest::Field("Bea") +
                           emutest::Field("+1 2") + char(5) + emutest::Field("Cy") + emutest::Field("+1 5") +
@@ -404,15 +419,15 @@ void TestSync::hangingConnectShowsOneOutcome()
         fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
         (void)::connect(fillers.back(), reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     }
-    Job().PortName = address;
-    Job().Transport = TransportKind::Network;
-    qputenv("DALVENA_DEVICE_PORT", QByteArray::number(ntohs(addr.sin_port)));
+    m_address.Host = address;
+    m_address.Port = QByteArray::number(ntohs(addr.sin_port));
     CDalvenaDlg::JobTimeoutMs = 1600;
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
     QString shown;
     WhenModal([&](QWidget*) {
         dlg.SetLoaded();
-        dlg.MarkModified();
+        QCOMPARE(Store().AddEntry(3, QStringLiteral("Carl"), QStringLiteral("1")),
+                 PhoneBookStore::Result::Done);
         shown = RunJob(dlg, command);
         QVERIFY(!dlg.DeviceJobWaiting());
         dlg.EndDialog(ui::IDCANCEL);
@@ -421,14 +436,13 @@ void TestSync::hangingConnectShowsOneOutcome()
     for (const int fd : fillers)
         ::close(fd);
     ::close(listener);
-    qunsetenv("DALVENA_DEVICE_PORT");
     QCOMPARE(shown, resources::String(result)); // the first outcome shown
     QVERIFY(dlg.IsPhoneBookModified());
 }
 
 void TestSync::readOverLoadedAsksFirst()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
     WhenModal([&](QWidget*) {
         dlg.SetLoaded();
         m_answers = {2}; // keep the phonebook
@@ -441,39 +455,165 @@ void TestSync::readOverLoadedAsksFirst()
     QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_CONFIRM_READ, IDS_READ_PHONEBOOK}}));
 }
 
-void TestSync::lateReplyIsStillHandled()
+void TestSync::lateReplyLeavesEditsAlone_data()
 {
-    CDalvenaDlg::JobTimeoutMs = 300;
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("result");
+    QTest::newRow("write acknowledged after its time-out")
+        << int(IDC_WRITE_PHONEBOOK) << int(IDS_WRITE_TIMED_OUT);
+    QTest::newRow("read answered after its time-out") << int(IDC_READ_PHONEBOOK) << int(IDS_READ_TIMED_OUT);
+}
+
+// The device answers after the job timer: the box already told the user, and the user has edited
+// since. The late answer must neither mark those edits as written nor replace them.
+void TestSync::lateReplyLeavesEditsAlone()
+{
+    QFETCH(int, command);
+    QFETCH(int, result);
     emutest::Emulator emu;
-    QVERIFY(StartEmulator(emu, false, {"--delay-ms", "1200"}));
-    CDalvenaDlg dlg;
-    QString result;
+    QVERIFY(StartEmulator(emu, false, {"--delay-ms", "1500"}));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    QString first, late;
+    bool dropped = false;
     WhenModal([&](QWidget*) {
-        result = RunJob(dlg, IDC_READ_PHONEBOOK);
-        QVERIFY(!dlg.IsPhoneBookLoaded());
-        QTRY_VERIFY_WITH_TIMEOUT(dlg.IsPhoneBookLoaded(), 10000);
+        first = RunJob(dlg, IDC_READ_PHONEBOOK); // in time
+        CDalvenaDlg::JobTimeoutMs = 300;
+        AddCarl();
+        late = RunJob(dlg, command);
+        QCOMPARE(Store().DeleteEntry(1), PhoneBookStore::Result::Done); // an edit after the time-out
+        // The answer comes, is stamped with its job and dropped.
+        dropped = QTest::qWaitFor(
+            [&] {
+                return QString::fromUtf8(ReadAll(m_log)).contains(QStringLiteral("Reply for job 2 dropped"));
+            },
+            10000);
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
-    QCOMPARE(result, resources::String(IDS_READ_TIMED_OUT));
-    QCOMPARE(TheStore().SpeedDials.size(), std::size_t(2));
+    QCOMPARE(first, resources::String(IDS_READ_DONE));
+    QCOMPARE(late, resources::String(result));
+    QVERIFY(dropped);
+    QCOMPARE(testsupport::StoredNumbers(), (QList<int>{7, 3}));
+    QVERIFY(dlg.IsPhoneBookModified());
+    QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    QCOMPARE(dlg.IsWriteUnconfirmed(), command == IDC_WRITE_PHONEBOOK);
 }
 
-void TestSync::assemblerDropsEarlierBytes()
+// The device takes the speed-dial list on its own and refuses the group list: it now holds half
+// the change, which is a failure, never "written".
+void TestSync::refusedGroupListIsFailure()
 {
-    ReceiveAssembler assembler;
-    QObject context;
-    QList<QByteArray> got;
-    assembler.SetTarget(&context, [&got](const QByteArray& m) { got << m; });
-    assembler.Start();
-    const QByteArray reply = emutest::FixtureReadReply();
-    QVERIFY(assembler.Queue().Append(reply.constData(), 40)); // half a message of an earlier job
-    QTRY_COMPARE(assembler.Queue().Count(), std::size_t(0));
-    assembler.Discard();
-    QVERIFY(assembler.Queue().Append(reply.constData(), static_cast<std::size_t>(reply.size())));
-    QTRY_COMPARE(got.size(), 2);
-    QCOMPARE(got[0] + got[1], reply);
-    assembler.Stop();
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {"--refuse-group", "5"}));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    QString written;
+    WhenModal([&](QWidget*) {
+        RunJob(dlg, IDC_READ_PHONEBOOK);
+        AddCarl();
+        written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(written, resources::String(IDS_WRITE_FAILED));
+    QVERIFY(dlg.IsPhoneBookModified());
+    QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    QVERIFY(!dlg.IsWriteUnconfirmed());
+    QVERIFY(ReadAll(m_book).contains("Carl")); // the half the device kept
+}
+
+// Esc and the close box cannot put a running job's box away; its outcome is shown in it.
+void TestSync::escCannotHideRunningJob()
+{
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {"--delay-ms", "800"}));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    bool stayed = false;
+    QString shown;
+    WhenModal([&](QWidget*) {
+        WhenModal(
+            [&](QWidget* w) {
+                auto* progress = qobject_cast<CMsgTipDlg*>(w);
+                QVERIFY(progress);
+                QTest::keyClick(progress, Qt::Key_Escape);
+                progress->close();
+                stayed = progress->isVisible() && dlg.DeviceJobWaiting();
+                QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 10000); // it closes itself on success
+                shown = progress->MessageText;
+            },
+            &dlg);
+        dlg.OnCommand(IDC_READ_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QVERIFY(stayed);
+    QCOMPARE(shown, resources::String(IDS_READ_DONE));
+    QVERIFY(dlg.IsPhoneBookLoaded());
+}
+
+// A name stored in 1252 ("Zoë") on a Japanese desktop: changing only the fax number in the entry
+// dialog writes the name's bytes back as the device gave them.
+void TestSync::modifyNumberKeepsNameBytes()
+{
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {}));
+    platform::SetThreadCodePageOverride(932);
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    QString written;
+    WhenModal([&](QWidget*) {
+        RunJob(dlg, IDC_READ_PHONEBOOK);
+        QCOMPARE(dlg.SpeedDialList->GetItemText(1, 0), QStringLiteral("7"));
+        dlg.SpeedDialList->SetSelected(1, true);
+        WhenModal(
+            [](QWidget* w) {
+                auto* entry = qobject_cast<CAddItemDlg*>(w);
+                QVERIFY(entry);
+                entry->SetItemText(1006, QStringLiteral("+44 161 234 0000"));
+                testsupport::Press(*entry, ui::IDOK);
+            },
+            &dlg);
+        dlg.OnCommand(IDC_MODIFY_ENTRY);
+        written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    platform::SetThreadCodePageOverride(0);
+    QCOMPARE(written, resources::String(IDS_WRITE_DONE));
+    const QByteArray sd = QByteArray("\x01\x02", 2) + char(1) + emutest::Field("Anna Berger") +
+                          emutest::Field("+43 1 512 3456") + char(7) + emutest::Field("Zo\xeb Clarke") +
+                          emutest::Field("+44 161 234 0000");
+    QVERIFY(WriteLogged(sd, emutest::FixtureGroups()));
+}
+
+// An entry in two groups: deleting it through one of its rows takes every row, and the write sends
+// a phonebook without it in any group.
+void TestSync::deleteThroughOneRowThenWrite()
+{
+    QFile book(m_book);
+    QVERIFY(book.open(QIODevice::Append));
+    book.write("group\t2\tSupport\t7\n");
+    book.close();
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {}));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    QString written;
+    WhenModal([&](QWidget*) {
+        RunJob(dlg, IDC_READ_PHONEBOOK);
+        dlg.OnCommand(IDC_VIEW_BY_GROUP);
+        QCOMPARE(testsupport::Column(dlg.SpeedDialList, 0), (QStringList{"7", "1", "7"}));
+        dlg.SpeedDialList->SetSelected(2, true); // entry 7 under Support
+        dlg.OnCommand(IDC_DELETE_ENTRY);
+        QCOMPARE(testsupport::Column(dlg.SpeedDialList, 0), QStringList{"1"});
+        written = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(written, resources::String(IDS_WRITE_DONE));
+    const QByteArray sd = QByteArray("\x01\x01", 2) + char(1) + emutest::Field("Anna Berger") +
+                          emutest::Field("+43 1 512 3456");
+    QByteArray groups = GroupOne("Sales", QByteArray(1, '\x01'));
+    groups[1] = 2; // two groups, Support left empty
+    groups += char(202) + emutest::Field("Support") + char(0) + QByteArray(99, '\0');
+    QVERIFY(WriteLogged(sd, groups));
 }
 
 QTEST_MAIN(TestSync)

@@ -114,7 +114,7 @@ void TestTransportLibUsb::readAndWriteThroughLibUsb()
     ReceiveQueue queue;
     UsbTransport usb(system, QStringLiteral("Fax"), queue);
     usb.StartReader();
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     QVERIFY2(log.Text().contains("USB libusb: bus 001 device 001 interface 1 (" + QString(kDeviceId) + ")"),
              qPrintable(log.Text()));
     // The bidirectional alternate setting of interface 1, taken from the kernel's driver.
@@ -187,7 +187,7 @@ void TestTransportLibUsb::fallsBackToKernelDevice()
     ReceiveQueue queue;
     UsbTransport usb(system, QStringLiteral("Fax"), queue);
     usb.StartReader();
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     QVERIFY2(log.Text().contains("USB libusb not used: " + reason), qPrintable(log.Text()));
     QVERIFY2(log.Text().contains("USB printer device: " + emulator.PtyPath + " (USB001)"),
              qPrintable(log.Text()));
@@ -207,12 +207,12 @@ void TestTransportLibUsb::closeEndsReadAndNextJobReopens()
     ReceiveQueue queue;
     UsbTransport usb(system, QStringLiteral("Fax"), queue); // reads wait 20 s
     usb.StartReader();
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     usb.RequestRead();
     QTRY_VERIFY(log.Text().contains("USB ReadFile -->"));
     // A job that timed out left the device open with a read waiting on it: the next job's open
     // ends that read and claims the interface again once the reader has let go of it.
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     QTRY_VERIFY(log.Text().contains("USB Read = 0"));
     QCOMPARE(log.Text().count("USB libusb: bus 001"), 2);
     QCOMPARE(bench.printer.Events().mid(3, 2), QStringList({"release 1", "attach 1"}));
@@ -248,7 +248,7 @@ void TestTransportLibUsb::permissionDeniedFallsBack()
     const bool root = ::geteuid() == 0;
     if (root)
         ::setfsuid(65534);
-    const bool opened = usb.Open();
+    const bool opened = usb.Open(1);
     if (root)
         ::setfsuid(0);
     QVERIFY(opened);
@@ -281,7 +281,7 @@ void TestTransportLibUsb::deviceGoneMidJob()
     timing.RetryDelay = std::chrono::milliseconds(50);
     UsbTransport usb(system, QStringLiteral("Fax"), queue, timing);
     usb.StartReader();
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     // A read waits on the device when it goes away; the rest of the request finds no device.
     usb.RequestRead();
     QTRY_VERIFY(log.Text().contains("USB ReadFile -->"));
@@ -292,7 +292,7 @@ void TestTransportLibUsb::deviceGoneMidJob()
     QCOMPARE(queue.Count(), std::size_t(0));
 
     // The next job finds no printer on either path and says so.
-    QVERIFY(!usb.Open());
+    QVERIFY(!usb.Open(1));
     QVERIFY2(
         log.Text().contains("USB libusb not used: no USB printer Orvane KX210 Series serial A1B2 among 0"),
         qPrintable(log.Text()));

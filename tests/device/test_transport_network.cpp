@@ -46,11 +46,11 @@ void TestTransportNetwork::readRequestGetsBothReplies()
     QVERIFY(emulator.Start("127.0.0.2", QStringList{"--phonebook", WriteFixture(dir.path())} + options));
 
     ReceiveQueue queue;
-    NetworkTransport transport(QStringLiteral("127.0.0.2"), queue);
+    NetworkTransport transport(QStringLiteral("127.0.0.2"), emulator.Port, queue);
     bool opened = false;
     QList<int> sent;
     auto job = [&] {
-        opened = transport.Open() && (!reopen || transport.Open());
+        opened = transport.Open(1) && (!reopen || transport.Open(2));
         if (opened) {
             sent << transport.Send(kReadRequest.constData(), 4);
             sent << transport.Send(kReadRequest.constData() + 4, 32);
@@ -65,10 +65,13 @@ void TestTransportNetwork::readRequestGetsBothReplies()
 
     QByteArray received;
     int blocks = 0;
+    QList<JobId> jobs;
     const QByteArray expected = FixtureReadReply();
-    QTRY_COMPARE(Drain(queue, received, &blocks), expected.size());
+    QTRY_COMPARE(Drain(queue, received, &blocks, &jobs), expected.size());
     QCOMPARE(received, expected);
     QVERIFY2(blocks >= minBlocks, qPrintable(QString::number(blocks)));
+    // Every block bears the job of the connection that read it.
+    QCOMPARE(jobs, QList<JobId>{reopen ? JobId{2} : JobId{1}});
     QVERIFY(transport.Watching());
     transport.Close();
     QVERIFY(!transport.Watching());
@@ -88,10 +91,10 @@ void TestTransportNetwork::openFails()
 {
     QFETCH(QString, host);
     QFETCH(QByteArray, port);
-    qputenv("DALVENA_DEVICE_PORT", port);
     ReceiveQueue queue;
-    NetworkTransport transport(host, queue);
-    QVERIFY(!transport.Open());
+    NetworkTransport transport(host, port, queue);
+    transport.SetOpenLimit(std::chrono::milliseconds(5000));
+    QVERIFY(!transport.Open(1));
     QVERIFY(!transport.Watching());
     QCOMPARE(transport.Send(kReadRequest.constData(), 4), -1);
 }
@@ -101,18 +104,23 @@ void TestTransportNetwork::closedPeerStopsNotification()
     Emulator emulator;
     QVERIFY(emulator.Start("127.0.0.3", {"--close-at-once"}));
     ReceiveQueue queue;
-    NetworkTransport transport(QStringLiteral("127.0.0.3"), queue);
-    QVERIFY(transport.Open());
-    // The end of the connection is read once, as an empty block, and then no more.
+    NetworkTransport transport(QStringLiteral("127.0.0.3"), emulator.Port, queue);
+    QVERIFY(transport.Open(1));
+    // The end of the connection is read once, as the news of its job's closed link, and then no
+    // more.
     QTRY_COMPARE(queue.Count(), std::size_t(1));
     QVERIFY(!transport.Watching());
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     QCOMPARE(queue.Count(), std::size_t(1));
-    QCOMPARE(queue.TakeFirst()->size(), 0);
-    // A new job connects again.
-    QVERIFY(transport.Open());
+    const ReceivedBlock closed = *queue.TakeFirst();
+    QVERIFY(closed.Closed);
+    QCOMPARE(closed.Job, JobId{1});
+    QCOMPARE(closed.Bytes.size(), 0);
+    // A new job connects again; its link's end is its own.
+    QVERIFY(transport.Open(2));
     QTRY_COMPARE(queue.Count(), std::size_t(1));
+    QCOMPARE(queue.TakeFirst()->Job, JobId{2});
 }
 
 QTEST_GUILESS_MAIN(TestTransportNetwork)

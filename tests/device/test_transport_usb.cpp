@@ -140,7 +140,7 @@ void TestTransportUsb::openFails()
     system.interfaces = {{devicePath, 2}};
     ReceiveQueue queue;
     UsbTransport usb(system, QStringLiteral("Fax"), queue);
-    QVERIFY(!usb.Open());
+    QVERIFY(!usb.Open(1));
     QCOMPARE(usb.Send("x", 1), 0);
 }
 
@@ -167,7 +167,7 @@ void TestTransportUsb::readOverPty()
     ReceiveQueue queue;
     UsbTransport usb(system, QStringLiteral("Fax"), queue);
     usb.StartReader();
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     QCOMPARE(usb.Send(kReadRequest.constData(), 4), 4);
     QCOMPARE(usb.Send(kReadRequest.constData() + 4, 32), 32);
     const QByteArray expected = FixtureReadReply();
@@ -194,7 +194,7 @@ void TestTransportUsb::readerRetriesAfterEmptyRead()
     timing.RetryDelay = std::chrono::milliseconds(50);
     UsbTransport usb(system, QStringLiteral("Fax"), queue, timing);
     usb.StartReader();
-    QVERIFY(usb.Open());
+    QVERIFY(usb.Open(1));
     // Nothing to read yet: the read comes back empty.
     usb.RequestRead();
     auto log = [&] {
@@ -205,7 +205,7 @@ void TestTransportUsb::readerRetriesAfterEmptyRead()
     // No further trigger: only the reader's own retry can fetch the reply.
     QCOMPARE(usb.Send(kReadRequest.constData(), 36), 36);
     QTRY_VERIFY(queue.Count() >= 1);
-    QVERIFY(!queue.TakeFirst()->isEmpty());
+    QVERIFY(!queue.TakeFirst()->Bytes.isEmpty());
     usb.StopReader();
     QVERIFY(log().contains(QByteArray("[Dalvena]线程已退出：101")));
     qunsetenv("DALVENA_DEBUG_CHANNEL");

@@ -7,6 +7,7 @@
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
 #include "dialogs/AddItemDlg.h"
+#include "platform/CodePage.h"
 #include "resources/Ids.h"
 #include "support/DialogActions.h"
 #include "support/MessageRecorder.h"
@@ -53,6 +54,8 @@ private slots:
     void modifyApplies_data();
     void modifyApplies();
     void modifyWithFullGroup();
+    void modifyKeepsUntouchedBytes_data();
+    void modifyKeepsUntouchedBytes();
     void helpContext();
 
 private:
@@ -101,7 +104,7 @@ void TestAddItem::offeredNumbers()
     for (int n : stored)
         PutEntry(n, "x", "1");
     PutGroup(1, "Work");
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         auto* number = dlg.ItemAs<QComboBox>(kNumber);
         QCOMPARE(number->count(), count);
@@ -119,13 +122,13 @@ void TestAddItem::offeredNumbers()
     });
     QCOMPARE(result, ui::IDCANCEL);
     QCOMPARE(StoredNumbers(), stored);
-    QCOMPARE(TheStore().Groups.size(), std::size_t{1});
+    QCOMPARE(Store().Groups().size(), std::size_t{1});
 }
 
 void TestAddItem::noFreeNumber()
 {
     PutEntries(1, 200);
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         QCOMPARE(dlg.ItemAs<QComboBox>(kNumber)->count(), 0);
         QCOMPARE(dlg.ItemAs<QComboBox>(kNumber)->currentIndex(), -1);
@@ -137,7 +140,7 @@ void TestAddItem::noFreeNumber()
         Press(dlg, ui::IDCANCEL);
     });
     QCOMPARE(result, ui::IDCANCEL);
-    QCOMPARE(TheStore().SpeedDials.size(), std::size_t{200});
+    QCOMPARE(Store().SpeedDials().size(), std::size_t{200});
 }
 
 void TestAddItem::rejectedInput_data()
@@ -170,7 +173,7 @@ void TestAddItem::rejectedInput()
     QFETCH(QString, newGroup);
     QFETCH(int, message);
     PutEntries(1, 3);
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         dlg.SetItemText(kName, name);
         dlg.SetItemText(kFax, fax);
@@ -185,7 +188,7 @@ void TestAddItem::rejectedInput()
     });
     QCOMPARE(result, ui::IDCANCEL);
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3}));
-    QVERIFY(TheStore().Groups.empty());
+    QVERIFY(Store().Groups().empty());
 }
 
 void TestAddItem::addWithGroup_data()
@@ -211,7 +214,7 @@ void TestAddItem::addWithGroup()
     PutEntries(1, 3);
     PutGroup(1, "Work", {1});
     PutGroup(2, "Home");
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         auto* group = dlg.ItemAs<QComboBox>(kGroup);
         group->setCurrentIndex(groupItem);
@@ -227,12 +230,12 @@ void TestAddItem::addWithGroup()
     QCOMPARE(dlg.EntryIndexText, QStringLiteral("4"));
     QCOMPARE(dlg.EntryName, QStringLiteral("Ann"));
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3, 4}));
-    const SpeedDialEntry& added = TheStore().SpeedDials.back();
+    const SpeedDialEntry& added = Store().SpeedDials().back();
     QCOMPARE(PhoneBookStore::Text(added.Name), QStringLiteral("Ann"));
     QCOMPARE(PhoneBookStore::Text(added.FaxNumber), QStringLiteral("0123"));
     QStringList groups;
     QStringList holding;
-    for (const GroupEntry& g : TheStore().Groups) {
+    for (const GroupEntry& g : Store().Groups()) {
         groups << PhoneBookStore::Text(g.Name);
         if (MembersOf(g.Name).contains(4))
             holding << PhoneBookStore::Text(g.Name);
@@ -247,7 +250,7 @@ void TestAddItem::newGroupWithTenGroups()
     PutEntries(1, 3);
     for (int id = 1; id <= 10; ++id)
         PutGroup(id, QByteArray("G" + QByteArray::number(id)).constData());
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         dlg.ItemAs<QComboBox>(kGroup)->setCurrentIndex(1);
         dlg.SetItemText(kNewGroup, QStringLiteral("Eleven"));
@@ -261,7 +264,7 @@ void TestAddItem::newGroupWithTenGroups()
     });
     QCOMPARE(result, ui::IDCANCEL);
     QCOMPARE(StoredNumbers(), (QList<int>{1, 2, 3}));
-    QCOMPARE(TheStore().Groups.size(), std::size_t{10});
+    QCOMPARE(Store().Groups().size(), std::size_t{10});
 }
 
 namespace {
@@ -283,7 +286,7 @@ void ModifyFixture(CAddItemDlg& dlg)
 
 void TestAddItem::modifyMode()
 {
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     ModifyFixture(dlg);
     const int result = RunModal(dlg, [&] {
         auto* number = dlg.ItemAs<QComboBox>(kNumber);
@@ -359,7 +362,7 @@ void TestAddItem::modifyApplies()
     QFETCH(QString, fax);
     QFETCH(QString, groupText);
     QFETCH(QString, storedName);
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     ModifyFixture(dlg);
     const int result = RunModal(dlg, [&] {
         auto* list = dlg.ItemAs<ui::ListView>(kGroupList);
@@ -381,20 +384,22 @@ void TestAddItem::modifyApplies()
     QCOMPARE(MembersOf("C").contains(7), checks[2]);
     QVERIFY(MembersOf("C").contains(5));
     QCOMPARE(StoredNumbers(), (QList<int>{5, 7}));
-    const SpeedDialEntry& e = TheStore().SpeedDials[1];
+    const SpeedDialEntry& e = Store().SpeedDials()[1];
     QCOMPARE(PhoneBookStore::Text(e.Name), storedName);
     QCOMPARE(PhoneBookStore::Text(e.FaxNumber), fax);
-    QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[0].Name), QStringLiteral("Ann"));
+    QCOMPARE(PhoneBookStore::Text(Store().SpeedDials()[0].Name), QStringLiteral("Ann"));
 }
 
 void TestAddItem::modifyWithFullGroup()
 {
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     ModifyFixture(dlg);
-    GroupEntry& b = TheStore().Groups[1];
+    PhoneBookData data = Store().Data();
+    GroupEntry& b = data.Groups[1];
     for (int i = 0; i < kMaxMembers; ++i)
         b.Members[i] = static_cast<std::uint8_t>(100 + i);
     b.MemberCount = kMaxMembers;
+    Put(data);
     const int result = RunModal(dlg, [&] {
         dlg.ItemAs<ui::ListView>(kGroupList)->SetCheck(1, true);
         Press(dlg, ui::IDOK);
@@ -405,9 +410,58 @@ void TestAddItem::modifyWithFullGroup()
     QVERIFY(!MembersOf("B").contains(7));
 }
 
+void TestAddItem::modifyKeepsUntouchedBytes_data()
+{
+    QTest::addColumn<QString>("name"); // empty: left as shown
+    QTest::addColumn<QString>("fax");
+    QTest::addColumn<QByteArray>("nameBytes");
+    QTest::addColumn<QByteArray>("faxBytes");
+    QTest::addColumn<bool>("changed");
+    // A name stored in 1252 on a Japanese desktop (932): the dialog cannot show "é", so writing
+    // its text back would store something else.
+    QTest::newRow("number only") << ""
+                                 << "778" << QByteArray("Chlo\xe9 Martin") << QByteArray("778") << true;
+    QTest::newRow("nothing") << ""
+                             << "" << QByteArray("Chlo\xe9 Martin") << QByteArray("777") << false;
+    QTest::newRow("name retyped") << "Chloe Martin"
+                                  << "" << QByteArray("Chloe Martin") << QByteArray("777") << true;
+}
+
+void TestAddItem::modifyKeepsUntouchedBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fax);
+    QFETCH(QByteArray, nameBytes);
+    QFETCH(QByteArray, faxBytes);
+    QFETCH(bool, changed);
+    PutEntry(7, "Chlo\xe9 Martin", "777");
+    PutGroup(1, "A", {7});
+    platform::SetThreadCodePageOverride(932);
+    const std::uint64_t revision = Store().Revision();
+    CAddItemDlg dlg(Store());
+    dlg.ModifyMode = 1;
+    dlg.EntryIndexText = QStringLiteral("7");
+    dlg.EntryName = PhoneBookStore::Text(Store().SpeedDials()[0].Name);
+    dlg.EntryFaxNumber = QStringLiteral("777");
+    const int result = RunModal(dlg, [&] {
+        if (!name.isEmpty())
+            dlg.SetItemText(kName, name);
+        if (!fax.isEmpty())
+            dlg.SetItemText(kFax, fax);
+        Press(dlg, ui::IDOK);
+    });
+    platform::SetThreadCodePageOverride(0);
+    QCOMPARE(result, ui::IDOK);
+    const SpeedDialEntry& e = Store().SpeedDials()[0];
+    QCOMPARE(QByteArray(e.Name), nameBytes);
+    QCOMPARE(QByteArray(e.FaxNumber), faxBytes);
+    QCOMPARE(MembersOf("A"), QList<int>{7});
+    QCOMPARE(Store().Revision() != revision, changed);
+}
+
 void TestAddItem::helpContext()
 {
-    CAddItemDlg dlg;
+    CAddItemDlg dlg(Store());
     RunModal(dlg, [&] {
         QTest::keyClick(dlg.Item(kName), Qt::Key_F1);
         Press(dlg, ui::IDCANCEL);

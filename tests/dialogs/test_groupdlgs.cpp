@@ -28,7 +28,7 @@ constexpr int kList = 1016;
 QStringList GroupNames()
 {
     QStringList names;
-    for (const GroupEntry& g : TheStore().Groups)
+    for (const GroupEntry& g : Store().Groups())
         names << PhoneBookStore::Text(g.Name);
     return names;
 }
@@ -116,7 +116,7 @@ void TestGroupDlgs::managerListAndButtons()
     PutEntries(1, 4);
     PutGroup(2, "Work", {1, 0, 3});
     PutGroup(5, "Home", {4});
-    CGroupSetDlg dlg;
+    CGroupSetDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         ui::ListView* list = ListOf(dlg);
         QCOMPARE(list->horizontalHeaderItem(2)->text(), resources::String(IDS_COLUMN_MEMBERS));
@@ -156,11 +156,10 @@ void TestGroupDlgs::addDisabledAtTenGroups()
     PutEntries(1, 3);
     for (int id = 1; id <= 10; ++id)
         PutGroup(id, QByteArray("G" + QByteArray::number(id)).constData(), {1});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     QVERIFY(!main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
-    CGroupSetDlg dlg(&main);
-    dlg.Owner = &main;
+    CGroupSetDlg dlg(Store(), &main);
     RunModal(dlg, [&] {
         QVERIFY(!dlg.IsItemEnabled(kAdd));
         ListOf(dlg)->SetSelected(2, true);
@@ -171,7 +170,7 @@ void TestGroupDlgs::addDisabledAtTenGroups()
         QVERIFY(!dlg.IsItemEnabled(kDelete)); // the refilled list has no selection
         Press(dlg, ui::IDOK);
     });
-    QCOMPARE(TheStore().Groups.size(), std::size_t{9});
+    QCOMPARE(Store().Groups().size(), std::size_t{9});
     QVERIFY(!GroupNames().contains(QStringLiteral("G3")));
     QVERIFY(main.IsPhoneBookModified());
     QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
@@ -201,10 +200,9 @@ void TestGroupDlgs::deleteGroups()
     PutGroup(1, "Alpha", {1});
     PutGroup(2, "Beta", {2});
     PutGroup(3, "Gamma", {1, 3});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
-    CGroupSetDlg dlg(&main);
-    dlg.Owner = &main;
+    CGroupSetDlg dlg(Store(), &main);
     m_answers << answer;
     RunModal(dlg, [&] {
         SelectRows(ListOf(dlg), rows);
@@ -244,13 +242,12 @@ void TestGroupDlgs::deleteViewedGroup()
     PutGroup(1, "Alpha", {1});
     PutGroup(2, secondGroup.toLatin1().constData(), {2});
     PutGroup(3, "Gamma", {1, 3});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     main.OnCommand(IDC_VIEW_BY_GROUP);
     main.GroupFilter->setCurrentIndex(viewed);
     emit main.GroupFilter->activated(viewed);
-    CGroupSetDlg dlg(&main);
-    dlg.Owner = &main;
+    CGroupSetDlg dlg(Store(), &main);
     RunModal(dlg, [&] {
         SelectRows(ListOf(dlg), {1});
         Press(dlg, kDelete);
@@ -285,7 +282,7 @@ void TestGroupDlgs::renameGroup()
     PutEntries(1, 3);
     PutGroup(1, "Work", {2, 3});
     PutGroup(2, "Home", {1});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     // The group view with this group chosen in the filter box.
     main.OnCommand(IDC_VIEW_BY_GROUP);
@@ -293,8 +290,7 @@ void TestGroupDlgs::renameGroup()
     main.RefreshSpeedDialList();
     QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{"Work", "Work"}));
 
-    CGroupSetDlg dlg(&main);
-    dlg.Owner = &main;
+    CGroupSetDlg dlg(Store(), &main);
     RunModal(dlg, [&] {
         ListOf(dlg)->SetSelected(0, true);
         int editResult = 0;
@@ -318,7 +314,8 @@ void TestGroupDlgs::renameGroup()
     QCOMPARE(GroupNames(), groups);
     QCOMPARE(MembersOf("Home"), QList<int>{1});
     QCOMPARE(MembersOf(groups.first().toLatin1().constData()), (QList<int>{2, 3}));
-    QCOMPARE(main.IsPhoneBookModified(), accepted ? 1 : 0);
+    // A group renamed to its own name is not changed: nothing to write.
+    QCOMPARE(main.IsPhoneBookModified(), accepted && newName != QLatin1String("Work"));
     QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + groups));
     QCOMPARE(main.GroupFilter->currentText(), groups.first());
     QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{groups.first(), groups.first()}));
@@ -352,7 +349,7 @@ void TestGroupDlgs::createGroup()
     PutEntry(3, "Three", "3");
     PutEntry(5, "Five", "5");
     PutGroup(1, "Work", {3});
-    CGroupNameSetDlg dlg;
+    CGroupNameSetDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         QCOMPARE(Column(dlg.EntryList, 1), (QStringList{"9", "3", "5"}));
         QCOMPARE(Column(dlg.EntryList, 3), (QStringList{"9", "3", "5"}));
@@ -368,15 +365,15 @@ void TestGroupDlgs::createGroup()
     QCOMPARE(GroupNames(), shown.isEmpty() ? (QStringList{"Work", name}) : QStringList{"Work"});
     if (shown.isEmpty()) {
         QCOMPARE(MembersOf("Team"), members);
-        QCOMPARE(TheStore().Groups.back().GroupId, std::uint8_t{2});
-        QCOMPARE(TheStore().Groups.back().MemberCount, std::uint8_t(members.size()));
+        QCOMPARE(Store().Groups().back().GroupId, std::uint8_t{2});
+        QCOMPARE(Store().Groups().back().MemberCount, std::uint8_t(members.size()));
     }
 }
 
 void TestGroupDlgs::hundredCheckedEntries()
 {
     PutEntries(1, 120);
-    CGroupNameSetDlg dlg;
+    CGroupNameSetDlg dlg(Store());
     const int result = RunModal(dlg, [&] {
         ClickHeader(dlg.EntryList, 0);
         QList<bool> expected(120, false);
@@ -393,7 +390,7 @@ void TestGroupDlgs::hundredCheckedEntries()
     for (int i = 1; i <= 99; ++i)
         first99 << i;
     QCOMPARE(MembersOf("Big"), first99);
-    QCOMPARE(TheStore().Groups.front().MemberCount, std::uint8_t{99});
+    QCOMPARE(Store().Groups().front().MemberCount, std::uint8_t{99});
 }
 
 void TestGroupDlgs::editWritesMembersCompact()
@@ -402,7 +399,7 @@ void TestGroupDlgs::editWritesMembersCompact()
     PutEntry(5, "Five", "5");
     PutEntry(7, "Seven", "7");
     PutGroup(1, "A", {5, 0, 3});
-    CGroupNameSetDlg dlg;
+    CGroupNameSetDlg dlg(Store());
     dlg.EditMode = 1;
     dlg.GroupName = QStringLiteral("A");
     const int result = RunModal(dlg, [&] {
@@ -412,44 +409,29 @@ void TestGroupDlgs::editWritesMembersCompact()
     });
     QCOMPARE(result, ui::IDOK);
     QVERIFY(m_shown.isEmpty());
-    const GroupEntry& g = TheStore().Groups.front();
+    const GroupEntry& g = Store().Groups().front();
     QCOMPARE(g.MemberCount, std::uint8_t{3});
     QCOMPARE((QList<int>{g.Members[0], g.Members[1], g.Members[2], g.Members[3]}), (QList<int>{3, 5, 7, 0}));
     QCOMPARE(dlg.OldName, QStringLiteral("A"));
 }
 
-namespace {
-// A stand-in for the main window's speed-dial list: number, name, fax number, group text.
-void FillSpeedDialRows(ui::ListView& list)
-{
-    list.SetExtendedStyle(ui::ListView::FullRowSelect);
-    for (int c = 0; c < 4; ++c)
-        list.InsertColumn(c, QString(), 50);
-    for (const SpeedDialEntry& e : TheStore().SpeedDials)
-        list.AppendRow({QString::number(e.Index), PhoneBookStore::Text(e.Name),
-                        PhoneBookStore::Text(e.FaxNumber), QStringLiteral("old")});
-}
-} // namespace
-
 void TestGroupDlgs::setGroupsOfSelection_data()
 {
     QTest::addColumn<QList<bool>>("checks");
-    QTest::addColumn<QString>("groupText");
     QTest::addColumn<QList<int>>("inA");
     QTest::addColumn<QList<int>>("inB");
     QTest::addColumn<QList<int>>("inC");
-    QTest::newRow("marks as shown") << QList<bool>{true, true, false} << "A\\B" << QList<int>{1, 3}
+    QTest::newRow("marks as shown") << QList<bool>{true, true, false} << QList<int>{1, 3}
                                     << QList<int>{1, 2, 3} << QList<int>{};
-    QTest::newRow("changed marks") << QList<bool>{false, true, true} << "B\\C" << QList<int>{}
-                                   << QList<int>{1, 2, 3} << QList<int>{1, 3};
-    QTest::newRow("no group") << QList<bool>{false, false, false} << resources::String(IDS_NO_GROUP)
-                              << QList<int>{} << QList<int>{2} << QList<int>{};
+    QTest::newRow("changed marks") << QList<bool>{false, true, true} << QList<int>{} << QList<int>{1, 2, 3}
+                                   << QList<int>{1, 3};
+    QTest::newRow("no group") << QList<bool>{false, false, false} << QList<int>{} << QList<int>{2}
+                              << QList<int>{};
 }
 
 void TestGroupDlgs::setGroupsOfSelection()
 {
     QFETCH(QList<bool>, checks);
-    QFETCH(QString, groupText);
     QFETCH(QList<int>, inA);
     QFETCH(QList<int>, inB);
     QFETCH(QList<int>, inC);
@@ -457,11 +439,8 @@ void TestGroupDlgs::setGroupsOfSelection()
     PutGroup(1, "A", {1});
     PutGroup(2, "B", {1, 2});
     PutGroup(3, "C");
-    ui::ListView speedDials;
-    FillSpeedDialRows(speedDials);
-    SelectRows(&speedDials, {0, 2}); // entries 1 and 3
-    CModifyGroupDlg dlg;
-    dlg.SpeedDialList = &speedDials;
+    CModifyGroupDlg dlg(Store());
+    dlg.Numbers = {1, 3};
     const int result = RunModal(dlg, [&] {
         ui::ListView* list = dlg.GroupList;
         QCOMPARE(list->columnWidth(0), 50);
@@ -479,7 +458,6 @@ void TestGroupDlgs::setGroupsOfSelection()
     });
     QCOMPARE(result, ui::IDOK);
     QVERIFY(m_shown.isEmpty());
-    QCOMPARE(Column(&speedDials, 3), (QStringList{groupText, "old", groupText, "old"}));
     QCOMPARE(MembersOf("A"), inA);
     QCOMPARE(MembersOf("B"), inB);
     QCOMPARE(MembersOf("C"), inC);
@@ -490,22 +468,20 @@ void TestGroupDlgs::setGroupsWarnsOncePerOk()
     PutEntries(1, 4);
     PutGroup(1, "A");
     PutGroup(2, "Full");
-    GroupEntry& full = TheStore().Groups[1];
+    PhoneBookData data = Store().Data();
+    GroupEntry& full = data.Groups[1];
     for (int i = 0; i < kMaxMembers; ++i)
         full.Members[i] = static_cast<std::uint8_t>(100 + i);
     full.MemberCount = kMaxMembers;
-    ui::ListView speedDials;
-    FillSpeedDialRows(speedDials);
-    SelectRows(&speedDials, {1, 3});
-    CModifyGroupDlg dlg;
-    dlg.SpeedDialList = &speedDials;
+    Put(data);
+    CModifyGroupDlg dlg(Store());
+    dlg.Numbers = {2, 4};
     RunModal(dlg, [&] {
         dlg.GroupList->SetCheck(0, true);
         dlg.GroupList->SetCheck(1, true);
         Press(dlg, ui::IDOK);
     });
     QCOMPARE(m_shown, (Shown{{IDS_GROUP_FULL, IDS_ADD_TO_GROUP}}));
-    QCOMPARE(Column(&speedDials, 3), (QStringList{"old", "A", "old", "A"}));
     QCOMPARE(MembersOf("A"), (QList<int>{2, 4}));
 }
 
@@ -520,12 +496,9 @@ void TestGroupDlgs::helpContexts_data()
 void TestGroupDlgs::helpContexts()
 {
     QFETCH(int, which);
-    ui::ListView speedDials;
-    FillSpeedDialRows(speedDials);
-    CGroupSetDlg manager;
-    CGroupNameSetDlg nameSet;
-    CModifyGroupDlg modify;
-    modify.SpeedDialList = &speedDials;
+    CGroupSetDlg manager(Store());
+    CGroupNameSetDlg nameSet(Store());
+    CModifyGroupDlg modify(Store());
     ui::TemplateDialog* dialogs[] = {&manager, &nameSet, &modify};
     ui::TemplateDialog& dlg = *dialogs[which];
     RunModal(dlg, [&] {

@@ -37,6 +37,7 @@ private slots:
     void twoButtonsLayout();
     void progressSuccessClosesItself();
     void progressFailureShowsOk();
+    void runningJobCannotBeDismissed();
     void outcomeFromAnotherThread();
     void textNeverHidden_data();
     void textNeverHidden();
@@ -125,7 +126,7 @@ void TestMsgTip::progressSuccessClosesItself()
     QTimer::singleShot(0, &dlg, [&dlg] {
         QCOMPARE(ActiveProgressDialog(), &dlg);
         QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("1062"))->isVisible());
-        dlg.ShowOutcome(140, kOutcomeSuccess);
+        dlg.ShowOutcome(140, JobOutcome::Success);
         QCOMPARE(dlg.findChild<QProgressBar*>(QStringLiteral("1061"))->value(), 100);
     });
     dlg.DoModal();
@@ -139,7 +140,7 @@ void TestMsgTip::progressFailureShowsOk()
     CMsgTipDlg dlg;
     dlg.MessageText = QStringLiteral("Writing...");
     QTimer::singleShot(0, &dlg, [&dlg] {
-        dlg.ShowOutcome(139, kOutcomeFailure);
+        dlg.ShowOutcome(139, JobOutcome::Failed);
         auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("1062"));
         QVERIFY(ok->isVisible());
         QVERIFY(!dlg.findChild<QProgressBar*>(QStringLiteral("1061"))->isVisible());
@@ -149,9 +150,29 @@ void TestMsgTip::progressFailureShowsOk()
     dlg.DoModal();
     QCOMPARE(dlg.Result, 1);
     // An outcome after the dialog ended only changes the text.
-    dlg.ShowOutcome(138, kOutcomeSuccess);
+    dlg.ShowOutcome(138, JobOutcome::Success);
     QCOMPARE(dlg.MessageText, QStringLiteral("The phonebook was written to the device."));
     QVERIFY(!dlg.TimerActive(2));
+}
+
+// A running job's box cannot be put away: the job would go on unseen and its outcome be lost.
+void TestMsgTip::runningJobCannotBeDismissed()
+{
+    CMsgTipDlg dlg;
+    dlg.MessageText = QStringLiteral("Writing...");
+    bool stayed = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        dlg.close();
+        stayed = dlg.isVisible() && ActiveProgressDialog() == &dlg;
+        dlg.ShowOutcome(136, JobOutcome::Unconfirmed);
+        QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("1062"))->isVisible());
+        QTest::keyClick(&dlg, Qt::Key_Escape); // the outcome is shown: now it may go
+    });
+    dlg.DoModal();
+    QVERIFY(stayed);
+    QCOMPARE(dlg.Result, 2);
+    QCOMPARE(dlg.MessageText, resources::String(136));
 }
 
 void TestMsgTip::outcomeFromAnotherThread()
@@ -161,7 +182,7 @@ void TestMsgTip::outcomeFromAnotherThread()
     dlg.MessageText = QStringLiteral("Reading...");
     std::thread worker;
     QTimer::singleShot(
-        0, &dlg, [&worker] { worker = std::thread([] { ShowProgressOutcome(142, kOutcomeFailure); }); });
+        0, &dlg, [&worker] { worker = std::thread([] { ShowProgressOutcome(142, JobOutcome::Failed); }); });
     QTimer::singleShot(0, &dlg, [&dlg] {
         QTRY_VERIFY(dlg.findChild<QPushButton*>(QStringLiteral("1062"))->isVisible());
         dlg.findChild<QPushButton*>(QStringLiteral("1062"))->click();

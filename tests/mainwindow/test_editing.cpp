@@ -46,7 +46,7 @@ void CheckRowsFollowStore(const ui::ListView* list)
 {
     for (int row = 0; row < list->GetItemCount(); ++row) {
         const SpeedDialEntry* entry = nullptr;
-        for (const SpeedDialEntry& e : TheStore().SpeedDials)
+        for (const SpeedDialEntry& e : Store().SpeedDials())
             if (QString::number(e.Index) == list->GetItemText(row, 0))
                 entry = &e;
         QVERIFY2(entry, qPrintable(list->GetItemText(row, 0)));
@@ -78,8 +78,8 @@ private slots:
     void deleteEntries_data();
     void deleteEntries();
     void deleteEntryShownTwice();
-    void staleRowJoinsNoGroup_data();
-    void staleRowJoinsNoGroup();
+    void deleteThroughOneRowRemovesEvery_data();
+    void deleteThroughOneRowRemovesEvery();
     void modifyWithoutRow();
     void modifyEntry_data();
     void modifyEntry();
@@ -138,11 +138,10 @@ void TestEditing::addEntry()
     QFETCH(int, modified);
     QFETCH(bool, roomLeft);
     PutEntries(1, stored);
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     QVERIFY(main.IsItemEnabled(IDC_ADD_ENTRY));
     OnNextDialog<CAddItemDlg>([&](CAddItemDlg& dlg) {
-        QCOMPARE(dlg.Owner, static_cast<PhonebookView*>(&main));
         QCOMPARE(dlg.ModifyMode, 0);
         dlg.SetItemText(1005, QStringLiteral("Ann"));
         dlg.SetItemText(1006, QStringLiteral("0123"));
@@ -150,7 +149,7 @@ void TestEditing::addEntry()
     });
     main.OnCommand(IDC_ADD_ENTRY);
     const int count = stored + (confirm ? 1 : 0);
-    QCOMPARE(int(TheStore().SpeedDials.size()), count);
+    QCOMPARE(int(Store().SpeedDials().size()), count);
     QCOMPARE(main.SpeedDialList->GetItemCount(), count); // refreshed by the dialog
     QCOMPARE(main.IsPhoneBookModified(), modified);
     QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
@@ -181,7 +180,7 @@ void TestEditing::deleteEntries()
     PutEntries(1, 6);
     PutGroup(1, "A", {2, 4});
     PutGroup(2, "B", {3, 5, 6});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     SelectRows(main.SpeedDialList, rows);
     m_answers << answer;
@@ -198,7 +197,6 @@ void TestEditing::deleteEntries()
     QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), main.IsPhoneBookModified() == 1);
     QCOMPARE(Column(main.SpeedDialList, 0).size(), left.size());
     if (deleted) {
-        // Not refilled: the rows left keep their texts, the group text of entry 4 included.
         QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"1", "4", "6"}));
         QCOMPARE(main.SpeedDialList->GetItemText(1, 3), QStringLiteral("A"));
         QVERIFY(!main.IsItemEnabled(IDC_DELETE_ENTRY));
@@ -210,7 +208,7 @@ void TestEditing::deleteEntryShownTwice()
     PutEntries(4, 6);
     PutGroup(1, "A", {5});
     PutGroup(2, "B", {5, 4});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     main.OnCommand(IDC_VIEW_BY_GROUP); // all groups: members of A, of B, then the ungrouped
     QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "5", "4", "6"}));
@@ -222,56 +220,43 @@ void TestEditing::deleteEntryShownTwice()
     QCOMPARE(MembersOf("A"), QList<int>{});
 }
 
-void TestEditing::staleRowJoinsNoGroup_data()
+void TestEditing::deleteThroughOneRowRemovesEvery_data()
 {
-    QTest::addColumn<bool>("entryDialog");
-    QTest::newRow("group membership dialog") << false;
-    QTest::newRow("entry dialog") << true;
+    QTest::addColumn<int>("row");
+    QTest::newRow("its row under A") << 0;
+    QTest::newRow("its row under B") << 1;
 }
 
-void TestEditing::staleRowJoinsNoGroup()
+// An entry shown under two groups: deleting it through either row leaves no row that could still
+// send to it, join a group or be modified.
+void TestEditing::deleteThroughOneRowRemovesEvery()
 {
-    QFETCH(bool, entryDialog);
+    QFETCH(int, row);
     PutEntries(4, 6);
     PutGroup(1, "A", {5});
     PutGroup(2, "B", {5});
-    PutGroup(3, "C");
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     main.OnCommand(IDC_VIEW_BY_GROUP);
-    SelectRows(main.SpeedDialList, {0}); // entry 5 under A; its row under B stays
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "5", "4", "6"}));
+    SelectRows(main.SpeedDialList, {row});
     main.OnCommand(IDC_DELETE_ENTRY);
-    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"5", "4", "6"}));
-    SelectRows(main.SpeedDialList, {0});
-    // Putting the gone entry into every group.
-    if (entryDialog) {
-        OnNextDialog<CAddItemDlg>([](CAddItemDlg& dlg) {
-            QCOMPARE(dlg.EntryIndexText, QStringLiteral("5"));
-            ClickHeader(dlg.ItemAs<ui::ListView>(1033), 0);
-            Press(dlg, ui::IDOK);
-        });
-        main.OnCommand(IDC_MODIFY_ENTRY);
-    } else {
-        OnNextDialog<CModifyGroupDlg>([](CModifyGroupDlg& dlg) {
-            ClickHeader(dlg.GroupList, 0);
-            Press(dlg, ui::IDOK);
-        });
-        main.OnCommand(ID_ADD_TO_GROUP);
-    }
-    for (const char* group : {"A", "B", "C"})
-        QVERIFY2(MembersOf(group).isEmpty(), group);
     QCOMPARE(StoredNumbers(), (QList<int>{4, 6}));
-    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"4", "6"})); // the stale row went with the refill
+    QCOMPARE(Column(main.SpeedDialList, 0), (QStringList{"4", "6"}));
+    QVERIFY(MembersOf("A").isEmpty() && MembersOf("B").isEmpty());
+    SelectRows(main.SpeedDialList, {0, 1});
+    main.OnCommand(IDC_ADD_RECIPIENTS);
+    QCOMPARE(Column(main.RecipientList, 0), (QStringList{"E4", "E6"}));
 }
 
 void TestEditing::modifyWithoutRow()
 {
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     main.OnCommand(IDC_MODIFY_ENTRY); // an empty list: nothing at all
     QVERIFY(m_shown.isEmpty());
     PutEntries(1, 2);
-    main.RefreshSpeedDialList();
+    main.SetLoaded();
     main.OnCommand(IDC_MODIFY_ENTRY);
     QCOMPARE(m_shown, (Shown{{127, 118}}));
     QVERIFY(!main.IsPhoneBookModified());
@@ -292,10 +277,9 @@ void TestEditing::modifyEntry_data()
                                   << 1;
     QTest::newRow("cancelled") << false << false << "Eve" << false << QStringList{"5", "E5", "50", "A\\B"}
                                << 0;
-    // The dialog hands back the joined group text, which differs from the row's: marked modified.
-    // The refilled row shows the viewed group again.
-    QTest::newRow("group view: joined group text")
-        << true << false << "" << true << QStringList{"5", "E5", "50", "A"} << 1;
+    // OK without a change: nothing to write. The refilled row shows the viewed group again.
+    QTest::newRow("group view, unchanged")
+        << true << false << "" << true << QStringList{"5", "E5", "50", "A"} << 0;
 }
 
 void TestEditing::modifyEntry()
@@ -309,7 +293,7 @@ void TestEditing::modifyEntry()
     PutEntries(4, 6);
     PutGroup(1, "A", {5});
     PutGroup(2, "B", {5});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     if (groupView) {
         main.OnCommand(IDC_VIEW_BY_GROUP);
@@ -337,7 +321,7 @@ void TestEditing::modifyEntry()
     QVERIFY(main.SpeedDialList->IsSelected(row));
     QCOMPARE(main.IsPhoneBookModified(), modified);
     QCOMPARE(main.IsItemEnabled(IDC_WRITE_PHONEBOOK), modified == 1);
-    QCOMPARE(PhoneBookStore::Text(TheStore().SpeedDials[1].Name), rowAfter[1]);
+    QCOMPARE(PhoneBookStore::Text(Store().SpeedDials()[1].Name), rowAfter[1]);
 }
 
 void TestEditing::modifyUpdatesEveryRow_data()
@@ -375,7 +359,7 @@ void TestEditing::modifyUpdatesEveryRow()
     PutEntries(4, 6);
     PutGroup(1, "A", {5});
     PutGroup(2, "B", {5, 4});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     ShowView(main, filterItem);
     QCOMPARE(main.SpeedDialList->GetItemText(row, 0), QStringLiteral("5"));
@@ -426,7 +410,7 @@ void TestEditing::addToGroupUpdatesEveryRow()
     PutEntries(4, 6);
     PutGroup(1, "A", {5});
     PutGroup(2, "B", {4});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     ShowView(main, 0); // all groups: 5 under A, 4 under B, 6 ungrouped
     SelectRows(main.SpeedDialList, {0, 2});
@@ -450,7 +434,7 @@ void TestEditing::groupsNamedLikeViewItems()
     PutEntries(4, 6);
     PutGroup(1, noGroup.constData(), {5});
     PutGroup(2, allGroups.constData(), {6});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     QCOMPARE(Column(main.SpeedDialList, 3),
              (QStringList{resources::String(IDS_NO_GROUP), noGroup, allGroups}));
@@ -504,7 +488,7 @@ void TestEditing::saveTypedEntry()
     for (int n : stored)
         PutEntry(n, "x", "1");
     PutGroup(1, "A", {1});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     main.ManualName->setText(QStringLiteral("  Ann"));
     main.ManualNumber->setText(QStringLiteral("0123"));
@@ -514,10 +498,10 @@ void TestEditing::saveTypedEntry()
     QCOMPARE(main.ManualName->text(), QStringLiteral("  Ann"));
     QCOMPARE(main.ManualNumber->text(), QStringLiteral("0123"));
     QCOMPARE(main.IsPhoneBookModified(), added ? 1 : 0);
-    QCOMPARE(int(TheStore().SpeedDials.size()), stored.size() + (added ? 1 : 0));
+    QCOMPARE(int(Store().SpeedDials().size()), stored.size() + (added ? 1 : 0));
     if (!added)
         return;
-    const SpeedDialEntry& e = TheStore().SpeedDials.back();
+    const SpeedDialEntry& e = Store().SpeedDials().back();
     QCOMPARE(e.Index, added);
     QCOMPARE(PhoneBookStore::Text(e.Name), QStringLiteral("Ann"));
     QCOMPARE(PhoneBookStore::Text(e.FaxNumber), QStringLiteral("0123"));
@@ -530,7 +514,7 @@ void TestEditing::saveTypedEntry()
 
 void TestEditing::saveTypedEntryBeforeRead()
 {
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     main.Create();
     QVERIFY(!main.IsExpanded());
     main.ManualName->setText(QStringLiteral("Ann"));
@@ -538,7 +522,7 @@ void TestEditing::saveTypedEntryBeforeRead()
     main.OnCommand(IDC_SAVE_MANUAL);
     QVERIFY(main.IsExpanded());
     QCOMPARE(m_shown, (Shown{{179, 171}}));
-    QVERIFY(TheStore().SpeedDials.empty());
+    QVERIFY(Store().SpeedDials().empty());
     QVERIFY(!main.IsPhoneBookModified());
 }
 
@@ -546,7 +530,7 @@ void TestEditing::rightClickMenu()
 {
     PutEntries(1, 3);
     PutGroup(1, "A", {2});
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     const QPoint at = main.SpeedDialList->viewport()->mapToGlobal(QPoint(5, 5));
 
@@ -575,24 +559,23 @@ void TestEditing::rightClickMenu()
     });
     main.SpeedDialList->SetSelected(1, true);
     OnNextDialog<CModifyGroupDlg>([&](CModifyGroupDlg& dlg) {
-        QCOMPARE(dlg.SpeedDialList, main.SpeedDialList);
+        QCOMPARE(dlg.Numbers, QList<int>{2});
         QCOMPARE(Checks(dlg.GroupList), QList<bool>{true});
         Press(dlg, ui::IDCANCEL);
     });
     main.OnSpeedDialContextMenu(at);
     QCOMPARE(menusSeen, 1);
     QCOMPARE(MembersOf("A"), QList<int>{2});
-    QVERIFY(main.IsPhoneBookModified()); // also after Cancel
-    QVERIFY(main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+    QVERIFY(!main.IsPhoneBookModified()); // Cancel changed nothing
+    QVERIFY(!main.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 
 void TestEditing::groupSettingsCommand()
 {
     PutEntries(1, 3);
-    CDalvenaDlg main;
+    CDalvenaDlg main(Store());
     ShowLoaded(main);
     OnNextDialog<CGroupSetDlg>([&](CGroupSetDlg& dlg) {
-        QCOMPARE(dlg.Owner, static_cast<PhonebookView*>(&main));
         OnNextDialog<CGroupNameSetDlg>([](CGroupNameSetDlg& nameSet) {
             nameSet.NameEdit->setText(QStringLiteral("Team"));
             nameSet.EntryList->SetCheck(2, true);

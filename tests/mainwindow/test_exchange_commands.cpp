@@ -11,6 +11,7 @@
 #include "resources/Ids.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/PhoneBookFixture.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -20,17 +21,14 @@
 
 using testsupport::ReadAll;
 using testsupport::Shown;
+using testsupport::Store;
 using testsupport::WhenModal;
 
 namespace {
 
 void Add(int index, const char* name, const char* number)
 {
-    SpeedDialEntry e;
-    e.Index = index;
-    std::strncpy(e.Name, name, kTextField - 1);
-    std::strncpy(e.FaxNumber, number, kTextField - 1);
-    TheStore().AppendSpeedDial(e);
+    testsupport::PutEntry(index, name, number);
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -78,19 +76,18 @@ void TestExchangeCommands::init()
     Job() = JobParams();
     Job().JobId = QStringLiteral("42");
     platform::SetThreadCodePageOverride(1252);
-    TheStore().ClearSpeedDials();
-    TheStore().ClearGroups();
+    testsupport::ClearStore();
 }
 
 void TestExchangeCommands::cleanup()
 {
     platform::SetThreadCodePageOverride(0);
-    TheStore().ClearSpeedDials();
+    testsupport::ClearStore();
 }
 
 void TestExchangeCommands::WithWindow(const std::function<void(CDalvenaDlg&)>& body)
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store());
     WhenModal([&](QWidget*) {
         dlg.RefreshSpeedDialList();
         dlg.SetLoaded();
@@ -125,24 +122,24 @@ void TestExchangeCommands::exportThenImport()
         QCOMPARE(request.DefaultName, QStringLiteral("FaxPhoneBook"));
         QCOMPARE(request.NameFilters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
         QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}}));
-        QCOMPARE(ReadAll(path), ExportBytes(TheStore(), ExchangeFormatOfPath(path)));
+        QCOMPARE(ReadAll(path), ExportBytes(Store().Data(), ExchangeFormatOfPath(path)));
         QVERIFY(!dlg.IsPhoneBookModified());
 
         // Into an emptied store: numbered from 1 in file order, the heading not imported.
-        TheStore().ClearSpeedDials();
-        dlg.RefreshSpeedDialList();
+        testsupport::ClearStore();
+        dlg.SetLoaded();
         ui::SetNextFileName(path);
         dlg.OnCommand(IDC_IMPORT);
         QVERIFY(!ui::LastFileDialogRequest().Save);
         QCOMPARE(ui::LastFileDialogRequest().NameFilters, request.NameFilters);
         QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}, {IDS_IMPORTED, IDS_IMPORT}}));
-        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{3});
+        QCOMPARE(Store().SpeedDials().size(), std::size_t{3});
         const char* names[] = {"Ann Lee", "Bob", "Cy"};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(TheStore().SpeedDials[static_cast<std::size_t>(i)].Index, i + 1);
-            QCOMPARE(TheStore().SpeedDials[static_cast<std::size_t>(i)].Name, names[i]);
+            QCOMPARE(Store().SpeedDials()[static_cast<std::size_t>(i)].Index, i + 1);
+            QCOMPARE(Store().SpeedDials()[static_cast<std::size_t>(i)].Name, names[i]);
         }
-        QCOMPARE(TheStore().SpeedDials[1].FaxNumber, "0#77*1");
+        QCOMPARE(Store().SpeedDials()[1].FaxNumber, "0#77*1");
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 3);
         QVERIFY(dlg.IsPhoneBookModified());
         QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
@@ -162,8 +159,8 @@ void TestExchangeCommands::importStopsAtTheLimit()
         ui::SetNextFileName(path);
         dlg.OnCommand(IDC_IMPORT);
         QCOMPARE(m_shown, (Shown{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}, {IDS_IMPORTED, IDS_IMPORT}}));
-        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{200});
-        QCOMPARE(TheStore().SpeedDials[199].Name, "B");
+        QCOMPARE(Store().SpeedDials().size(), std::size_t{200});
+        QCOMPARE(Store().SpeedDials()[199].Name, "B");
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 200);
         QVERIFY(!dlg.IsItemEnabled(IDC_IMPORT));
         QVERIFY(!dlg.IsItemEnabled(IDC_ADD_ENTRY));
@@ -220,8 +217,9 @@ void TestExchangeCommands::importReports()
         dlg.OnCommand(IDC_IMPORT);
         QCOMPARE(m_shown, shown);
         QCOMPARE(shownCounts, counts);
-        QCOMPARE(int(TheStore().SpeedDials.size()), storeHolds + added);
-        QVERIFY(dlg.IsPhoneBookModified());
+        QCOMPARE(int(Store().SpeedDials().size()), storeHolds + added);
+        QCOMPARE(dlg.IsPhoneBookModified(),
+                 added > 0); // an import that added nothing leaves nothing to write
     });
     // The counts stand in the text, one on each line, and no place-holder is left.
     QVERIFY(!text.contains(u'%'));
@@ -241,9 +239,9 @@ void TestExchangeCommands::otherExtension()
         ui::SetNextFileName(txt);
         dlg.OnCommand(IDC_IMPORT);
         QVERIFY(m_shown.isEmpty());
-        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
-        QVERIFY(dlg.IsPhoneBookModified());
-        QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
+        QCOMPARE(Store().SpeedDials().size(), std::size_t{1});
+        QVERIFY(!dlg.IsPhoneBookModified());
+        QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 
         ui::SetNextFileName(plain);
         dlg.OnCommand(IDC_EXPORT);
@@ -286,7 +284,7 @@ void TestExchangeCommands::cannotOpenOrCreate()
         ui::SetNextFileName(m_files->filePath(fileName));
         dlg.OnCommand(command);
         QCOMPARE(m_shown, (Shown{{133, caption}}));
-        QCOMPARE(TheStore().SpeedDials.size(), std::size_t{1});
+        QCOMPARE(Store().SpeedDials().size(), std::size_t{1});
         QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
     });

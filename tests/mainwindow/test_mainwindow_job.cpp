@@ -15,6 +15,7 @@
 #include "startup/DalvenaApp.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDriver.h"
+#include "support/PhoneBookFixture.h"
 
 #include <QDir>
 #include <QLabel>
@@ -93,7 +94,7 @@ void TestMainWindowJob::cleanup()
 
 void TestMainWindowJob::startState()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         for (int id :
              {IDC_ADD_ENTRY, IDC_DELETE_ENTRY, IDC_MODIFY_ENTRY, IDC_GROUP_SETTINGS, IDC_WRITE_PHONEBOOK,
@@ -147,7 +148,7 @@ void TestMainWindowJob::sendTypedNumberThroughTheApp()
 void TestMainWindowJob::sendRecipientsInListOrder()
 {
     Job().JobId = QStringLiteral("5");
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         bool dup = true, full = true;
         QVERIFY(dlg.AddRecipient(QStringLiteral("A"), QStringLiteral("0123"), dup, full));
@@ -164,7 +165,7 @@ void TestMainWindowJob::sendRecipientsInListOrder()
 
 void TestMainWindowJob::sendEmptyWritesHeaderOnly()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) { dlg.OnCommand(IDC_SEND); });
     QCOMPARE(dlg.DoModal(), ui::IDOK);
     QCOMPARE(ReadAll(JobFile(QStringLiteral("42INFO"))),
@@ -196,7 +197,7 @@ void TestMainWindowJob::escapeCancelsAndRemovesCover()
 
 void TestMainWindowJob::exitAsksFirst()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         Answer(2);
         dlg.OnCommand(IDC_EXIT);
@@ -210,7 +211,7 @@ void TestMainWindowJob::exitAsksFirst()
 
 void TestMainWindowJob::enterDoesNothing()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         dlg.ManualNumber->setText(QStringLiteral("1"));
         QTest::keyClick(dlg.ManualNumber, Qt::Key_Return);
@@ -224,7 +225,7 @@ void TestMainWindowJob::enterDoesNothing()
 
 void TestMainWindowJob::recipientRules()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         // The typed name and number, trimmed; an identical second add warns once.
         dlg.ManualNumber->setText(QStringLiteral("123"));
@@ -272,7 +273,7 @@ void TestMainWindowJob::unwritableFolder()
     QFile blocker(m_home.path() + QStringLiteral("/ORVANE/Fax"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         dlg.ManualNumber->setText(QStringLiteral("1"));
         dlg.OnCommand(IDC_SEND);
@@ -294,7 +295,7 @@ void TestMainWindowJob::noDataFolder()
     QVERIFY(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
     qputenv("XDG_DATA_HOME", notAFolder.fileName().toLocal8Bit() + "/sub");
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     QString boxText;
     WhenModal([&](QWidget* box) {
         auto* mb = qobject_cast<QMessageBox*>(box);
@@ -312,7 +313,7 @@ void TestMainWindowJob::noDataFolder()
 
 void TestMainWindowJob::expandRestoresTemplateSize()
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         QVERIFY(!dlg.Item(IDC_ADD_RECIPIENTS)->isVisible());
         dlg.OnCommand(IDC_EXPAND);
@@ -331,7 +332,7 @@ void TestMainWindowJob::expandRestoresTemplateSize()
 void TestMainWindowJob::sendWithCoverPage()
 {
     Job().JobId = QStringLiteral("12");
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         QVERIFY(!dlg.IsItemEnabled(IDC_COVER_SETTINGS));
         dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
@@ -355,7 +356,7 @@ void TestMainWindowJob::coverPageThatCannotBeWritten()
     // A folder stands where the cover file should go: no job information file may name it.
     Job().JobId = QStringLiteral("13");
     QDir().mkpath(JobFile(QStringLiteral("13Cover")));
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
         dlg.ManualNumber->setText(QStringLiteral("789"));
@@ -373,7 +374,7 @@ void TestMainWindowJob::coverPageThatCannotBeWritten()
 void TestMainWindowJob::coverSettingsSurviveARestart()
 {
     {
-        CDalvenaDlg dlg;
+        CDalvenaDlg dlg(testsupport::Store());
         WhenModal([&](QWidget*) {
             TheCoverSettings().Remember = 1;
             TheCoverSettings().Style = 15;
@@ -385,7 +386,7 @@ void TestMainWindowJob::coverSettingsSurviveARestart()
     QCOMPARE(QFileInfo(JobFile(QStringLiteral("phonebook.dat"))).size(), 2309);
     TheCoverSettings() = CoverSettings{};
     {
-        CDalvenaDlg dlg;
+        CDalvenaDlg dlg(testsupport::Store());
         WhenModal([&](QWidget*) {
             QCOMPARE(TheCoverSettings().Style, 15);
             QCOMPARE(FieldText(TheCoverSettings().To), QStringLiteral("Ms Smith"));
@@ -405,7 +406,7 @@ void TestMainWindowJob::helpOpensTheFileAndContexts()
         opened << url;
         return true;
     });
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         dlg.OnCommand(IDC_OPEN_HELP);
         dlg.ManualNumber->setFocus();

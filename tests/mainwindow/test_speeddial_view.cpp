@@ -9,31 +9,27 @@
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
 #include "support/ModalDriver.h"
+#include "support/PhoneBookFixture.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 
+using testsupport::Store;
 using testsupport::WhenModal;
 
 namespace {
+using Result = PhoneBookStore::Result;
+
 void Entry(int index, const char* name, const char* number)
 {
-    TheStore().AddSpeedDial(index, QString::fromUtf8(name), QString::fromUtf8(number),
-                            resources::String(IDS_NO_GROUP));
+    QCOMPARE(Store().AddEntry(index, QString::fromUtf8(name), QString::fromUtf8(number)), Result::Done);
 }
 
 void Group(const char* name, std::initializer_list<int> members)
 {
-    QVERIFY(TheStore().CreateGroup(QString::fromUtf8(name)));
-    GroupEntry& g = TheStore().Groups.back();
-    int i = 0;
-    for (int m : members) {
-        g.Members[i++] = static_cast<std::uint8_t>(m);
-        if (m)
-            ++g.MemberCount;
-    }
+    testsupport::PutGroup(Store().FindFreeGroupId(), name, members);
 }
 
 QStringList Column(ui::ListView* list, int column)
@@ -72,14 +68,12 @@ void TestSpeedDialView::initTestCase()
 
 void TestSpeedDialView::init()
 {
-    TheStore().SetGroupFilterSink(nullptr);
-    TheStore().ClearSpeedDials();
-    TheStore().ClearGroups();
+    testsupport::ClearStore();
 }
 
 void TestSpeedDialView::WithWindow(const std::function<void(CDalvenaDlg&)>& body, bool loaded)
 {
-    CDalvenaDlg dlg;
+    CDalvenaDlg dlg(Store());
     WhenModal([&](QWidget*) {
         if (loaded) { // what a device read leaves behind
             dlg.RefillGroupFilter();
@@ -126,7 +120,10 @@ void TestSpeedDialView::viewsAndGroupText()
         QCOMPARE(dlg.SpeedDialList->GetItemCount(), 4);
         QVERIFY(!dlg.IsItemEnabled(IDC_DELETE_ENTRY));
         // A member slot whose number has no entry is skipped.
-        TheStore().Groups[1].Members[1] = 42;
+        PhoneBookData data = Store().Data();
+        data.Groups[1].Members[1] = 42;
+        testsupport::Put(data);
+        dlg.OnCommand(IDC_VIEW_BY_GROUP);
         dlg.FillGroup(3);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"5"}));
     });
@@ -178,7 +175,7 @@ void TestSpeedDialView::sortByHeader()
         dlg.RefreshSpeedDialList();
         emit dlg.RecipientList->HeaderItemClicked(0, Qt::LeftButton);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"10", "2", "3"}));
-        QCOMPARE(TheStore().SpeedDials.front().Index, 10); // the store keeps its order
+        QCOMPARE(Store().SpeedDials().front().Index, 10); // the store keeps its order
     });
 }
 
@@ -201,25 +198,27 @@ void TestSpeedDialView::filterBoxKeepsSelection()
     WithWindow([](CDalvenaDlg& dlg) {
         QCOMPARE(dlg.GroupFilter->currentText(), QStringLiteral("All groups"));
         dlg.GroupFilter->setCurrentIndex(3);
-        TheStore().RenameGroup(QStringLiteral("Support"), QStringLiteral("Support Desk"));
-        dlg.RefillGroupFilter(); // "Support" is found again as the prefix of the new name
+        // The box follows the store: a renamed group stays chosen by its number.
+        QCOMPARE(Store().RenameGroup(QStringLiteral("Support"), QStringLiteral("Support Desk")),
+                 Result::Done);
         QCOMPARE(dlg.GroupFilter->currentText(), QStringLiteral("Support Desk"));
-        // Creating and deleting a group go through the box.
-        QVERIFY(TheStore().CreateGroup(QStringLiteral("Field")));
+        QCOMPARE(Store().CreateGroup(QStringLiteral("Field")), Result::Done);
         QCOMPARE(dlg.GroupFilter->itemText(dlg.GroupFilter->count() - 1), QStringLiteral("Field"));
-        QVERIFY(TheStore().DeleteGroup(QStringLiteral("sales")) == false); // names are case-sensitive
-        QVERIFY(TheStore().DeleteGroup(QStringLiteral("Sales")));
+        QCOMPARE(dlg.GroupFilter->currentText(), QStringLiteral("Support Desk"));
+        QCOMPARE(Store().DeleteGroup(QStringLiteral("sales")),
+                 Result::NoSuchGroup); // names are case-sensitive
+        QCOMPARE(Store().DeleteGroup(QStringLiteral("Sales")), Result::Done);
         QCOMPARE(dlg.GroupFilter->count(), 4);
         QCOMPARE(dlg.GroupFilter->itemText(2), QStringLiteral("Support Desk"));
+        QCOMPARE(dlg.GroupFilter->currentText(), QStringLiteral("Support Desk"));
         // A name that is the prefix of a group listed before it: the exact item goes.
-        QVERIFY(TheStore().CreateGroup(QStringLiteral("Sup")));
-        QVERIFY(TheStore().DeleteGroup(QStringLiteral("Sup")));
+        QCOMPARE(Store().CreateGroup(QStringLiteral("Sup")), Result::Done);
+        QCOMPARE(Store().DeleteGroup(QStringLiteral("Sup")), Result::Done);
         QCOMPARE(dlg.GroupFilter->itemText(2), QStringLiteral("Support Desk"));
         QCOMPARE(dlg.GroupFilter->count(), 4);
-        QVERIFY(TheStore().CreateGroup(QStringLiteral("Sup")));
-        dlg.GroupFilter->setCurrentIndex(4);
-        dlg.RefillGroupFilter();
-        QCOMPARE(dlg.GroupFilter->currentText(), QStringLiteral("Sup"));
+        // The chosen group deleted: no neighbour is chosen in its place.
+        QCOMPARE(Store().DeleteGroup(QStringLiteral("Support Desk")), Result::Done);
+        QCOMPARE(dlg.GroupFilter->currentIndex(), -1);
     });
 }
 

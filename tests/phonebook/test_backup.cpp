@@ -21,15 +21,15 @@ void Put(char (&field)[kTextField], const QByteArray& bytes)
 
 /// A full device phonebook: 200 entries, 10 groups of 99, with fields a code page cannot give back
 /// as text (bytes after the terminator, an undefined byte, a character cut in half).
-PhoneBookStore FullStore()
+PhoneBookData FullStore()
 {
-    PhoneBookStore store;
+    PhoneBookData store;
     for (int i = 1; i <= kMaxSpeedDials; ++i) {
         SpeedDialEntry e;
         e.Index = i;
         Put(e.Name, "Entry " + QByteArray::number(i));
         Put(e.FaxNumber, "0049 30 " + QByteArray::number(1000 + i));
-        store.AppendSpeedDial(e);
+        AppendSpeedDial(store, e);
     }
     Put(store.SpeedDials[0].Name, QByteArray("Tail\0garbage", 12));
     Put(store.SpeedDials[1].Name, QByteArray("M\xfcller \xe9t\xe9"));
@@ -45,7 +45,7 @@ PhoneBookStore FullStore()
         for (int m = 0; m < kMaxMembers; ++m)
             group.Members[m] = static_cast<std::uint8_t>((g * 7 + m) % kMaxSpeedDials + 1);
         group.MemberCount = kMaxMembers;
-        store.AppendGroup(group);
+        AppendGroup(store, group);
     }
     // A free slot between members travels as nothing.
     GroupEntry& sparse = store.Groups[9];
@@ -53,7 +53,7 @@ PhoneBookStore FullStore()
     return store;
 }
 
-QByteArray DeviceBytes(const PhoneBookStore& store)
+QByteArray DeviceBytes(const PhoneBookData& store)
 {
     return SpeedDialPayload(store) + GroupPayload(store);
 }
@@ -89,11 +89,11 @@ void TestBackup::restoresTheDeviceBytes()
 {
     QFETCH(int, backupCodePage);
     QFETCH(int, machineCodePage);
-    const PhoneBookStore original = FullStore();
+    const PhoneBookData original = FullStore();
     const QByteArray text = backup::Write(original, backupCodePage);
 
     platform::SetThreadCodePageOverride(machineCodePage);
-    PhoneBookStore restored;
+    PhoneBookData restored;
     QString error;
     const bool ok = backup::Read(text, restored, &error);
     platform::SetThreadCodePageOverride(0);
@@ -107,12 +107,12 @@ void TestBackup::restoresTheDeviceBytes()
 
 void TestBackup::readableText()
 {
-    PhoneBookStore store;
+    PhoneBookData store;
     SpeedDialEntry e;
     e.Index = 7;
     Put(e.Name, "Dvo\xf8\xe1k");
     Put(e.FaxNumber, "+420 2 1234");
-    store.AppendSpeedDial(e);
+    AppendSpeedDial(store, e);
     const QJsonObject root = Parsed(backup::Write(store, 1250));
     QCOMPARE(root.value("version").toInt(), backup::kVersion);
     QCOMPARE(root.value("codePage").toInt(), 1250);
@@ -127,11 +127,11 @@ void TestBackup::readableText()
 
 void TestBackup::editedTextWins()
 {
-    PhoneBookStore store;
+    PhoneBookData store;
     SpeedDialEntry e;
     e.Index = 1;
     Put(e.Name, QByteArray("Old\0x", 5));
-    store.AppendSpeedDial(e);
+    AppendSpeedDial(store, e);
     QJsonObject root = Parsed(backup::Write(store, 1252));
     QJsonArray list = root.value("speedDials").toArray();
     QJsonObject entry = list.at(0).toObject();
@@ -140,7 +140,7 @@ void TestBackup::editedTextWins()
     list.replace(0, entry);
     root.insert("speedDials", list);
 
-    PhoneBookStore restored;
+    PhoneBookData restored;
     QVERIFY(backup::Read(QJsonDocument(root).toJson(), restored, nullptr));
     QCOMPARE(QByteArray(restored.SpeedDials[0].Name, kTextField),
              QByteArray("New").leftJustified(kTextField, '\0'));
@@ -191,7 +191,7 @@ void TestBackup::refusesDamagedFiles()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
-    PhoneBookStore store = FullStore();
+    PhoneBookData store = FullStore();
     const QByteArray before = DeviceBytes(store);
     QString error;
     QVERIFY(!backup::Read(file, store, &error));

@@ -37,7 +37,9 @@ void Add(PhoneBookStore& store, int index, const char* name, const char* number)
     e.Index = index;
     std::strncpy(e.Name, name, kTextField - 1);
     std::strncpy(e.FaxNumber, number, kTextField - 1);
-    store.AppendSpeedDial(e);
+    PhoneBookData data = store.Data();
+    data.SpeedDials.push_back(e);
+    QCOMPARE(store.ReplaceAll(data), PhoneBookStore::Result::Done);
 }
 
 // The three entries of the golden files, under numbers that an import does not keep.
@@ -52,7 +54,7 @@ void FillThree(PhoneBookStore& store)
 Entries Contents(const PhoneBookStore& store)
 {
     Entries out;
-    for (const SpeedDialEntry& e : store.SpeedDials)
+    for (const SpeedDialEntry& e : store.SpeedDials())
         out << std::make_tuple(int(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber));
     return out;
 }
@@ -149,7 +151,7 @@ void TestExchange::exportGolden()
     QVERIFY(!golden.isEmpty());
     PhoneBookStore store;
     FillThree(store);
-    const QByteArray bytes = ExportBytes(store, format);
+    const QByteArray bytes = ExportBytes(store.Data(), format);
     QCOMPARE(bytes, golden);
     if (format == ExchangeFormat::VCard) {
         // Three five-line records, each followed by an empty line.
@@ -168,11 +170,11 @@ void TestExchange::exportOtherFormatIsEmpty()
 {
     PhoneBookStore store;
     FillThree(store);
-    QVERIFY(ExportBytes(store, ExchangeFormat::None).isEmpty());
+    QVERIFY(ExportBytes(store.Data(), ExchangeFormat::None).isEmpty());
     // An empty store still gets the CSV heading, and no vCard record.
     PhoneBookStore empty;
-    QCOMPARE(ExportCsv(empty), QByteArray("Name,Fax number\r\n"));
-    QVERIFY(ExportVCard(empty).isEmpty());
+    QCOMPARE(ExportCsv(empty.Data()), QByteArray("Name,Fax number\r\n"));
+    QVERIFY(ExportVCard(empty.Data()).isEmpty());
 }
 
 void TestExchange::roundTrip_data()
@@ -187,20 +189,20 @@ void TestExchange::roundTrip()
     QFETCH(ExchangeFormat, format);
     PhoneBookStore source;
     FillThree(source);
-    const QByteArray bytes = ExportBytes(source, format);
+    const QByteArray bytes = ExportBytes(source.Data(), format);
     PhoneBookStore target;
     const ImportResult result = ImportBytes(target, bytes, format);
     QCOMPARE(result.Added, 3);
     QCOMPARE(result.Skipped, 0);
     QVERIFY(!result.StoreFull);
     QCOMPARE(Contents(target), kThreeImported);
-    QCOMPARE(ExportBytes(target, format), bytes); // byte for byte
+    QCOMPARE(ExportBytes(target.Data(), format), bytes); // byte for byte
     QVERIFY(m_shown.isEmpty());
     // The same file again adds the same entries again, under new numbers.
     QCOMPARE(ImportBytes(target, bytes, format).Added, 3);
     QCOMPARE(std::get<0>(Contents(target).last()), 6);
     QCOMPARE(ImportBytes(target, bytes, ExchangeFormat::None).Added, 0);
-    QCOMPARE(target.SpeedDials.size(), std::size_t{6});
+    QCOMPARE(target.SpeedDials().size(), std::size_t{6});
 }
 
 void TestExchange::vcardCards()
@@ -451,7 +453,7 @@ void TestExchange::textEncodings()
     platform::SetThreadCodePageOverride(codePage);
     PhoneBookStore store;
     QCOMPARE(ImportBytes(store, bytes, format).Added, 1);
-    QCOMPARE(PhoneBookStore::Text(store.SpeedDials.front().Name), name);
+    QCOMPARE(PhoneBookStore::Text(store.SpeedDials().front().Name), name);
 }
 
 void TestExchange::contactsHeading_data()
@@ -463,7 +465,7 @@ void TestExchange::contactsHeading_data()
     QTest::addColumn<Entries>("expected");
     QTest::addColumn<int>("skipped");
     const QByteArray tb = "First Name,Last Name,Display Name,Fax Number\r\n";
-    QTest::newRow("our own heading") << ExportCsv(PhoneBookStore()) + "Ann,1\r\n"
+    QTest::newRow("our own heading") << ExportCsv(PhoneBookData()) + "Ann,1\r\n"
                                      << false << Entries{{1, "Ann", "1"}} << 0;
     QTest::newRow("two columns") << QByteArray("Display Name,Fax Number\r\nAnn,1\r\n") << false
                                  << Entries{{1, "Ann", "1"}} << 1;
@@ -512,7 +514,8 @@ void TestExchange::importNeverPasses200()
     for (int i = 1; i <= 5; ++i)
         five += QStringLiteral("N%1,%1\r\n").arg(i);
 
-    // 198 entries with a gap at 17: two are added (17 and 200), then message 123 ends the parse.
+    // 198 entries with a gap at 17: two are added (17 and 200), then the full store ends the parse
+    // (the caller shows message 123).
     PhoneBookStore store;
     for (int i = 1; i <= 199; ++i)
         if (i != 17)
@@ -520,27 +523,25 @@ void TestExchange::importNeverPasses200()
     ImportResult result = ImportCsv(store, five);
     QCOMPARE(result.Added, 2);
     QVERIFY(result.StoreFull);
-    QCOMPARE(store.SpeedDials.size(), std::size_t{200});
+    QCOMPARE(store.SpeedDials().size(), std::size_t{200});
     QCOMPARE(std::get<0>(Contents(store).at(198)), 17);
     QCOMPARE(std::get<0>(Contents(store).at(199)), 200);
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}}));
 
     // 200 entries whose numbers leave some free (a device may send anything): still full.
-    m_shown.clear();
     PhoneBookStore odd;
     for (int i = 0; i < 200; ++i)
-        Add(odd, 0, "x", "1");
-    QVERIFY(odd.FindFreeSpeedDialIndex() > 0);
+        Add(odd, 1000 + i, "x", "1");
+    QVERIFY(odd.FindFreeNumber() > 0);
     result = ImportCsv(odd, five);
     QCOMPARE(result.Added, 0);
     QVERIFY(result.StoreFull);
-    QCOMPARE(odd.SpeedDials.size(), std::size_t{200});
-    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}}));
+    QCOMPARE(odd.SpeedDials().size(), std::size_t{200});
 
-    // Entries that filter to nothing never ask for a number, so a full store shows nothing.
-    m_shown.clear();
-    QCOMPARE(ImportCsv(odd, QStringLiteral("\u4e2d,\u6587\r\n")).Added, 0);
-    QVERIFY(m_shown.isEmpty());
+    // Entries that filter to nothing never ask for a number, so a full store is not reported.
+    result = ImportCsv(odd, QStringLiteral("\u4e2d,\u6587\r\n"));
+    QCOMPARE(result.Added, 0);
+    QVERIFY(!result.StoreFull);
+    QVERIFY(m_shown.isEmpty()); // the import itself shows nothing
 }
 
 void TestExchange::hostileTextKeepsLimits_data()
@@ -577,10 +578,10 @@ void TestExchange::hostileTextKeepsLimits()
         PhoneBookStore store;
         platform::SetThreadCodePageOverride(cp);
         const ImportResult result = ImportBytes(store, bytes, format);
-        QVERIFY(store.SpeedDials.size() <= std::size_t{200});
-        QCOMPARE(int(store.SpeedDials.size()), result.Added);
-        for (std::size_t i = 0; i < store.SpeedDials.size(); ++i) {
-            const SpeedDialEntry& e = store.SpeedDials[i];
+        QVERIFY(store.SpeedDials().size() <= std::size_t{200});
+        QCOMPARE(int(store.SpeedDials().size()), result.Added);
+        for (std::size_t i = 0; i < store.SpeedDials().size(); ++i) {
+            const SpeedDialEntry& e = store.SpeedDials()[i];
             QCOMPARE(e.Index, int(i) + 1);
             QVERIFY(e.Name[0] != '\0' && e.FaxNumber[0] != '\0');
             QCOMPARE(e.Name[kTextField - 1], '\0');

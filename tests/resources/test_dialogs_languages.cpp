@@ -12,6 +12,7 @@
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
+#include "support/PhoneBookFixture.h"
 
 #include <QDir>
 #include <QHash>
@@ -43,16 +44,14 @@ QString Missing(const ui::TemplateDialog& dlg, const QList<int>& ids)
 
 void Populate()
 {
-    PhoneBookStore& s = TheStore();
-    s.ClearSpeedDials();
-    s.ClearGroups();
-    s.AddSpeedDial(1, QStringLiteral("Anna Berger"), QStringLiteral("+43 1 512 3456"), QString());
-    s.AddSpeedDial(2, QStringLiteral("Bruno Costa"), QStringLiteral("+351 21 555 0199"), QString());
-    s.AddSpeedDial(7, QStringLiteral("Chen Li"), QStringLiteral("+86 10 6552 8899"), QString());
+    PhoneBookStore& s = testsupport::Store();
+    testsupport::ClearStore();
+    s.AddEntry(1, QStringLiteral("Anna Berger"), QStringLiteral("+43 1 512 3456"));
+    s.AddEntry(2, QStringLiteral("Bruno Costa"), QStringLiteral("+351 21 555 0199"));
+    s.AddEntry(7, QStringLiteral("Chen Li"), QStringLiteral("+86 10 6552 8899"));
     s.CreateGroup(QStringLiteral("Sales"));
-    bool warn = false;
-    s.SetGroupMembership(QStringLiteral("Sales"), 1, true, warn);
-    s.SetGroupMembership(QStringLiteral("Sales"), 7, true, warn);
+    s.SetGroupMembership(QStringLiteral("Sales"), 1, true);
+    s.SetGroupMembership(QStringLiteral("Sales"), 7, true);
 }
 
 } // namespace
@@ -112,7 +111,7 @@ void TestDialogsLanguages::everyDialog()
     LanguageName() = names.value(lang);
     QVERIFY(!LanguageName().isEmpty());
 
-    CDalvenaDlg main;
+    CDalvenaDlg main(testsupport::Store());
     QVERIFY(main.Create());
     QCOMPARE(Missing(main, kMainControls), QString());
     main.RefillGroupFilter();
@@ -136,21 +135,18 @@ void TestDialogsLanguages::everyDialog()
         QVERIFY(cover.grab().save(docs + QStringLiteral("/cover-dialog-%1.png").arg(lang)));
     }
 
-    CAddItemDlg entry(&main);
-    entry.Owner = &main;
+    CAddItemDlg entry(testsupport::Store(), &main);
     QVERIFY(entry.Create());
     QCOMPARE(Missing(entry, kEntryControls), QString());
-    CGroupSetDlg groups(&main);
-    groups.Owner = &main;
+    CGroupSetDlg groups(testsupport::Store(), &main);
     QVERIFY(groups.Create());
     QCOMPARE(Missing(groups, kGroupSetControls), QString());
-    CGroupNameSetDlg name(&main);
-    name.Owner = &main;
+    CGroupNameSetDlg name(testsupport::Store(), &main);
     QVERIFY(name.Create());
     QCOMPARE(Missing(name, kGroupNameControls), QString());
     main.SpeedDialList->SetSelected(0, true);
-    CModifyGroupDlg modify(&main);
-    modify.SpeedDialList = main.SpeedDialList;
+    CModifyGroupDlg modify(testsupport::Store(), &main);
+    modify.Numbers = main.SelectedNumbers();
     QVERIFY(modify.Create());
     QCOMPARE(Missing(modify, kModifyGroupControls), QString());
     CMsgTipDlg tip(&main);

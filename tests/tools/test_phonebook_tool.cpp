@@ -154,7 +154,11 @@ bool TestPhonebookTool::Start(emutest::Emulator& emu, const QString& address, co
 {
     args << QStringLiteral("--memory-only") << QStringLiteral("--phonebook")
          << Write(QStringLiteral("book-%1.txt").arg(++m_files), book);
-    return emu.Start(address, args, port);
+    // The tool reads where the device listens from its environment, as a user's script would set it.
+    if (!emu.Start(address, args, port))
+        return false;
+    qputenv("DALVENA_DEVICE_PORT", emu.Port);
+    return true;
 }
 
 void TestPhonebookTool::backupThenRestoreSendsTheSameBytes()
@@ -267,6 +271,10 @@ void TestPhonebookTool::exitCodes_data()
     const QString good = Write(QStringLiteral("good.json"),
                                R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
                                R"("speedDials":[{"number":1,"name":"A","fax":"1"}],"groups":[]})");
+    const QString twice = Write(QStringLiteral("twice.json"),
+                                R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
+                                R"("speedDials":[{"number":1,"name":"A","fax":"1"},)"
+                                R"({"number":1,"name":"B","fax":"2"}],"groups":[]})");
     const QString nothing =
         Write(QStringLiteral("nothing.vcf"), "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:No Fax\r\nEND:VCARD\r\n");
     QTest::newRow("listed") << none << QStringList{"DEVICE", "list"} << 0 << "";
@@ -282,6 +290,14 @@ void TestPhonebookTool::exitCodes_data()
     QTest::newRow("write refused by device")
         << QStringList{"--status-write", "1"} << QStringList{"DEVICE", "restore", good, "--yes"} << 1
         << "could not store the phonebook";
+    QTest::newRow("group list refused after the speed dials")
+        << QStringList{"--refuse-group", "5"} << QStringList{"DEVICE", "restore", good, "--yes"} << 1
+        << "could not store the phonebook";
+    QTest::newRow("write unconfirmed")
+        << QStringList{"--no-reply"} << QStringList{"DEVICE", "--timeout", "0.5", "restore", good, "--yes"}
+        << 1 << "did not confirm";
+    QTest::newRow("backup repeats a number")
+        << none << QStringList{"DEVICE", "restore", twice, "--yes"} << 3 << "speed dial 1 stands twice";
     QTest::newRow("no command") << none << QStringList{"DEVICE"} << 2 << "a device and a command";
     QTest::newRow("unknown command") << none << QStringList{"DEVICE", "erase"} << 2 << "unknown command";
     QTest::newRow("bad port") << none << QStringList{"DEVICE", "--port", "x", "list"} << 2 << "--port";

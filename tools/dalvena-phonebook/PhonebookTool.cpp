@@ -4,11 +4,11 @@
 #include "resources/Ids.h"
 
 #include "Terminal.h"
-#include "app/JobParams.h"
 #include "app/Language.h"
-#include "app/Messages.h"
 #include "app/ResourceBundle.h"
+#include "device/DeviceAddress.h"
 #include "device/PhonebookSync.h"
+#include "device/UsbTransport.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookBackup.h"
 #include "phonebook/PhoneBookStore.h"
@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cwchar>
+#include <optional>
 
 namespace {
 
@@ -33,7 +34,8 @@ struct Options
     QString device;
     QString command;
     QString argument;
-    QString port;
+    QByteArray port;   ///< --port, else $DALVENA_DEVICE_PORT, else 9100
+    QString usbDevice; ///< $DALVENA_USB_DEVICE: a device file standing for a queue's USB printer
     std::chrono::milliseconds timeout{20000};
     QString format;
     bool yes = false;
@@ -57,36 +59,56 @@ int Fail(const Failure& failure)
 
 // ---- Devices -------------------------------------------------------------------------------
 
-/// Points the job record at a device: "usb:QUEUE" or a host name or address.
-bool UseDevice(const QString& device)
+/// The address of a device named on the command line: "usb:QUEUE" or a host name or address.
+std::optional<DeviceAddress> AddressOf(const Options& options, const QString& device)
 {
-    Job() = JobParams();
+    DeviceAddress address;
     if (device.startsWith(QLatin1String("usb:"))) {
-        Job().PrinterName = device.mid(4);
-        Job().PortName = QStringLiteral("USB");
-        Job().Transport = TransportKind::Usb;
-        return !Job().PrinterName.isEmpty();
+        address.Transport = TransportKind::Usb;
+        address.Queue = device.mid(4);
+        return address.Queue.isEmpty() ? std::nullopt : std::optional(address);
     }
-    Job().PortName = device;
-    Job().Transport = TransportKind::Network;
-    return !device.isEmpty();
+    address.Transport = TransportKind::Network;
+    address.Host = device;
+    if (!options.port.isEmpty())
+        address.Port = options.port;
+    return device.isEmpty() ? std::nullopt : std::optional(address);
+}
+
+/// The exit code for how a device job ended.
+int ExitCodeFor(JobOutcome outcome)
+{
+    switch (outcome) {
+    case JobOutcome::Success:
+        return kExitDone;
+    case JobOutcome::Failed:
+    case JobOutcome::TimedOut:
+    case JobOutcome::Unconfirmed:
+    case JobOutcome::Unreachable:
+        return kExitDeviceFailed;
+    }
+    return kExitDeviceFailed;
 }
 
 /// Runs one read or write against a device; the store is read into or written from.
 bool RunJob(const Options& options, const QString& device, PhoneBookStore& store, JobKind kind,
             Failure& failure)
 {
-    if (!UseDevice(device)) {
+    const std::optional<DeviceAddress> address = AddressOf(options, device);
+    if (!address) {
         failure = {kExitUsage, QStringLiteral("\"%1\" names no device").arg(device)};
         return false;
     }
-    PhonebookSync sync(store, TheAssembler());
+    std::unique_ptr<platform::UsbSystem> usb;
+    if (!options.usbDevice.isEmpty())
+        usb = std::make_unique<FixedUsbSystem>(address->Queue, options.usbDevice);
+    PhonebookSync sync(store, TheAssembler(), *address, usb.get());
     sync.SetJobTimeout(options.timeout);
     terminal::Progress progress(!options.quiet && terminal::ErrorIsTerminal());
-    SyncOutcome outcome = SyncOutcome::Failure;
+    JobOutcome outcome = JobOutcome::Failed;
     int stringId = 0;
     QEventLoop loop;
-    QObject::connect(&sync, &PhonebookSync::JobEnded, &loop, [&](JobKind, SyncOutcome how, int id) {
+    QObject::connect(&sync, &PhonebookSync::JobEnded, &loop, [&](JobKind, JobOutcome how, int id) {
         outcome = how;
         stringId = id;
         loop.quit();
@@ -97,9 +119,9 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
     loop.exec();
     progress.Stop();
     sync.Shutdown();
-    if (outcome == SyncOutcome::Success)
+    if (outcome == JobOutcome::Success)
         return true;
-    failure = {kExitDeviceFailed, device + QStringLiteral(": ") + resources::String(stringId)};
+    failure = {ExitCodeFor(outcome), device + QStringLiteral(": ") + resources::String(stringId)};
     return false;
 }
 
@@ -164,7 +186,7 @@ QString Table(const QList<QStringList>& rows)
 QStringList GroupsOf(const PhoneBookStore& store, int index)
 {
     QStringList names;
-    for (const GroupEntry& g : store.Groups)
+    for (const GroupEntry& g : store.Groups())
         if (std::find(std::begin(g.Members), std::end(g.Members), index) != std::end(g.Members))
             names << PhoneBookStore::Text(g.Name);
     return names;
@@ -184,7 +206,7 @@ QString ListText(const PhoneBookStore& store)
     QList<QStringList> entries{{resources::String(IDS_COLUMN_NUMBER), resources::String(IDS_COLUMN_NAME),
                                 resources::String(IDS_COLUMN_FAX_NUMBER),
                                 resources::String(IDS_COLUMN_GROUP)}};
-    for (const SpeedDialEntry& e : store.SpeedDials) {
+    for (const SpeedDialEntry& e : store.SpeedDials()) {
         const QStringList groups = GroupsOf(store, e.Index);
         entries << QStringList{
             QString::number(e.Index), PhoneBookStore::Text(e.Name), PhoneBookStore::Text(e.FaxNumber),
@@ -192,7 +214,7 @@ QString ListText(const PhoneBookStore& store)
     }
     QList<QStringList> groups{{resources::String(IDS_COLUMN_NUMBER), resources::String(IDS_COLUMN_GROUP_NAME),
                                resources::String(IDS_COLUMN_MEMBERS)}};
-    for (const GroupEntry& g : store.Groups) {
+    for (const GroupEntry& g : store.Groups()) {
         QStringList members;
         for (const int m : MembersOf(g))
             members << QString::number(m);
@@ -205,14 +227,14 @@ QString ListText(const PhoneBookStore& store)
 QString ListJson(const PhoneBookStore& store)
 {
     QJsonArray entries;
-    for (const SpeedDialEntry& e : store.SpeedDials)
+    for (const SpeedDialEntry& e : store.SpeedDials())
         entries.append(
             QJsonObject{{QStringLiteral("number"), static_cast<int>(e.Index)},
                         {QStringLiteral("name"), PhoneBookStore::Text(e.Name)},
                         {QStringLiteral("fax"), PhoneBookStore::Text(e.FaxNumber)},
                         {QStringLiteral("groups"), QJsonArray::fromStringList(GroupsOf(store, e.Index))}});
     QJsonArray groups;
-    for (const GroupEntry& g : store.Groups) {
+    for (const GroupEntry& g : store.Groups()) {
         QJsonArray members;
         for (const int m : MembersOf(g))
             members.append(m);
@@ -231,8 +253,8 @@ bool ConfirmWrite(const Options& options, const QString& device, const PhoneBook
 {
     const QString what = QStringLiteral("replace the phonebook of %1 with %2 entries and %3 groups")
                              .arg(device)
-                             .arg(store.SpeedDials.size())
-                             .arg(store.Groups.size());
+                             .arg(store.SpeedDials().size())
+                             .arg(store.Groups().size());
     if (options.yes)
         return true;
     if (!terminal::InputIsTerminal()) {
@@ -268,8 +290,17 @@ int Run(const Options& o)
         if (!file.open(QIODevice::ReadOnly))
             return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, file.errorString())});
         QString error;
-        if (!backup::Read(file.readAll(), store, &error))
+        PhoneBookData data;
+        if (!backup::Read(file.readAll(), data, &error))
             return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
+        // A number must name one entry: a backup that repeats one is damaged.
+        if (const int repeated = RepeatedNumber(data); repeated >= 0)
+            return Fail(
+                {kExitFile,
+                 QStringLiteral("%1: speed dial %2 stands twice; nothing was sent").arg(arg).arg(repeated)});
+        if (store.ReplaceAll(std::move(data)) != PhoneBookStore::Result::Done)
+            return Fail(
+                {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(arg)});
         return WriteTo(o, o.device, store);
     }
     const bool exchange = o.command == QLatin1String("export") || o.command == QLatin1String("import");
@@ -291,10 +322,11 @@ int Run(const Options& o)
         return kExitDone;
     }
     if (o.command == QLatin1String("backup"))
-        return SaveOrFail(arg, backup::Write(store, platform::ThreadCodePage()), failure) ? kExitDone
-                                                                                          : Fail(failure);
+        return SaveOrFail(arg, backup::Write(store.Data(), platform::ThreadCodePage()), failure)
+                   ? kExitDone
+                   : Fail(failure);
     if (o.command == QLatin1String("export")) {
-        if (!SaveOrFail(arg, ExportBytes(store, format), failure))
+        if (!SaveOrFail(arg, ExportBytes(store.Data(), format), failure))
             return Fail(failure);
         if (!o.quiet)
             terminal::Error(resources::String(IDS_EXPORTED));
@@ -304,6 +336,8 @@ int Run(const Options& o)
         return WriteTo(o, arg, store);
     // import
     const ImportResult result = ImportBytes(store, importBytes, format);
+    if (result.StoreFull)
+        terminal::Error(QStringLiteral("dalvena-phonebook: ") + resources::String(IDS_IMPORT_NO_FREE_NUMBER));
     if (result.Added == 0 || result.Skipped > 0 || !o.quiet)
         terminal::Error(arg + QStringLiteral(": ") +
                         resources::String(IDS_IMPORT_COUNTS)
@@ -383,7 +417,7 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
         const int n = parser.value(port).toInt(&ok);
         if (!ok || n < 1 || n > 65535)
             return usage(QStringLiteral("--port needs a TCP port from 1 to 65535"));
-        o.port = QString::number(n);
+        o.port = QByteArray::number(n);
     }
     if (parser.isSet(timeout)) {
         bool ok = false;
@@ -410,16 +444,12 @@ int RunPhonebookTool(const QStringList& arguments)
 {
     platform::SetDebugChannelEnabled(qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
     Options options;
+    // Where the devices are, read once; --port overrides.
+    options.port = qgetenv("DALVENA_DEVICE_PORT");
+    options.usbDevice = qEnvironmentVariable("DALVENA_USB_DEVICE");
     int exitCode = kExitDone;
     if (!Parse(arguments, options, exitCode))
         return exitCode;
-    if (!options.port.isEmpty())
-        qputenv("DALVENA_DEVICE_PORT", options.port.toLatin1());
     LoadResourceLibrary();
-    // A message the shared code shows (a full phonebook during an import) is a line here.
-    SetMessageHandler([](int textId, int, bool) {
-        terminal::Error(QStringLiteral("dalvena-phonebook: ") + MessageText(textId));
-        return 1;
-    });
     return Run(options);
 }

@@ -54,6 +54,9 @@ struct Options
     bool cutGroup = false;
     bool flood = false;
     bool closeAtOnce = false;
+    bool closeMidJob = false;
+    bool ackSpeedDial = false;
+    std::int32_t refuseGroup = 0;
     bool watchStdin = false;
 };
 
@@ -74,6 +77,10 @@ void PrintHelp()
         "  --status-speeddial N     status of the speed-dial list reply\n"
         "  --status-group N         status of the group list reply\n"
         "  --status-write N         status of the write reply (non-zero: phonebook unchanged)\n"
+        "  --ack-speeddial          answer the speed-dial list of a write on its own (status 0,\n"
+        "                           data type 1) and keep it at once, before the group list comes\n"
+        "  --refuse-group N         with --ack-speeddial implied: refuse the group list that follows\n"
+        "                           with status N, keeping the speed-dial list (half a write)\n"
         "  --chunk N                cut each reply into writes of N bytes\n"
         "  --chunk-gap-ms N         pause between chunks (default 20)\n"
         "  --one-transfer           send both read replies in one write\n"
@@ -90,6 +97,8 @@ void PrintHelp()
         "  --flood                  answer every request with status reports without end, until\n"
         "                           the program closes the link or stops reading\n"
         "  --close-at-once          close each TCP connection right after accepting it\n"
+        "  --close-mid-job          close the TCP connection, without an answer, once a request\n"
+        "                           (or a write's speed-dial list) has come\n"
         "  --watch-stdin            stop when standard input ends (a test runner that dies\n"
         "                           closes it, so no emulator is left behind)\n"
         "  --help                   this text\n"
@@ -127,6 +136,8 @@ std::optional<Options> ParseOptions(int argc, char** argv)
                           {"--cut-group", &o.cutGroup},
                           {"--flood", &o.flood},
                           {"--close-at-once", &o.closeAtOnce},
+                          {"--close-mid-job", &o.closeMidJob},
+                          {"--ack-speeddial", &o.ackSpeedDial},
                           {"--watch-stdin", &o.watchStdin}};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -178,12 +189,16 @@ std::optional<Options> ParseOptions(int argc, char** argv)
             if (!number(1, 65535, n))
                 return std::nullopt;
             o.codePage = static_cast<int>(n);
-        } else if (arg == "--status-speeddial" || arg == "--status-group" || arg == "--status-write") {
+        } else if (arg == "--status-speeddial" || arg == "--status-group" || arg == "--status-write" ||
+                   arg == "--refuse-group") {
             if (!number(-2147483647L - 1, 2147483647L, n))
                 return std::nullopt;
             (arg == "--status-speeddial" ? o.statusSpeedDial
              : arg == "--status-group"   ? o.statusGroup
-                                         : o.statusWrite) = static_cast<std::int32_t>(n);
+             : arg == "--status-write"   ? o.statusWrite
+                                         : o.refuseGroup) = static_cast<std::int32_t>(n);
+            if (arg == "--refuse-group")
+                o.ackSpeedDial = true;
         } else if (arg == "--chunk" || arg == "--chunk-gap-ms" || arg == "--delay-ms" ||
                    arg == "--status-alone") {
             if (!number(0, 600000, n))
@@ -271,6 +286,7 @@ private:
     void ReadFrom(Link& link);
     void Parse(Link& link);
     void Handle(Link& link, const Message& m);
+    void Save();
     void LogMessage(const Message& m);
     std::string Header(std::int32_t command, std::int32_t dataType, std::int32_t status,
                        std::uint32_t dataLen) const;
@@ -512,6 +528,11 @@ std::string Cut(std::string list)
 void Emulator::Handle(Link& link, const Message& m)
 {
     constexpr std::int32_t kRead = 15, kWrite = 16;
+    if (m_o.closeMidJob && link.socket && (m.command == kRead || m.command == kWrite)) {
+        std::fprintf(stderr, "mfp-emulator: closing the connection mid-job\n");
+        CloseLink(link);
+        return;
+    }
     if (m.command == kRead) {
         link.pendingSpeedDials.reset();
         const std::string sd = emu::EncodeSpeedDials(m_book, m_cp);
@@ -531,25 +552,37 @@ void Emulator::Handle(Link& link, const Message& m)
     }
     if (m.command == kWrite && m.dataType == 1) {
         link.pendingSpeedDials = m.payload;
+        if (m_o.ackSpeedDial) {
+            // This device takes each list as it comes: the speed dials are kept now.
+            m_book.entries = emu::DecodeSpeedDials(m.payload, m_cp);
+            link.pendingSpeedDials.reset();
+            Save();
+            Reply(link, kWrite, 1, {Header(kWrite, 1, 0, 0)});
+        }
         return;
     }
     if (m.command == kWrite && m.dataType == 2) {
-        if (m_o.statusWrite == 0) {
+        const std::int32_t status = m_o.refuseGroup != 0 ? m_o.refuseGroup : m_o.statusWrite;
+        if (status == 0) {
             if (link.pendingSpeedDials)
                 m_book.entries = emu::DecodeSpeedDials(*link.pendingSpeedDials, m_cp);
             m_book.groups = emu::DecodeGroups(m.payload, m_cp);
-            std::string error;
-            if (!m_o.memoryOnly && !m_o.phonebook.empty() &&
-                !emu::SavePhonebook(m_o.phonebook, m_book, error))
-                std::fprintf(stderr, "mfp-emulator: %s\n", error.c_str());
-            std::fprintf(stderr, "mfp-emulator: phonebook now has %zu entries and %zu groups\n",
-                         m_book.entries.size(), m_book.groups.size());
+            Save();
         }
         link.pendingSpeedDials.reset();
-        Reply(link, kWrite, 2, {Header(kWrite, 2, m_o.statusWrite, 0)});
+        Reply(link, kWrite, 2, {Header(kWrite, 2, status, 0)});
         return;
     }
     std::fprintf(stderr, "mfp-emulator: command %d, data type %d not served\n", m.command, m.dataType);
+}
+
+void Emulator::Save()
+{
+    std::string error;
+    if (!m_o.memoryOnly && !m_o.phonebook.empty() && !emu::SavePhonebook(m_o.phonebook, m_book, error))
+        std::fprintf(stderr, "mfp-emulator: %s\n", error.c_str());
+    std::fprintf(stderr, "mfp-emulator: phonebook now has %zu entries and %zu groups\n",
+                 m_book.entries.size(), m_book.groups.size());
 }
 
 void Emulator::Reply(Link& link, std::int32_t command, std::int32_t dataType,
