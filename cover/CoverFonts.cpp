@@ -15,7 +15,9 @@
 
 QStringList CoverFontFamilies()
 {
-    return {u"AR PL UMing CN"_qs, u"DejaVu Sans"_qs, u"DejaVu Serif"_qs};
+    // The Ming face, DejaVu for the alphabets, then Japanese half-width kana, Korean and Thai.
+    return {u"AR PL UMing CN"_qs, u"DejaVu Sans"_qs,   u"DejaVu Serif"_qs,
+            u"IPAMincho"_qs,      u"NanumMyeongjo"_qs, u"Norasi"_qs};
 }
 
 void InstallCoverFonts()

@@ -5,7 +5,7 @@
 # figures to build/release/bench-results.txt. Run it on an otherwise idle machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
 export DALVENA_DRIVER_DIR="$PWD/build/release/driver"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Dalvena developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's main job, as a fax driver would start it: sets up the machine, builds, starts the
-# device emulator with a demo phonebook on 127.0.0.1:9100, then opens the fax window for job 42.
-# Read the phonebook, pick recipients, tick the cover page and send (or cancel); afterwards the
-# job files are shown.
+# The program's main job, as a fax driver would start it: sets up the machine with what the demo
+# needs, builds the program, its language bundles, the emulator and job-inspect (no tests, no
+# benchmarks), starts the device emulator with a demo phonebook on 127.0.0.1:9100, then opens the
+# fax window for job 42. Read the phonebook, pick recipients, tick the cover page and send (or
+# cancel); afterwards the job files are shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
-build=build/release
+bash scripts/setup.sh demo
+cmake --preset demo >/dev/null
+cmake --build --preset demo -j"$(nproc)"
+build=build/demo
 export DALVENA_DRIVER_DIR="$PWD/$build/driver"
 work=$(mktemp -d)
 cp tools/mfp-emulator/demo-phonebook.txt "$work/phonebook.txt"

@@ -5,11 +5,11 @@
 # build/release/dalvena_<version>-1_<arch>.deb. Install it with: sudo apt-get install ./build/release/dalvena_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh demo
 cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 # Only what the package holds; the tests and benchmarks of the preset are not needed for it.
 cmake --build --preset release -j"${JOBS:-$(nproc)}" \
-  --target dalvena dalvena_bundles dalvena_man mfp-emulator job-inspect
+  --target dalvena dalvena-phonebook dalvena_bundles dalvena_icons dalvena_man mfp-emulator job-inspect
 cd build/release
 rm -f dalvena_*.deb
 cpack -G DEB

@@ -5,7 +5,7 @@
 # end-to-end tests once more against an installed copy of the program, then the whole suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake --preset dev
 cmake --build --preset dev -j"$(nproc)"
 

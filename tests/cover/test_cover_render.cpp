@@ -90,6 +90,8 @@ private slots:
     void fontLineHeights_data();
     void fontLineHeights();
     void scriptFont();
+    void everyCodePageHasGlyphs_data();
+    void everyCodePageHasGlyphs();
     void emboldenedFaces();
     void boldTitle_data();
     void boldTitle();
@@ -193,6 +195,48 @@ void TestCoverRender::scriptFont()
         QVERIFY(!run.glyphIndexes().contains(0));
     // The bold title has its own Hebrew glyphs.
     QCOMPARE(ScriptFont(CoverFont(72, 700), QString::fromUtf8("פקס")).weight(), 700);
+}
+
+void TestCoverRender::everyCodePageHasGlyphs_data()
+{
+    // Text a user of each code page may type into a cover field.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("874 Thai") << QString::fromUtf8("ผู้รับ สวัสดีครับ");
+    QTest::newRow("932 Japanese") << QString::fromUtf8("宛先 ファクス かな ﾌｧｸｽ");
+    QTest::newRow("936 Simplified Chinese") << QString::fromUtf8("收件人 传真");
+    QTest::newRow("949 Korean") << QString::fromUtf8("받는 사람 팩스 김민준");
+    QTest::newRow("950 Traditional Chinese") << QString::fromUtf8("收件者 傳真");
+    QTest::newRow("1250 Central European") << QString::fromUtf8("Dvořák Łódź Győr Ţară");
+    QTest::newRow("1251 Cyrillic") << QString::fromUtf8("Получатель Їжак Ђорђе");
+    QTest::newRow("1252 Western") << QString::fromUtf8("Empfänger Ærø Œuvre €");
+    QTest::newRow("1253 Greek") << QString::fromUtf8("Παραλήπτης");
+    QTest::newRow("1254 Turkish") << QString::fromUtf8("Alıcı Şişli Ğ");
+    QTest::newRow("1255 Hebrew") << QString::fromUtf8("נמען דוד");
+    QTest::newRow("1256 Arabic and Persian") << QString::fromUtf8("المستلم پیام گچ");
+    QTest::newRow("1257 Baltic") << QString::fromUtf8("Gavėjas Ķīšļ");
+    QTest::newRow("1258 Vietnamese") << QString::fromUtf8("Người nhận Đặng");
+}
+
+void TestCoverRender::everyCodePageHasGlyphs()
+{
+    // Every letter is drawn from one of the faces the font aliases name (and the manual page
+    // lists), never as an empty box nor from a face the machine happens to have.
+    QFETCH(QString, text);
+    const QStringList families = CoverFontFamilies();
+    for (const QFont& base : {CoverFont(48, 100), CoverFont(72, 700)}) {
+        QTextLayout layout(text, ScriptFont(base, text));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(!run.glyphIndexes().contains(0),
+                     qPrintable(u"no glyph in "_qs + family +
+                                u" (bash scripts/setup.sh test installs the fonts)"_qs));
+            QVERIFY2(families.contains(family, Qt::CaseInsensitive),
+                     qPrintable(family + u" is not a cover face"_qs));
+        }
+    }
 }
 
 void TestCoverRender::emboldenedFaces()

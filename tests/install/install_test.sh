@@ -28,7 +28,8 @@ for f in bin/dalvena bin/dalvena-phonebook bin/mfp-emulator bin/job-inspect \
   share/dalvena/driver/3/kvx3300dalvenaenus.rcc share/dalvena/driver/3/kvx3300dalvenade.rcc \
   share/dalvena/driver/3/kvx3300faxde.html share/dalvena/driver/3/60-dalvena-songti.conf \
   share/fontconfig/conf.avail/60-dalvena-songti.conf \
-  share/applications/dalvena.desktop share/icons/hicolor/64x64/apps/dalvena.png \
+  share/applications/dalvena.desktop share/metainfo/org.example.dalvena.metainfo.xml \
+  share/icons/hicolor/scalable/apps/dalvena.svg \
   share/man/man1/dalvena.1.gz share/man/man1/dalvena-phonebook.1.gz share/man/man1/job-inspect.1.gz \
   share/man/man1/mfp-emulator.1.gz \
   share/dalvena/demo-phonebook.txt lib/udev/rules.d/60-dalvena-usb-printer.rules; do
@@ -36,6 +37,13 @@ for f in bin/dalvena bin/dalvena-phonebook bin/mfp-emulator bin/job-inspect \
 done
 [ -L "$etc/fonts/conf.d/60-dalvena-songti.conf" ] && [ -f "$etc/fonts/conf.d/60-dalvena-songti.conf" ] ||
   fail "the fontconfig alias in $etc/fonts/conf.d is no link to the installed file"
+# Every hicolor size, each PNG as large as its folder says (the width and height of its header).
+for size in 16 22 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/dalvena.png
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$png" | xargs)" = "$size $size" ] ||
+    fail "$png is not $size by $size pixels"
+done
 [ "$(ls "$driver"/kvx3300dalvena*.rcc | wc -l)" -eq 12 ] || fail "not 12 bundles in $driver"
 [ "$(ls "$driver"/kvx3300fax*.html | wc -l)" -eq 12 ] || fail "not 12 help files in $driver"
 

@@ -1,24 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the content of one language bundle: strings.json, templates.json, meta.json,
-// icon128.png and a .qrc listing them, from the shared dialog templates and a Qt Linguist file.
+// Builds the content of one language bundle: strings.json, templates.json, meta.json and a .qrc
+// listing them with the icon, from the shared dialog templates and a Qt Linguist file.
 // With --ids it writes instead the header of named string, template and control ids.
 //
-// bundlegen <dialogs.json> <translation.ts> <layout-override.json|-> <language> <direction> <outdir>
+// bundlegen <dialogs.json> <translation.ts> <layout-override.json|-> <language> <direction>
+//           <icon.png> <outdir>
 // bundlegen --ids <dialogs.json> <english.ts> <string-names.json> <Ids.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cstdio>
@@ -80,30 +77,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// Icon 128: a fax machine with a page, drawn once at build time.
-QImage DrawIcon()
-{
-    QImage img(64, 64, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 2));
-    p.setBrush(Qt::white);
-    p.drawRect(18, 6, 28, 30); // page
-    p.setPen(QPen(QColor(90, 90, 90), 2));
-    for (int y = 14; y <= 28; y += 5)
-        p.drawLine(23, y, 41, y);
-    p.setPen(QPen(QColor(30, 30, 30), 2));
-    p.setBrush(QColor(52, 101, 164));
-    p.drawRoundedRect(6, 30, 52, 26, 5, 5); // body
-    p.setBrush(QColor(220, 220, 220));
-    p.drawRect(14, 36, 24, 8); // display
-    p.setBrush(Qt::white);
-    for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(45 + (i % 3) * 0.0, 38 + i * 6), 2.2, 2.2);
-    return img;
 }
 
 // ---- The id header -----------------------------------------------------------------------------
@@ -254,10 +227,11 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 6 && args[1] == QLatin1String("--ids"))
         return WriteIdHeader(args);
-    if (args.size() != 7) {
-        std::fprintf(stderr,
-                     "usage: bundlegen dialogs.json translation.ts override.json|- language ltr|rtl outdir\n"
-                     "       bundlegen --ids dialogs.json english.ts string-names.json Ids.h\n");
+    if (args.size() != 8) {
+        std::fprintf(
+            stderr,
+            "usage: bundlegen dialogs.json translation.ts override.json|- language ltr|rtl icon.png outdir\n"
+            "       bundlegen --ids dialogs.json english.ts string-names.json Ids.h\n");
         return 2;
     }
     QString error;
@@ -270,7 +244,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bundlegen: %s\n", qPrintable(error));
         return 1;
     }
-    const QString outDir = args[6];
+    const QString iconPath = QFileInfo(args[6]).absoluteFilePath();
+    const QString outDir = args[7];
     QDir().mkpath(outDir + QStringLiteral("/dalvena"));
 
     // Strings: every IDS_<n> message of the translation file.
@@ -324,11 +299,15 @@ int main(int argc, char** argv)
     ok = ok && WriteFile(d + QStringLiteral("templates.json"),
                          QJsonDocument(templates).toJson(QJsonDocument::Compact));
     ok = ok && WriteFile(d + QStringLiteral("meta.json"), QJsonDocument(meta).toJson(QJsonDocument::Compact));
-    ok = ok && DrawIcon().save(d + QStringLiteral("icon128.png"), "PNG");
+    // The icon is rendered once for every bundle; the resource file takes it from where it is.
+    if (!QFileInfo(iconPath).isFile()) {
+        std::fprintf(stderr, "bundlegen: no icon %s\n", qPrintable(iconPath));
+        return 1;
+    }
     const QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/\">\n"
                            "<file>dalvena/strings.json</file>\n<file>dalvena/templates.json</file>\n"
-                           "<file>dalvena/meta.json</file>\n<file>dalvena/icon128.png</file>\n"
-                           "</qresource></RCC>\n";
+                           "<file>dalvena/meta.json</file>\n<file alias=\"dalvena/icon128.png\">" +
+                           iconPath.toHtmlEscaped().toUtf8() + "</file>\n</qresource></RCC>\n";
     ok = ok && WriteFile(outDir + QStringLiteral("/bundle.qrc"), qrc);
     if (!ok) {
         std::fprintf(stderr, "bundlegen: cannot write into %s\n", qPrintable(outDir));
