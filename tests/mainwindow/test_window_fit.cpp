@@ -65,6 +65,12 @@ QString CheckControls(const ui::TemplateDialog& dlg)
     return faults.join(QStringLiteral("; "));
 }
 
+bool LoadLanguage(const QString& language)
+{
+    return resources::LoadBundle(qEnvironmentVariable("DALVENA_DRIVER_DIR") +
+                                 QStringLiteral("/3/kvx3300dalvena%1.rcc").arg(language));
+}
+
 bool Scrolls(const QWidget& dlg)
 {
     for (const QScrollBar* bar : dlg.findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
@@ -117,8 +123,7 @@ void TestWindowFit::mainWindow_data()
 void TestWindowFit::mainWindow()
 {
     QFETCH(QString, language);
-    const QString dir = qEnvironmentVariable("DALVENA_DRIVER_DIR") + QStringLiteral("/3/");
-    QVERIFY(resources::LoadBundle(dir + QStringLiteral("kvx3300dalvena%1.rcc").arg(language)));
+    QVERIFY(LoadLanguage(language));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen->availableGeometry();
 
@@ -162,8 +167,7 @@ void TestWindowFit::mainWindow()
 void TestWindowFit::coverDialog()
 {
     QFETCH(QString, language);
-    const QString dir = qEnvironmentVariable("DALVENA_DRIVER_DIR") + QStringLiteral("/3/");
-    QVERIFY(resources::LoadBundle(dir + QStringLiteral("kvx3300dalvena%1.rcc").arg(language)));
+    QVERIFY(LoadLanguage(language));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen->availableGeometry();
 
@@ -193,8 +197,7 @@ void TestWindowFit::coverDialog()
 void TestWindowFit::smallerThanItsControls()
 {
     QFETCH(QString, language);
-    const QString dir = qEnvironmentVariable("DALVENA_DRIVER_DIR") + QStringLiteral("/3/");
-    QVERIFY(resources::LoadBundle(dir + QStringLiteral("kvx3300dalvena%1.rcc").arg(language)));
+    QVERIFY(LoadLanguage(language));
     CDalvenaDlg dlg;
     QVERIFY(dlg.Create());
     dlg.OnCommand(IDC_EXPAND);
