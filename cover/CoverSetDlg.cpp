@@ -52,9 +52,14 @@ bool CCoverSetDlg::OnInitDialog()
     // The preview's zoom from the keyboard, wherever the focus is in the dialog.
     const std::pair<QKeySequence, void (CPreviewStatic::*)()> keys[] = {
         {QKeySequence::ZoomIn, &CPreviewStatic::ZoomIn},
+        // Where plus is a shifted key (Shift and = on an American keyboard), and on the keypad.
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), &CPreviewStatic::ZoomIn},
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), &CPreviewStatic::ZoomIn},
+        {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), &CPreviewStatic::ZoomIn},
         {QKeySequence::ZoomOut, &CPreviewStatic::ZoomOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), &CPreviewStatic::ResetZoom}};
+        {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), &CPreviewStatic::ZoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &CPreviewStatic::ResetZoom},
+        {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), &CPreviewStatic::ResetZoom}};
     for (const auto& [key, zoom] : keys) {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [this, zoom = zoom] {

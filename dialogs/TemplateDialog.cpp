@@ -178,8 +178,8 @@ QRect FirstLine(const QRect& r)
     return QRect(r.left(), r.top(), r.width(), qMin(r.height(), 30));
 }
 
-// The nearest control (frames aside) on the first line of control id, to its left or right; 0 if
-// none.
+// The nearest control (frames aside) on the first line of control id, to its left or right and
+// close to it; 0 if none.
 int NearestOnLine(const QList<int>& order, const QHash<int, QWidget*>& controls,
                   const QHash<int, QRect>& rects, int id, bool toTheLeft)
 {
@@ -191,7 +191,9 @@ int NearestOnLine(const QList<int>& order, const QHash<int, QWidget*>& controls,
             continue;
         const QRect o = rects.value(other);
         const int gap = toTheLeft ? r.left() - o.right() : o.left() - r.right();
-        if (gap > 0 && gap < best && SameLine(o, FirstLine(r))) {
+        // A label farther off belongs to something else ("Fax recipients:" is not the name of the
+        // phonebook list beyond it).
+        if (gap > 0 && gap <= 40 && gap < best && SameLine(o, FirstLine(r))) {
             best = gap;
             nearest = other;
         }

@@ -28,10 +28,10 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -157,16 +157,8 @@ void CDalvenaDlg::SetUpLists()
     connect(SpeedDialList, &ui::ListView::DoubleClicked, this, [this](int) { OnModifyEntry(); });
     connect(SpeedDialList, &ui::ListView::RightClicked, this,
             [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
-    // The keyboard's ways to the same menu: the Menu key and Shift+F10, at the current row.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(key, SpeedDialList);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            const QRect row = SpeedDialList->visualRect(SpeedDialList->currentIndex());
-            const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
-            OnSpeedDialContextMenu(SpeedDialList->viewport()->mapToGlobal(at));
-        });
-    }
+    // The keyboard's ways to the same menu: the Menu key and Shift+F10 (eventFilter).
+    SpeedDialList->installEventFilter(this);
     connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
     connect(ManualName, &QLineEdit::textChanged, this, [this] {
         UpdateControlState(EnableRule::AddManual);
@@ -187,6 +179,23 @@ void CDalvenaDlg::SetUpLists()
                 if (on)
                     OnCommand(id);
             });
+}
+
+bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == SpeedDialList && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+            (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+            // At the current row, where a right click on it would open the menu.
+            const QRect row = SpeedDialList->visualRect(SpeedDialList->currentIndex());
+            const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
+            OnSpeedDialContextMenu(SpeedDialList->viewport()->mapToGlobal(at));
+            return true;
+        }
+    }
+    return ui::TemplateDialog::eventFilter(watched, e);
 }
 
 void CDalvenaDlg::SetUpCustomControls()

@@ -149,6 +149,7 @@ protected:
     void OnCancel() override;
     void OnTimer(int id) override;
     void OnHelp(int controlId) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // State, in the order the window keeps it; changed through the operations above.

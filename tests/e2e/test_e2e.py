@@ -130,13 +130,16 @@ KEYCODE_CONTROL = 37
 KEYCODE_ALT = 64
 
 
-def press_with(modifier, keysym):
-    """Presses a key while a modifier key is held down (Alt+U, Shift+F10, Ctrl+plus)."""
-    pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_PRESS)
+def press_with(modifiers, keysym):
+    """Presses a key while modifier keys are held down (Alt+U, Shift+F10, Ctrl+Shift+=)."""
+    held = modifiers if isinstance(modifiers, tuple) else (modifiers,)
+    for modifier in held:
+        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_PRESS)
     try:
         pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     finally:
-        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_RELEASE)
+        for modifier in reversed(held):
+            pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_RELEASE)
 
 
 def type_keys(text):
@@ -158,7 +161,7 @@ XK_TAB = 0xff09
 XK_DOWN = 0xff54
 XK_MENU = 0xff67
 XK_F10 = 0xffc7
-XK_PLUS = 0x2b
+XK_EQUAL = 0x3d
 XK_MINUS = 0x2d
 XK_0 = 0x30
 
@@ -1061,21 +1064,28 @@ class EndToEnd(unittest.TestCase):
         self.read_phonebook()
         table = self.speed_dial_table()
         wait_for("the speed-dial rows", lambda: table_rows(table), 5)
-        self.select_rows(table, [0])
+        # A click selects the first row; Tab from the search field (and its button) reaches the list.
+        click(table.queryTable().getAccessibleAt(0, 1))
+        wait_for("the first row selected", lambda: table.queryTable().isRowSelected(0), 5)
+        self.focus(self.edit("Search"))
+        press_key(XK_TAB)
+        press_key(XK_TAB)
+        wait_for("the focus in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
 
-        def menu_item():
-            return [a for w in run.windows() for a in walk(w)
-                    if a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Add to group"
-                    and is_showing(a)]
+        # The menu has the one command, which Down and Enter choose: its dialog opens.
         for modifier, key in ((None, XK_MENU), (KEYCODE_SHIFT, XK_F10)):
-            self.focus(table)
             if modifier is None:
                 press_key(key)
             else:
                 press_with(modifier, key)
-            wait_for("the entry menu", menu_item, 5)
+            time.sleep(0.5)
+            press_key(XK_DOWN)
+            press_key(XK_RETURN)
+            groups = self.dialog("the dialog of 'Add to group'")
+            self.assertEqual(groups.name, "Add to Group")
             press_key(XK_ESCAPE)
-            wait_for("the entry menu closed", lambda: not menu_item(), 5)
+            self.no_dialog()
+            wait_for("the focus back in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
 
         # In the cover page settings Ctrl+plus and Ctrl+minus zoom the preview, Ctrl+0 shows the
         # whole page; the preview tells a screen reader how far it is zoomed.
@@ -1084,9 +1094,10 @@ class EndToEnd(unittest.TestCase):
                                                    if a.description.startswith("Zoom:")], 5)[0]
         self.assertEqual(preview.description, "Zoom: 100 %")
         self.focus(self.edit("To:", dialog))
-        press_with(KEYCODE_CONTROL, XK_PLUS)
+        # Plus as an American keyboard types it (Shift and =), then Ctrl+= without Shift.
+        press_with((KEYCODE_CONTROL, KEYCODE_SHIFT), XK_EQUAL)
         wait_for("zoomed in", lambda: preview.description != "Zoom: 100 %", 5)
-        press_with(KEYCODE_CONTROL, XK_PLUS)
+        press_with(KEYCODE_CONTROL, XK_EQUAL)
         zoomed = preview.description
         press_with(KEYCODE_CONTROL, XK_MINUS)
         wait_for("zoomed out a step", lambda: preview.description not in (zoomed, "Zoom: 100 %"), 5)
@@ -1097,13 +1108,17 @@ class EndToEnd(unittest.TestCase):
 
         # A number typed but not added: Send (Alt+E) asks first; no sends nothing yet.
         self.type_into("Fax number:", "0456")
-        self.focus(self.edit("Fax number:"))
+        fax = self.edit("Fax number:")
+        click(fax)  # back into the window the settings dialog left
+        wait_for("the focus in 'Fax number:'", lambda: fax.getState().contains(pyatspi.STATE_FOCUSED), 5)
         press_with(KEYCODE_ALT, ord("e"))
         box, text = self.message()
         self.assertIn("0456", text)
         self.answer(box, "Cancel")
         self.assertIsNone(run.program.poll())
         self.assertEqual(len(table_rows(recipients)), 1)
+        click(fax)
+        wait_for("the focus in 'Fax number:'", lambda: fax.getState().contains(pyatspi.STATE_FOCUSED), 5)
         press_with(KEYCODE_ALT, ord("e"))
         box, _ = self.message()
         press(wait_control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))

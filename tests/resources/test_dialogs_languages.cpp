@@ -138,6 +138,8 @@ void TestDialogsLanguages::everyDialog()
     QCOMPARE(main.Item(IDC_REMOVE_RECIPIENTS)->accessibleName(),
              resources::String(IDS_TIP_REMOVE_RECIPIENTS));
     QCOMPARE(main.Item(IDC_GROUP_FILTER)->accessibleName(), LabelName(main, IDC_VIEW_BY_GROUP));
+    // A label on the same line but far off names nothing there: the phonebook list keeps its frame's title.
+    QCOMPARE(main.Item(IDC_SPEEDDIAL_LIST)->accessibleName(), LabelName(main, IDC_DEVICE_FRAME));
     main.RefillGroupFilter();
     main.RefreshSpeedDialList();
     main.SetLoaded();
