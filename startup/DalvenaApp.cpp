@@ -36,7 +36,10 @@ QList<HeldMessage>* g_held = nullptr;
 
 void SayNoDesktop()
 {
-    std::fputs(kNoDesktopLine, stderr);
+    // In the user's language: the bundle's folder is found once an application object exists.
+    if (QCoreApplication::instance())
+        LoadResourceLibrary();
+    std::fputs(NoDesktopLine().toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -78,6 +81,7 @@ bool DisplayNamed()
 std::unique_ptr<QApplication> CreateGuiApplication(int& argc, char** argv)
 {
     if (!DisplayNamed()) {
+        const QCoreApplication core(argc, argv);
         SayNoDesktop();
         return nullptr;
     }

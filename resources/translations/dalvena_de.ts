@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>Vergrößerung: %1 %</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>Hier kann kein Fenster angezeigt werden: Eine Desktop-Sitzung (X11 oder Wayland) wird benötigt</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Fax-Telefonbuch</translation>

@@ -373,5 +373,9 @@
         <source>Zoom: %1 %</source>
         <translation>Zoom: %1 %</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>no window can be shown here: a desktop session (X11 or Wayland) is needed</translation>
+    </message>
 </context>
 </TS>

@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>Ampliación: %1 %</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>no se puede mostrar ninguna ventana aquí: se necesita una sesión de escritorio (X11 o Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Directorio de fax</translation>

@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>Zoom : %1 %</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>aucune fenêtre ne peut être affichée ici : une session de bureau (X11 ou Wayland) est nécessaire</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Répertoire de fax</translation>

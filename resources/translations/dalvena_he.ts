@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>תקריב: %1%</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>לא ניתן להציג כאן חלון: נדרשת הפעלה של שולחן עבודה (X11 או Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ספר טלפונים לפקס</translation>

@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>拡大率: %1%</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>ここではウィンドウを表示できません: デスクトップ セッション (X11 または Wayland) が必要です</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ファクス電話帳</translation>

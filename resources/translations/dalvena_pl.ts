@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>Powiększenie: %1%</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>nie można tu wyświetlić okna: potrzebna jest sesja pulpitu (X11 lub Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Książka telefoniczna faksu</translation>

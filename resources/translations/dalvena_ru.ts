@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>Масштаб: %1 %</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>здесь невозможно показать окно: нужен сеанс рабочего стола (X11 или Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Телефонная книга факса</translation>

@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>Yakınlaştırma: %%1</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>burada pencere gösterilemiyor: bir masaüstü oturumu (X11 veya Wayland) gerekli</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Faks Rehberi</translation>

@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>缩放：%1%</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>此处无法显示窗口：需要桌面会话（X11 或 Wayland）</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>传真电话簿</translation>

@@ -373,6 +373,10 @@
         <source>Zoom: %1 %</source>
         <translation>縮放：%1%</translation>
     </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>此處無法顯示視窗：需要桌面工作階段（X11 或 Wayland）</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>傳真電話簿</translation>
