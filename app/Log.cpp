@@ -34,11 +34,13 @@ void LogWriteFailure(const QString& path, const QString& reason)
     WriteLog(QStringLiteral("cannot write %1: %2").arg(path, reason), kLogPlain);
 }
 
-bool SaveFileLogged(const QString& path, const QByteArray& bytes)
+bool SaveFileLogged(const QString& path, const QByteArray& bytes, QString* reason)
 {
-    QString reason;
-    if (platform::SaveFile(path, bytes, &reason))
+    QString why;
+    if (platform::SaveFile(path, bytes, &why))
         return true;
-    LogWriteFailure(path, reason);
+    LogWriteFailure(path, why);
+    if (reason)
+        *reason = why;
     return false;
 }

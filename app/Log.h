@@ -17,7 +17,7 @@ void WriteLog(QString text, int kind);
 
 /// Writes a whole file or nothing (the old file stays on failure) and logs the system's reason
 /// for a failure as "cannot write <path>: <reason>".
-bool SaveFileLogged(const QString& path, const QByteArray& bytes);
+bool SaveFileLogged(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 /// The line logged for a file that could not be written.
 void LogWriteFailure(const QString& path, const QString& reason);

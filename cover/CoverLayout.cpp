@@ -5,36 +5,6 @@
 
 #include <algorithm>
 
-QList<ControlPlace> CoverControlLayout(int cx, int cy)
-{
-    // The template is laid out for an 840 x 495 client area; the preview, the fields frame and the
-    // note take up what the window grows by.
-    const int dx = std::max(0, cx - kCoverMinTrackWidth);
-    const int dy = std::max(0, cy - kCoverMinTrackHeight + 25);
-    return {
-        {IDC_COVER_PREVIEW, QRect(21, 11, 371 + dx, 460 + dy)},
-        {IDC_COVER_STYLE_FRAME, QRect(413 + dx, 11, 390, 86)},
-        {IDC_COVER_TEXT_FRAME, QRect(413 + dx, 114, 390, 328 + dy)},
-        {IDC_COVER_STYLE_LABEL, QRect(420 + dx, 33, 80, 23)},
-        {IDC_COVER_STYLE, QRect(504 + dx, 29, 293, 21)},
-        {IDC_COVER_LANGUAGE_LABEL, QRect(420 + dx, 64, 80, 23)},
-        {IDC_COVER_LANGUAGE, QRect(504 + dx, 60, 293, 21)},
-        {IDC_COVER_TO_LABEL, QRect(420 + dx, 138, 80, 23)},
-        {IDC_COVER_TO, QRect(504 + dx, 133, 293, 23)},
-        {IDC_COVER_FROM_LABEL, QRect(420 + dx, 169, 80, 23)},
-        {IDC_COVER_FROM, QRect(504 + dx, 164, 293, 23)},
-        {IDC_COVER_SUBJECT_LABEL, QRect(420 + dx, 200, 80, 23)},
-        {IDC_COVER_SUBJECT, QRect(504 + dx, 195, 293, 23)},
-        {IDC_COVER_DATE_LABEL, QRect(420 + dx, 231, 80, 23)},
-        {IDC_COVER_DATE, QRect(504 + dx, 226, 293, 23)},
-        {IDC_COVER_NOTE_LABEL, QRect(420 + dx, 262, 80, 23)},
-        {IDC_COVER_NOTE, QRect(504 + dx, 257, 293, 141 + dy)},
-        {IDC_COVER_REMEMBER, QRect(427 + dx, 421 + dy, 360, 16)},
-        {IDOK, QRect(607 + dx, 449 + dy, 85, 25)},
-        {IDCANCEL, QRect(712 + dx, 449 + dy, 85, 25)},
-    };
-}
-
 PageRatio PageRatioOf(int paperSize)
 {
     switch (paperSize) {

@@ -473,7 +473,7 @@ QImage CoverPage::RenderPage()
     return page;
 }
 
-bool CoverPage::WritePageFile(const QString& path)
+bool CoverPage::WritePageFile(const QString& path, QString* reason)
 {
     const QImage page = RenderBits();
     // The driver reads the page once, right after this job; it need not outlive a crash.
@@ -481,6 +481,8 @@ bool CoverPage::WritePageFile(const QString& path)
     if (!file.Open()) {
         WriteLog(u"RenderCoverFile: cannot create "_qs + path, kLogPlain);
         LogWriteFailure(path, file.Reason());
+        if (reason)
+            *reason = file.Reason();
         return false;
     }
     // The 0/255 bytes are made a block of rows at a time, small enough to stay in the cache
@@ -498,12 +500,14 @@ bool CoverPage::WritePageFile(const QString& path)
     if (!ok || !file.Commit()) {
         WriteLog(u"RenderCoverFile: cannot write "_qs + path, kLogPlain);
         LogWriteFailure(path, file.Reason());
+        if (reason)
+            *reason = file.Reason();
         return false;
     }
     return true;
 }
 
-bool CoverPage::RenderCoverFile(const QString& name)
+bool CoverPage::RenderCoverFile(const QString& name, QString* reason)
 {
-    return WritePageFile(JobFolderFile(Job().JobFolder, name));
+    return WritePageFile(JobFolderFile(Job().JobFolder, name), reason);
 }

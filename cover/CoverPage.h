@@ -88,9 +88,9 @@ public:
     [[nodiscard]] QImage RenderPage();
     /// Writes the page as raw pixels into a file of the job folder; false (and a log line) when
     /// the file cannot be created or written completely.
-    bool RenderCoverFile(const QString& name);
+    bool RenderCoverFile(const QString& name, QString* reason = nullptr);
     /// The same, to a full path.
-    bool WritePageFile(const QString& path);
+    bool WritePageFile(const QString& path, QString* reason = nullptr);
 
     /// True when the page is drawn mirrored (the Hebrew cover).
     [[nodiscard]] bool Mirrored() const { return Language == 12; }

@@ -13,9 +13,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QShortcut>
 
 namespace {
 constexpr int kPreviewId = 0xFFFF;
@@ -27,6 +26,7 @@ CCoverSetDlg::CCoverSetDlg(QWidget* parent) : ui::TemplateDialog(IDD_COVER_SET, 
         SetControlFactory(id, [](QWidget* p) { return new CVxEdit(p); });
     SetControlFactory(IDC_COVER_NOTE, [](QWidget* p) { return new CVxTextEdit(p); });
     setMouseTracking(true);
+    SetResizable(true);
 }
 
 CPreviewStatic* CCoverSetDlg::Preview() const
@@ -41,7 +41,32 @@ bool CCoverSetDlg::OnInitDialog()
     m_preview = new CPreviewStatic(this);
     m_preview->setObjectName(QString::number(kPreviewId));
     m_preview->setGeometry(QRect());
-    m_preview->setAccessibleName(windowTitle());
+    m_preview->setAccessibleName(resources::String(IDS_PANEL_COVER_PREVIEW));
+    // The frames have no title of their own; a screen reader still names each panel.
+    const std::pair<int, int> panels[] = {{IDC_COVER_PREVIEW, IDS_PANEL_COVER_PREVIEW},
+                                          {IDC_COVER_STYLE_FRAME, IDS_PANEL_COVER_STYLE},
+                                          {IDC_COVER_TEXT_FRAME, IDS_PANEL_COVER_TEXTS}};
+    for (const auto& [id, name] : panels)
+        if (QWidget* frame = Item(id))
+            frame->setAccessibleName(resources::String(name));
+    // The preview's zoom from the keyboard, wherever the focus is in the dialog.
+    const std::pair<QKeySequence, void (CPreviewStatic::*)()> keys[] = {
+        {QKeySequence::ZoomIn, &CPreviewStatic::ZoomIn},
+        // Where plus is a shifted key (Shift and = on an American keyboard), and on the keypad.
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), &CPreviewStatic::ZoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &CPreviewStatic::ZoomIn},
+        {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), &CPreviewStatic::ZoomIn},
+        {QKeySequence::ZoomOut, &CPreviewStatic::ZoomOut},
+        {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), &CPreviewStatic::ZoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &CPreviewStatic::ResetZoom},
+        {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), &CPreviewStatic::ResetZoom}};
+    for (const auto& [key, zoom] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, zoom = zoom] {
+            if (m_preview)
+                (m_preview->*zoom)();
+        });
+    }
 
     if (auto* styles = ItemAs<QComboBox>(IDC_COVER_STYLE)) {
         for (int id : {IDS_STYLE_LINED, IDS_STYLE_WITHOUT_NOTE, IDS_STYLE_BOXED})
@@ -80,14 +105,17 @@ bool CCoverSetDlg::OnInitDialog()
         note->SetLimit(kNoteLimit);
     }
 
-    ApplyMinimumSize();
-    if (!RenderOnly) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize full = screen ? screen->availableGeometry().size() : size();
-        LayoutControls(full.width(), full.height());
-    }
+    // The template's size where the screen has room; the anchors give the preview, the note and
+    // the fields' frame what the user adds.
+    if (!RenderOnly)
+        FitToScreen(OpeningSize());
+    LayoutPreview();
     return true;
+}
+
+QSize CCoverSetDlg::OpeningSize() const
+{
+    return DesignedSize();
 }
 
 void CCoverSetDlg::LoadSettings()
@@ -177,64 +205,35 @@ void CCoverSetDlg::OnHelp(int controlId)
     ShowContextHelp(this, HelpContextForControl(controlId, kHelpCoverDialog));
 }
 
-void CCoverSetDlg::LayoutControls(int cx, int cy)
+void CCoverSetDlg::OnLayout()
 {
-    for (const ControlPlace& place : CoverControlLayout(cx, cy))
-        MoveControl(place.id, place.rect);
-    LayoutPreview(cx, cy);
+    LayoutPreview();
 }
 
-void CCoverSetDlg::LayoutPreview(int /*cx*/, int /*cy*/)
+void CCoverSetDlg::LayoutPreview()
 {
     if (!m_preview)
         return;
-    PreviewArea = ControlRect(IDC_COVER_PREVIEW);
-    const QRect r = CoverPreviewRect(PreviewArea, Job().PaperSize);
-    QRect onScreen = r;
-    if (layoutDirection() == Qt::RightToLeft)
-        onScreen.moveLeft(width() - r.left() - r.width());
-    m_preview->setGeometry(onScreen);
-    m_preview->ViewWidth = m_preview->ZoomWidth = r.width();
-    m_preview->ViewHeight = m_preview->ZoomHeight = r.height();
-    m_preview->ScrollX = 0;
-    m_preview->ScrollY = 0;
-    m_preview->UpdateCursor();
+    const QRect area = ControlRect(IDC_COVER_PREVIEW);
+    const QRect r = CoverPreviewRect(area, Job().PaperSize);
+    m_preview->setGeometry(ToWidget(r));
+    if (area != PreviewArea || m_preview->ViewWidth != r.width() || m_preview->ViewHeight != r.height()) {
+        // A new size resets the zoom; a scroll of the window only moves the preview.
+        PreviewArea = area;
+        m_preview->ViewWidth = m_preview->ZoomWidth = r.width();
+        m_preview->ViewHeight = m_preview->ZoomHeight = r.height();
+        m_preview->ScrollX = 0;
+        m_preview->ScrollY = 0;
+        m_preview->UpdateCursor();
+    }
     m_preview->update();
     update(); // the bands of the dialog around the preview
-}
-
-void CCoverSetDlg::resizeEvent(QResizeEvent* e)
-{
-    ui::TemplateDialog::resizeEvent(e);
-    if (m_preview)
-        LayoutControls(width(), height());
-}
-
-void CCoverSetDlg::ApplyMinimumSize()
-{
-    // The minimum counts the whole window, frame included.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(kCoverMinTrackWidth - qMax(0, frame.width()),
-                   kCoverMinTrackHeight - qMax(0, frame.height()));
-}
-
-void CCoverSetDlg::showEvent(QShowEvent* e)
-{
-    ui::TemplateDialog::showEvent(e);
-    ApplyMinimumSize();
-}
-
-QPoint CCoverSetDlg::Logical(const QPoint& p) const
-{
-    if (layoutDirection() == Qt::RightToLeft)
-        return QPoint(width() - 1 - p.x(), p.y());
-    return p;
 }
 
 void CCoverSetDlg::mousePressEvent(QMouseEvent* e)
 {
     if (m_preview && e->button() == Qt::LeftButton) {
-        if (PreviewArea.contains(Logical(e->position().toPoint())))
+        if (PreviewArea.contains(ToLogical(e->position().toPoint())))
             m_preview->setFocus(Qt::MouseFocusReason); // so that the wheel reaches it
         m_preview->Dragging = 0;
     }
@@ -256,11 +255,11 @@ void CCoverSetDlg::mouseMoveEvent(QMouseEvent* e)
     ui::TemplateDialog::mouseMoveEvent(e);
 }
 
-bool RenderCoverForJob(QWidget* parent, const QString& name)
+bool RenderCoverForJob(QWidget* parent, const QString& name, QString* reason)
 {
     CCoverSetDlg dialog(parent);
     dialog.RenderOnly = true;
     dialog.Create();
     CPreviewStatic* preview = dialog.Preview();
-    return preview && preview->RenderCoverFile(name);
+    return preview && preview->RenderCoverFile(name, reason);
 }

@@ -22,8 +22,9 @@ public:
     void OnFieldsChanged();
     void OnChoiceChanged();
     void FormatCoverDate();
-    void LayoutControls(int cx, int cy);
-    void LayoutPreview(int cx, int cy);
+    /// Places the preview control in the preview frame, keeping the page's proportions; a new
+    /// frame size resets the zoom.
+    void LayoutPreview();
 
     /// The date control's display format of each language list item.
     QStringList DateFormats;
@@ -32,23 +33,22 @@ public:
     bool RenderOnly = false;
     /// The preview frame in logical client coordinates, renewed at each layout.
     QRect PreviewArea;
+    /// The dialog's window size when it opens: the template's, within the screen.
+    [[nodiscard]] QSize OpeningSize() const;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnHelp(int controlId) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    void OnLayout() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    [[nodiscard]] QPoint Logical(const QPoint& p) const;
-    void ApplyMinimumSize();
     QPointer<CPreviewStatic> m_preview;
 };
 
 /// Renders the cover file of a job through a hidden cover dialog: `name` in the job folder, from
 /// the settings of the last OK. False (with a log line) when the file could not be written.
-bool RenderCoverForJob(QWidget* parent, const QString& name);
+bool RenderCoverForJob(QWidget* parent, const QString& name, QString* reason = nullptr);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cover/PreviewStatic.h"
 #include "app/JobParams.h"
+#include "app/ResourceBundle.h"
 #include "cover/PageScale.h"
+#include "resources/Ids.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,14 +31,32 @@ const QImage& CPreviewStatic::Page()
     return m_page;
 }
 
-QImage CPreviewStatic::ViewImage()
+QImage CPreviewStatic::ViewImage(qreal devicePixelRatio)
 {
-    QImage view(qMax(1, ViewWidth), qMax(1, ViewHeight), QImage::Format_Grayscale8);
+    // More pixels than the page has add nothing, and the scaled page may not outgrow it.
+    qreal scale = qMax<qreal>(1.0, devicePixelRatio);
+    if (ZoomWidth > 0 && ZoomHeight > 0)
+        scale =
+            qMin(scale, qMax<qreal>(1.0, qMin(qreal(PageWidth) / ZoomWidth, qreal(PageHeight) / ZoomHeight)));
+    auto pixels = [scale](int logical) { return qRound(logical * scale); };
+    QImage view(qMax(1, pixels(ViewWidth)), qMax(1, pixels(ViewHeight)), QImage::Format_Grayscale8);
     const QImage& page = Page();
     const BitBlock src{page.constBits(), page.width(), page.height(), page.bytesPerLine()};
     const PixelBlock dst{view.bits(), view.width(), view.height(), view.bytesPerLine()};
-    ScaleWindowAnd(src, ZoomWidth, ZoomHeight, ScrollX, ScrollY, dst, Mirrored());
+    ScaleWindowAnd(src, pixels(ZoomWidth), pixels(ZoomHeight), pixels(ScrollX), pixels(ScrollY), dst,
+                   Mirrored());
+    view.setDevicePixelRatio(scale);
     return view;
+}
+
+void CPreviewStatic::ResetZoom()
+{
+    ZoomWidth = ViewWidth;
+    ZoomHeight = ViewHeight;
+    ScrollX = 0;
+    ScrollY = 0;
+    UpdateCursor();
+    update();
 }
 
 void CPreviewStatic::paintEvent(QPaintEvent*)
@@ -44,10 +64,12 @@ void CPreviewStatic::paintEvent(QPaintEvent*)
     if (ViewWidth <= 0 || ViewHeight <= 0)
         return;
     // The view is kept, in the screen's own format, until the page, the zoom or the scroll change.
-    const std::array<int, 6> viewKey{ViewWidth, ViewHeight, ZoomWidth, ZoomHeight, ScrollX, ScrollY};
+    const qreal ratio = devicePixelRatioF();
+    const std::array<int, 7> viewKey{ViewWidth, ViewHeight, ZoomWidth,          ZoomHeight,
+                                     ScrollX,   ScrollY,    qRound(ratio * 100)};
     (void)Page();
     if (m_shown.isNull() || viewKey != m_shownKey) {
-        m_shown = ViewImage().convertToFormat(QImage::Format_RGB32);
+        m_shown = ViewImage(ratio).convertToFormat(QImage::Format_RGB32);
         m_shownKey = viewKey;
     }
     QPainter p(this);
@@ -74,6 +96,9 @@ void CPreviewStatic::Zoom(int delta)
 void CPreviewStatic::UpdateCursor()
 {
     setCursor(ZoomWidth == ViewWidth ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // A screen reader says how far the page is zoomed.
+    const int percent = ViewWidth > 0 ? ZoomWidth * 100 / ViewWidth : 100;
+    setAccessibleDescription(resources::String(IDS_PREVIEW_ZOOM).arg(percent));
 }
 
 void CPreviewStatic::StartDrag(const QPoint& pos)

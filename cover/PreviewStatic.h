@@ -28,8 +28,13 @@ public:
     int DragY = 0;
 
     /// What a paint shows: the page scaled to the zoom size, the view-sized window at the scroll
-    /// position.
-    [[nodiscard]] QImage ViewImage();
+    /// position. At a device pixel ratio above 1 it has that many more pixels (as far as the page
+    /// has them) and says so in its own ratio, so that a high-density screen shows it sharp.
+    [[nodiscard]] QImage ViewImage(qreal devicePixelRatio = 1.0);
+    /// Keys of the preview (Ctrl++, Ctrl+-, Ctrl+0): a zoom step in or out, or back to the whole page.
+    void ZoomIn() { Zoom(1); }
+    void ZoomOut() { Zoom(-1); }
+    void ResetZoom();
     /// One wheel step: delta >= 0 zooms in by 100 pixels, delta < 0 out; then the cursor.
     void Zoom(int delta);
     /// The arrow while not zoomed, the pointing hand while zoomed.
@@ -56,5 +61,5 @@ private:
     QStringList m_pageKey;
     // The view shown last and the view size, zoom and scroll it was made for.
     QImage m_shown;
-    std::array<int, 6> m_shownKey{};
+    std::array<int, 7> m_shownKey{};
 };

@@ -12,6 +12,7 @@
 #include "resources/Ids.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <optional>
 
 namespace {
@@ -70,6 +71,9 @@ bool CAddItemDlg::OnInitDialog()
     if (ModifyMode) {
         setWindowTitle(resources::String(IDS_MODIFY));
         ShowItem(IDC_ENTRY_GROUP, false);
+        // The group label's mnemonic reaches the list that stands in the combo box's place.
+        if (auto* label = ItemAs<QLabel>(IDC_ENTRY_GROUP_LABEL))
+            label->setBuddy(groupList);
         SetUpGroupCheckList(groupList, 40, 110);
         FillGroupCheckList(groupList, store, EntryNumberOf(EntryIndexText));
         connect(

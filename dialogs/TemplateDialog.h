@@ -12,6 +12,7 @@
 #include <map>
 
 class QComboBox;
+class QScrollBar;
 
 namespace ui {
 
@@ -52,12 +53,45 @@ public:
     [[nodiscard]] bool IsChecked(int id) const;
     void CheckItem(int id, bool checked);
 
-    /// Moves a control to a logical rectangle (mirrored on screen in right-to-left layout).
+    /// Moves a control to a logical rectangle (mirrored on screen in right-to-left layout). In a
+    /// resizable dialog the rectangle is the one for the template's client size; the anchors move
+    /// it from there.
     void MoveControl(int id, const QRect& logical);
+    /// Where the control is now, in logical client coordinates (anchored, neither mirrored nor
+    /// scrolled).
     [[nodiscard]] QRect ControlRect(int id) const;
-    /// Resizes the client area; controls keep their logical places.
+    /// The rectangle the control has for the template's client size.
+    [[nodiscard]] QRect DesignedRect(int id) const { return m_logical.value(id); }
+    /// Resizes the client area; controls keep their logical places. A resizable dialog stays
+    /// within the screen's available area.
     void ResizeClient(int width, int height);
     [[nodiscard]] QSize ClientSize() const { return size(); }
+
+    /// Lets the user resize the window: the controls follow the anchors of their template
+    /// ("anchor-ltrb" styles), and where the client area is smaller than the controls allow it
+    /// scrolls, so that every control stays reachable.
+    void SetResizable(bool resizable);
+    [[nodiscard]] bool IsResizable() const { return m_resizable; }
+    /// The client size the designed rectangles are made for (the template's by default), and the
+    /// controls the layout leaves out (a part of the window that is hidden).
+    void SetLayoutReference(const QSize& size, const QList<int>& excluded = {});
+    [[nodiscard]] QSize LayoutReference() const;
+    /// The client size of the template.
+    [[nodiscard]] QSize DesignedSize() const { return m_designed; }
+    void SetAnchors(int id, unsigned edges);
+    [[nodiscard]] unsigned Anchors(int id) const;
+    /// The smallest client area that shows every control without scrolling.
+    [[nodiscard]] QSize MinimumLayoutSize() const;
+    /// The size of the laid-out client area: the client, or more while it scrolls.
+    [[nodiscard]] QSize LayoutSize() const;
+    /// Logical client coordinates to the widget's own and back (mirrored, scrolled).
+    [[nodiscard]] QRect ToWidget(const QRect& logical) const;
+    [[nodiscard]] QPoint ToLogical(const QPoint& widgetPos) const;
+    /// Sizes a resizable window to `wanted` where the screen has room, else to the screen's
+    /// available area, and centres it there.
+    void FitToScreen(const QSize& wanted);
+    /// Scrolls (when the client area scrolls) so that the control is in view.
+    void EnsureVisible(int id);
 
     /// Window timers by number.
     void SetTimer(int id, int intervalMs);
@@ -77,6 +111,8 @@ protected:
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     virtual void OnTimer(int /*id*/) {}
+    /// The controls were placed again (a resize or a scroll).
+    virtual void OnLayout() {}
     /// F1: the control id under focus (or -1).
     virtual void OnHelp(int /*controlId*/) {}
     /// A command from a button; ids 1 and 2 go to OnOK and OnCancel by default.
@@ -86,6 +122,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void reject() override { OnCancel(); }
     void accept() override { OnOK(); }
 
@@ -94,6 +131,11 @@ private:
     QWidget* MakeControl(const ControlTemplate& c);
     void ApplyGeometry(int id);
     void AssignAccessibleNames();
+    void Relayout();
+    void UpdateScrollBars();
+    [[nodiscard]] QSize VisibleSize() const;
+    [[nodiscard]] QSize AvailableRoom() const;
+    void KeepOnScreen();
 
     int m_templateId;
     bool m_created = false;
@@ -103,8 +145,20 @@ private:
     QList<int> m_order;
     QHash<int, QRect> m_logical;
     QHash<int, std::function<QWidget*(QWidget*)>> m_factories;
+    bool m_resizable = false;
+    QSize m_reference;
+    QSize m_designed;
+    QList<int> m_excluded;
+    QHash<int, unsigned> m_anchors;
+    QPointer<QScrollBar> m_hbar;
+    QPointer<QScrollBar> m_vbar;
+    bool m_layingOut = false;
+    mutable QSize m_minimum; // of the layout; invalid until asked for again
     std::map<int, QBasicTimer> m_timers;
 };
+
+/// A label's text as a screen reader says it: without its mnemonic ("&Name:", "名前(&N):").
+[[nodiscard]] QString StripMnemonic(const QString& text);
 
 /// The combo box's select-string search: the first item after `after` (wrapping round) whose
 /// text begins with the text, ignoring case; -1 when none.

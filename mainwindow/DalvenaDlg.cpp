@@ -12,6 +12,7 @@
 #include "cover/CoverSetDlg.h"
 #include "cover/CoverSettings.h"
 #include "cover/SettingsFile.h"
+#include "dialogs/AnchorLayout.h"
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/SpeedDialSort.h"
@@ -23,13 +24,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScreen>
+#include <QWindow>
 
 namespace {
 CDalvenaDlg* g_mainDialog = nullptr;
@@ -42,11 +45,17 @@ CDalvenaDlg* MainDialog()
     return g_mainDialog;
 }
 
+int CDalvenaDlg::TopmostIntervalMs = 1000;
+
 CDalvenaDlg::CDalvenaDlg(PhoneBookStore& store, DeviceAddress address, platform::UsbSystem* usb,
                          QWidget* parent)
     : ui::TemplateDialog(IDD_DALVENA, "CDalvenaDlg", parent), m_store(store), m_address(std::move(address)),
       m_usb(usb)
 {
+    // An application window of its own: the desktop may maximise and minimise it.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    SetResizable(true);
     SetControlFactory(IDC_MANUAL_NAME, [](QWidget* p) { return new CVxEdit(p); });
     SetControlFactory(IDC_MANUAL_NUMBER, [](QWidget* p) { return new CVxEdit(p); });
     SetControlFactory(IDC_SEARCH_TEXT, [](QWidget* p) { return new CVxEdit(p); });
@@ -105,12 +114,12 @@ bool CDalvenaDlg::OnInitDialog()
         UpdateControlState(rule);
     ApplyEnableRules();
     SetUpCustomControls();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The template's size where the screen has room, centred; the compact form keeps the height.
+    FitToScreen(DesignedSize());
     ToggleExpanded();
     PlaceTopmost();
     ManualNumber->setFocus();
-    SetTimer(kTopmostTimer, 1000);
+    SetTimer(kTopmostTimer, TopmostIntervalMs);
     return true;
 }
 
@@ -151,6 +160,8 @@ void CDalvenaDlg::SetUpLists()
     connect(SpeedDialList, &ui::ListView::DoubleClicked, this, [this](int) { OnModifyEntry(); });
     connect(SpeedDialList, &ui::ListView::RightClicked, this,
             [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
+    // The keyboard's ways to the same menu: the Menu key and Shift+F10 (eventFilter).
+    SpeedDialList->installEventFilter(this);
     connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
     connect(ManualName, &QLineEdit::textChanged, this, [this] {
         UpdateControlState(EnableRule::AddManual);
@@ -173,6 +184,23 @@ void CDalvenaDlg::SetUpLists()
             });
 }
 
+bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == SpeedDialList && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+            (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+            // At the current row, where a right click on it would open the menu.
+            const QRect row = SpeedDialList->visualRect(SpeedDialList->currentIndex());
+            const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
+            OnSpeedDialContextMenu(SpeedDialList->viewport()->mapToGlobal(at));
+            return true;
+        }
+    }
+    return ui::TemplateDialog::eventFilter(watched, e);
+}
+
 void CDalvenaDlg::SetUpCustomControls()
 {
     ManualName->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
@@ -190,6 +218,11 @@ void CDalvenaDlg::SetUpCustomControls()
     for (int i = 0; i < 4; ++i)
         if (buttons[i])
             buttons[i]->SetTipText(resources::String(tips[i]));
+    // "<<" and ">>" say nothing to a screen reader: they are named by what they do.
+    if (AddRecipientsButton)
+        AddRecipientsButton->setAccessibleName(resources::String(IDS_ADD_RECIPIENTS));
+    if (RemoveRecipientsButton)
+        RemoveRecipientsButton->setAccessibleName(resources::String(IDS_TIP_REMOVE_RECIPIENTS));
 }
 
 void CDalvenaDlg::PlaceTopmost()
@@ -201,13 +234,26 @@ void CDalvenaDlg::PlaceTopmost()
     activateWindow();
 }
 
+void CDalvenaDlg::ReleaseTopmost()
+{
+    // setWindowFlags would hide the shown window; the window itself can drop the hint in place.
+    overrideWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (QWindow* w = windowHandle())
+        w->setFlag(Qt::WindowStaysOnTopHint, false);
+}
+
 void CDalvenaDlg::OnTimer(int id)
 {
     if (id != kTopmostTimer)
         return;
     ++TopmostTicks;
-    if (TopmostTicks > 5)
+    if (TopmostTicks > 5) {
+        // Six seconds to come to the front over the program that started the job; then an
+        // ordinary window, which the help and the user's other programs can cover.
         KillTimer(kTopmostTimer);
+        ReleaseTopmost();
+        return;
+    }
     PlaceTopmost();
 }
 
@@ -316,17 +362,41 @@ void CDalvenaDlg::OnCommand(int id)
 
 void CDalvenaDlg::OnSend()
 {
+    if (!TakeTypedNumber())
+        return;
     WriteLog(QStringLiteral("发送传真"), kLogOpen);
     SubmitJob();
     WriteLog(QStringLiteral("发送传真"), kLogClose);
+}
+
+bool CDalvenaDlg::TakeTypedNumber()
+{
+    // Only the list is sent once it has rows: a number typed beside it would be lost unseen.
+    const QString number = ManualNumber->text().trimmed();
+    const int rows = RecipientList->GetItemCount();
+    if (rows == 0 || number.isEmpty())
+        return true;
+    for (int i = 0; i < rows; ++i)
+        if (RecipientList->GetItemText(i, 1) == number)
+            return true;
+    if (ShowMessageById(IDS_ADD_TYPED_NUMBER, IDS_FAX, true, {number}) != ui::IDOK)
+        return false; // back to the window: add the number or clear the field, then send
+    bool duplicate = true;
+    bool full = true;
+    return AddRecipient(ManualName->text().trimmed(), number, duplicate, full);
 }
 
 void CDalvenaDlg::SubmitJob()
 {
     const long jobNumber = JobNumber(Job());
     const QString coverName = CoverFileName(jobNumber);
-    if (CoverEnabled && !RenderCoverForJob(this, coverName))
-        return; // no job information file may name a cover page that is missing
+    QString reason;
+    if (CoverEnabled && !RenderCoverForJob(this, coverName, &reason)) {
+        // No job information file may name a cover page that is missing.
+        ShowMessageById(IDS_ANSWER_NOT_WRITTEN, IDS_FAX, false,
+                        {QDir::toNativeSeparators(JobFilePath(Job().JobFolder, coverName)), reason});
+        return;
+    }
     QList<QByteArray> numbers;
     const int n = RecipientList->GetItemCount() & 0xFF;
     for (int i = 0; i < n; ++i)
@@ -334,8 +404,12 @@ void CDalvenaDlg::SubmitJob()
     if (numbers.isEmpty() && !ManualNumber->text().isEmpty())
         numbers << platform::ToCodePageFitting(ManualNumber->text(), kJobNumberSlot);
     const QString path = JobFilePath(Job().JobFolder, JobInfoFileName(jobNumber));
-    if (!SaveFileLogged(path, BuildJobInfo(numbers, CoverEnabled != 0, platform::ToCodePage(coverName))))
-        return; // the window stays open; pressing send again retries
+    if (!SaveFileLogged(path, BuildJobInfo(numbers, CoverEnabled != 0, platform::ToCodePage(coverName)),
+                        &reason)) {
+        // The window stays open; pressing send again retries.
+        ShowMessageById(IDS_ANSWER_NOT_WRITTEN, IDS_FAX, false, {QDir::toNativeSeparators(path), reason});
+        return;
+    }
     const QString count = QString::number(numbers.size());
     WriteLog((CoverEnabled ? QStringLiteral("有封面；传真号码个数 = ")
                            : QStringLiteral("无封面；传真号码个数 = ")) +
@@ -497,24 +571,61 @@ void CDalvenaDlg::ApplyEnableRules()
         UpdateControlState(rule);
 }
 
+QList<int> CDalvenaDlg::PhonebookHalf() const
+{
+    const QRect edge = DesignedRect(IDC_COMPACT_EDGE);
+    QList<int> ids;
+    for (int id : ControlIds())
+        if (DesignedRect(id).left() > edge.right())
+            ids << id;
+    return ids;
+}
+
+void CDalvenaDlg::ApplyExpandedLayout()
+{
+    // Expanded, the phonebook half takes what the window gains in width and the recipients keep
+    // theirs; compact, the recipients take it and the phonebook half is hidden, so that neither
+    // the keyboard nor a screen reader reaches controls that are not in view.
+    const QList<int> half = PhonebookHalf();
+    if (m_compactAnchors.isEmpty())
+        for (int id : ControlIds())
+            if (!half.contains(id))
+                m_compactAnchors.insert(id, Anchors(id));
+    for (auto it = m_compactAnchors.cbegin(); it != m_compactAnchors.cend(); ++it)
+        SetAnchors(it.key(), Expanded ? it.value() & ~anchors::Right : it.value());
+    for (int id : half)
+        ShowItem(id, Expanded != 0);
+    const QSize full = DesignedSize();
+    if (Expanded)
+        SetLayoutReference(full);
+    else
+        SetLayoutReference(QSize(CompactTemplateWidth(), full.height()), half);
+}
+
 void CDalvenaDlg::ToggleExpanded()
 {
-    Expanded = !Expanded;
+    // The window keeps the size the user gave each form, and its height across both.
     if (FullWidth == 0) {
         FullWidth = width();
         FullHeight = height();
-        const QRect edge = ControlRect(IDC_COMPACT_EDGE);
-        CompactWidth = (edge.x() + edge.width()) + 2 * edge.x();
+        CompactWidth = CompactTemplateWidth();
+    } else {
+        (Expanded ? FullWidth : CompactWidth) = width();
+        FullHeight = height();
     }
+    Expanded = !Expanded;
+    ApplyExpandedLayout();
     if (Expanded) {
         SetItemText(IDC_EXPAND, resources::String(IDS_HIDE_PHONEBOOK));
         ResizeClient(FullWidth, FullHeight);
-        ShowItem(IDC_ADD_RECIPIENTS, true);
-        ShowItem(IDC_REMOVE_RECIPIENTS, true);
     } else {
         SetItemText(IDC_EXPAND, resources::String(IDS_SHOW_PHONEBOOK));
         ResizeClient(CompactWidth, FullHeight);
-        ShowItem(IDC_ADD_RECIPIENTS, false);
-        ShowItem(IDC_REMOVE_RECIPIENTS, false);
     }
+}
+
+int CDalvenaDlg::CompactTemplateWidth() const
+{
+    const QRect edge = DesignedRect(IDC_COMPACT_EDGE);
+    return (edge.x() + edge.width()) + 2 * edge.x();
 }

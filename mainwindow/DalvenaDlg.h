@@ -133,6 +133,8 @@ public:
     [[nodiscard]] bool DeviceJobWaiting() const { return m_sync && m_sync->Waiting(); }
     /// The wait for a job's final reply; tests shorten it.
     static int JobTimeoutMs;
+    /// How often the window comes to the front in its first seconds; tests shorten it.
+    static int TopmostIntervalMs;
 
     // vCard and CSV files (ExchangeCommands.cpp).
     void OnImport();
@@ -145,6 +147,7 @@ protected:
     void OnCancel() override;
     void OnTimer(int id) override;
     void OnHelp(int controlId) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // State, in the order the window keeps it; changed through the operations above.
@@ -174,6 +177,16 @@ private:
     void OnSearch();
     void OnSortColumn(int column);
     void PlaceTopmost();
+    void ReleaseTopmost();
+    /// The phonebook half (the controls right of the recipients' frame), which the compact window
+    /// hides and the layout then leaves out.
+    [[nodiscard]] QList<int> PhonebookHalf() const;
+    void ApplyExpandedLayout();
+    /// The compact window's width for the template: the recipients' frame and its margins.
+    [[nodiscard]] int CompactTemplateWidth() const;
+    /// Send with recipients listed and a number typed that is not among them: asks whether to
+    /// add it first. False when nothing is to be sent now.
+    [[nodiscard]] bool TakeTypedNumber();
     [[nodiscard]] bool EntryPassesSearch(const SpeedDialEntry& e) const;
     [[nodiscard]] QString GroupTextOf(int index) const;
     [[nodiscard]] bool InAnyGroup(int index) const;
@@ -197,6 +210,8 @@ private:
     // While held (an import adds many entries), store changes refill the lists once at the end.
     int m_refreshHold = 0;
     bool m_refreshPending = false;
+    // The anchors of the recipients' half as the template gives them (for the compact window).
+    QHash<int, unsigned> m_compactAnchors;
 };
 
 /// The main window while it exists (the device link reaches it through this), else null.

@@ -11,6 +11,7 @@
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "platform/DebugChannel.h"
 #include "platform/SocketStartup.h"
 #include "resources/Ids.h"
 
@@ -37,7 +38,10 @@ QList<HeldMessage>* g_held = nullptr;
 
 void SayNoDesktop()
 {
-    std::fputs(kNoDesktopLine, stderr);
+    // In the user's language: the bundle's folder is found once an application object exists.
+    if (QCoreApplication::instance())
+        LoadResourceLibrary();
+    std::fputs(NoDesktopLine().toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -54,6 +58,20 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         g_held->append({type, context.file, context.line, context.function, context.category, text});
 }
 
+// Qt's own messages once it runs: in the diagnostic channel for whoever listens, and otherwise
+// only the ones that report a failure, so that a terminal the program was started from stays quiet.
+void PassQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text)
+{
+    if (platform::DebugChannelListened()) {
+        platform::DebugChannelWrite(QStringLiteral("[Qt] ") + text + QLatin1Char('\n'));
+        return;
+    }
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+}
+
 bool DisplayNamed()
 {
     // A platform named in the environment (offscreen, vnc, ...) is Qt's to judge.
@@ -65,14 +83,15 @@ bool DisplayNamed()
 std::unique_ptr<QApplication> CreateGuiApplication(int& argc, char** argv)
 {
     if (!DisplayNamed()) {
+        const QCoreApplication core(argc, argv);
         SayNoDesktop();
         return nullptr;
     }
     QList<HeldMessage> held;
     g_held = &held;
-    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+    qInstallMessageHandler(HoldStartMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(PassQtMessage);
     {
         const QMutexLocker lock(&g_heldLock);
         g_held = nullptr;

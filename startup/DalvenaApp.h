@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/ResourceBundle.h"
+#include "resources/Ids.h"
+
 #include <QString>
 #include <memory>
 
@@ -30,12 +33,14 @@ private:
     std::unique_ptr<platform::UsbSystem> m_usb;
 };
 
-/// The line on standard error when no window can be shown.
-inline constexpr char kNoDesktopLine[] =
-    "dalvena: no window can be shown here: a desktop session (X11 or Wayland) is needed\n";
+/// The line on standard error when no window can be shown, in the language of the current bundle.
+inline QString NoDesktopLine()
+{
+    return QStringLiteral("dalvena: ") + resources::String(IDS_NO_DESKTOP) + QLatin1Char('\n');
+}
 
 /// Creates the application object. Where no window can be shown (no display named in the
-/// environment, or one that Qt cannot reach) it prints kNoDesktopLine and either returns null or,
-/// when Qt finds that out itself, ends the process with -1; no job file is written or removed.
-/// Qt's messages while it starts are held back and passed on once it has started.
+/// environment, or one that Qt cannot reach) it prints NoDesktopLine() in the user's language and either
+/// returns null or, when Qt finds that out itself, ends the process with -1; no job file is written or
+/// removed. Qt's messages while it starts are held back and passed on once it has started.
 std::unique_ptr<QApplication> CreateGuiApplication(int& argc, char** argv);

@@ -10,12 +10,12 @@
         <translation>Die ausgewählten Einträge löschen?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Telefonbuch</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; &amp;Telefonbuch</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Telefonbuch &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>&amp;Telefonbuch &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>Hebräisch</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>Das Fax kann nicht übergeben werden: Die Datei %1 konnte nicht geschrieben werden (%2). Es wurde nichts gesendet; das Fenster bleibt offen, damit Sie erneut senden können.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>Die Faxnummer %1 ist eingegeben, steht aber nicht in der Empfängerliste. Zu den Empfängern hinzufügen und das Fax senden? Andernfalls wird noch nichts gesendet.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Vorschau des Deckblatts</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Stil und Sprache des Deckblatts</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Texte des Deckblatts</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Vergrößerung: %1 %</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>Hier kann kein Fenster angezeigt werden: Eine Desktop-Sitzung (X11 oder Wayland) wird benötigt</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Fax-Telefonbuch</translation>
@@ -358,52 +386,52 @@
         <translation>Empfänger</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>Faxnummer:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>&amp;Faxnummer:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Zur Liste hinzufügen</translation>
+        <source>Add &amp;to list</source>
+        <translation>&amp;Zur Liste hinzufügen</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Als Eintrag speichern</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>Als Eint&amp;rag speichern</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Faxempfänger:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>Fa&amp;xempfänger:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Deckblatt</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;Deckblatt</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Deckblatt einrichten...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>Dec&amp;kblatt einrichten...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Senden</translation>
+        <source>S&amp;end</source>
+        <translation>&amp;Senden</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Telefonbuch &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>&amp;Telefonbuch &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Fax-Telefonbuch im Gerät</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Aus Gerät lesen</translation>
+        <source>&amp;Read from device</source>
+        <translation>A&amp;us Gerät lesen</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>In Gerät schreiben</translation>
+        <source>&amp;Write to device</source>
+        <translation>&amp;In Gerät schreiben</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Alle Einträge</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;Alle Einträge</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Gruppe:</translation>
+        <source>&amp;By group:</source>
+        <translation>&amp;Gruppe:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Suchen</translation>
+        <source>&amp;Search</source>
+        <translation>Su&amp;chen</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Hinzufügen...</translation>
+        <source>&amp;Add...</source>
+        <translation>Hinzuf&amp;ügen...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Ändern...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Ändern...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Gruppen...</translation>
+        <source>&amp;Groups...</source>
+        <translation>Gru&amp;ppen...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>Importieren...</translation>
+        <source>&amp;Import...</source>
+        <translation>I&amp;mportieren...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>Exp&amp;ortieren...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Eintrag hinzufügen</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Nummer:</translation>
+        <source>&amp;Number:</source>
+        <translation>N&amp;ummer:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>N&amp;ame:</source>
+        <translation>&amp;Name:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>Faxnummer:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>&amp;Faxnummer:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Gruppe:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Gruppe:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Neue Gruppe:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>N&amp;eue Gruppe:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Gruppen</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Hinzufügen...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Ändern...</translation>
+        <source>&amp;Modify...</source>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Neue Gruppe</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Gruppenname:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Gruppenname:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Mitglieder:</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;Mitglieder:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Zur Gruppe hinzufügen</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Gruppen der ausgewählten Einträge:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Gruppen der ausgewählten Einträge:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Deckblatt</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Stil:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stil:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Sprache:</translation>
+        <source>&amp;Language:</source>
+        <translation>S&amp;prache:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>An:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;An:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>Von:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Betreff:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>&amp;Betreff:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Datum:</translation>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Notiz:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Einstellungen für das nächste Fax behalten</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>&amp;Einstellungen für das nächste Fax behalten</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -10,12 +10,12 @@
         <translation>¿Eliminar los elementos seleccionados?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Directorio</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; &amp;Directorio</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Directorio &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>&amp;Directorio &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>Hebreo</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>No se puede entregar el fax: no se pudo escribir el archivo %1 (%2). No se envió nada; la ventana sigue abierta para que pueda volver a enviar.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>El número de fax %1 está escrito pero no figura en la lista de destinatarios. ¿Agregarlo a los destinatarios y enviar el fax? De lo contrario, todavía no se envía nada.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Vista previa de la portada</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Estilo e idioma de la portada</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Textos de la portada</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Ampliación: %1 %</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>no se puede mostrar ninguna ventana aquí: se necesita una sesión de escritorio (X11 o Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Directorio de fax</translation>
@@ -358,52 +386,52 @@
         <translation>Destinatarios</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Nombre:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>Núm. de fax:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>N&amp;úm. de fax:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Agregar a la lista</translation>
+        <source>Add &amp;to list</source>
+        <translation>&amp;Agregar a la lista</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Guardar entrada</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>G&amp;uardar entrada</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Destinatarios del fax:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>Destinatarios del &amp;fax:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Quitar</translation>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Quitar</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Portada</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;Portada</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Configurar portada...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>&amp;Configurar portada...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Enviar</translation>
+        <source>S&amp;end</source>
+        <translation>En&amp;viar</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Directorio &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>&amp;Directorio &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Directorio de fax del equipo</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Leer del equipo</translation>
+        <source>&amp;Read from device</source>
+        <translation>&amp;Leer del equipo</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>Escribir en el equipo</translation>
+        <source>&amp;Write to device</source>
+        <translation>Escribir en el equipo(&amp;H)</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Todas las entradas</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;Todas las entradas</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Grupo:</translation>
+        <source>&amp;By group:</source>
+        <translation>&amp;Grupo:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Buscar</translation>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Agregar...</translation>
+        <source>&amp;Add...</source>
+        <translation>Ag&amp;regar...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Modificar...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modificar...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Grupos...</translation>
+        <source>&amp;Groups...</source>
+        <translation>Grup&amp;os...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>Importar...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Exportar...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Agregar entrada</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Número:</translation>
+        <source>&amp;Number:</source>
+        <translation>&amp;Número:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Nombre:</translation>
+        <source>N&amp;ame:</source>
+        <translation>N&amp;ombre:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>Núm. de fax:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>Núm. &amp;de fax:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Grupo:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Grupo:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Nuevo grupo:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>N&amp;uevo grupo:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Grupos</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Agregar...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Agregar...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Modificar...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modificar...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Nuevo grupo</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Nombre:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Miembros:</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;Miembros:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Agregar al grupo</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Grupos de las entradas seleccionadas:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Grupos de las entradas seleccionadas:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Portada</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Estilo:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Estilo:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Idioma:</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>Para:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;Para:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>De:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Asunto:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>A&amp;sunto:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Fecha:</translation>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Nota:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Conservar esta configuración para el próximo fax</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>C&amp;onservar esta configuración para el próximo fax</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 </TS>

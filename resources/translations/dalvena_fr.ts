@@ -10,12 +10,12 @@
         <translation>Supprimer les éléments sélectionnés ?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Répertoire</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; R&amp;épertoire</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Répertoire &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>R&amp;épertoire &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>Hébreu</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>Impossible de transmettre la télécopie : le fichier %1 n'a pas pu être écrit (%2). Rien n'a été envoyé ; la fenêtre reste ouverte pour que vous puissiez envoyer à nouveau.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>Le numéro de fax %1 est saisi mais ne figure pas dans la liste des destinataires. L'ajouter aux destinataires et envoyer la télécopie ? Sinon, rien n'est encore envoyé.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Aperçu de la page de garde</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Style et langue de la page de garde</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Textes de la page de garde</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Zoom : %1 %</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>aucune fenêtre ne peut être affichée ici : une session de bureau (X11 ou Wayland) est nécessaire</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Répertoire de fax</translation>
@@ -358,52 +386,52 @@
         <translation>Destinataires</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Nom :</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>N° de fax :</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>N° de &amp;fax :</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Ajouter à la liste</translation>
+        <source>Add &amp;to list</source>
+        <translation>Ajouter &amp;à la liste</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Ajouter au répertoire</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>Ajo&amp;uter au répertoire</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Destinataires du fax :</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>Destinataires du fa&amp;x :</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Retirer</translation>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Retirer</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Page de garde</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;Page de garde</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Page de garde...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>Page &amp;de garde...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Envoyer</translation>
+        <source>S&amp;end</source>
+        <translation>En&amp;voyer</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Répertoire &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>R&amp;épertoire &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Répertoire de fax de l'appareil</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Lire depuis l'appareil</translation>
+        <source>&amp;Read from device</source>
+        <translation>&amp;Lire depuis l'appareil</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>Écrire dans l'appareil</translation>
+        <source>&amp;Write to device</source>
+        <translation>É&amp;crire dans l'appareil</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Toutes les entrées</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;Toutes les entrées</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Groupe :</translation>
+        <source>&amp;By group:</source>
+        <translation>&amp;Groupe :</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Chercher</translation>
+        <source>&amp;Search</source>
+        <translation>C&amp;hercher</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Ajouter...</translation>
+        <source>&amp;Add...</source>
+        <translation>A&amp;jouter...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Modifier...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Groupes...</translation>
+        <source>&amp;Groups...</source>
+        <translation>Gr&amp;oupes...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>Importer...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Exporter...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Ajouter une entrée</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Numéro :</translation>
+        <source>&amp;Number:</source>
+        <translation>N&amp;uméro :</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Nom :</translation>
+        <source>N&amp;ame:</source>
+        <translation>No&amp;m :</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>N° de fax :</translation>
+        <source>&amp;Fax number:</source>
+        <translation>N° &amp;de fax :</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Groupe :</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Groupe :</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Nouveau groupe :</translation>
+        <source>N&amp;ew group:</source>
+        <translation>&amp;Nouveau groupe :</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Groupes</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Ajouter...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Modifier...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Nouveau groupe</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Nom du groupe :</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Nom du groupe :</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Membres :</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;Membres :</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Ajouter au groupe</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Groupes des entrées sélectionnées :</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Groupes des entrées sélectionnées :</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Page de garde</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Style :</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Style :</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Langue :</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>À :</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;À :</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>De :</translation>
+        <source>&amp;From:</source>
+        <translation>D&amp;e :</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Objet :</translation>
+        <source>S&amp;ubject:</source>
+        <translation>O&amp;bjet :</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Date :</translation>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Note :</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Note :</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Conserver ces paramètres pour le prochain fax</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>&amp;Conserver ces paramètres pour le prochain fax</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 </TS>

@@ -10,12 +10,12 @@
         <translation>למחוק את הפריטים שנבחרו?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; ספר טלפונים</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; ספר &amp;טלפונים</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>ספר טלפונים &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>ספר &amp;טלפונים &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>עברית</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>לא ניתן למסור את הפקס: לא ניתן היה לכתוב את הקובץ %1 (%2). דבר לא נשלח; החלון נשאר פתוח כדי שתוכל לשלוח שוב.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>מספר הפקס %1 הוקלד אך אינו ברשימת הנמענים. להוסיף אותו לנמענים ולשלוח את הפקס? אחרת עדיין לא יישלח דבר.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>תצוגה מקדימה של דף השער</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>סגנון ושפה של דף השער</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>טקסטים של דף השער</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>תקריב: %1%</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>לא ניתן להציג כאן חלון: נדרשת הפעלה של שולחן עבודה (X11 או Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ספר טלפונים לפקס</translation>
@@ -358,52 +386,52 @@
         <translation>נמענים</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>שם:</translation>
+        <source>&amp;Name:</source>
+        <translation>ש&amp;ם:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>מספר פקס:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>מספר &amp;פקס:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>הוספה לרשימה</translation>
+        <source>Add &amp;to list</source>
+        <translation>הוספה &amp;לרשימה</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>שמירה כרשומה</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>שמי&amp;רה כרשומה</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>נמעני הפקס:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>&amp;נמעני הפקס:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>הסרה</translation>
+        <source>Remo&amp;ve</source>
+        <translation>ה&amp;סרה</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>דף שער</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;דף שער</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>הגדרות דף שער...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>ה&amp;גדרות דף שער...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>שליחה</translation>
+        <source>S&amp;end</source>
+        <translation>&amp;שליחה</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>יציאה</translation>
+        <source>E&amp;xit</source>
+        <translation>י&amp;ציאה</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>עזרה</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>ספר טלפונים &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>ספר &amp;טלפונים &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>ספר הטלפונים לפקס שבהתקן</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>קריאה מההתקן</translation>
+        <source>&amp;Read from device</source>
+        <translation>קריאה מההתק&amp;ן</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>כתיבה להתקן</translation>
+        <source>&amp;Write to device</source>
+        <translation>כ&amp;תיבה להתקן</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>כל הרשומות</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;כל הרשומות</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>לפי קבוצה:</translation>
+        <source>&amp;By group:</source>
+        <translation>לפי ק&amp;בוצה:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>חיפוש</translation>
+        <source>&amp;Search</source>
+        <translation>&amp;חיפוש</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>הוספה...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;הוספה...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>שינוי...</translation>
+        <source>&amp;Modify...</source>
+        <translation>שינ&amp;וי...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>מחיקה</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>קבוצות...</translation>
+        <source>&amp;Groups...</source>
+        <translation>&amp;קבוצות...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>ייבוא...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;ייבוא...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>ייצוא...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>ייצו&amp;א...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>הוספת רשומה</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>מספר:</translation>
+        <source>&amp;Number:</source>
+        <translation>&amp;מספר:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>שם:</translation>
+        <source>N&amp;ame:</source>
+        <translation>&amp;שם:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>מספר פקס:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>מספר &amp;פקס:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>קבוצה:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;קבוצה:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>קבוצה חדשה:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>קבוצה &amp;חדשה:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>אישור</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>קבוצות</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>הוספה...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;הוספה...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>מחיקה</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחיקה</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>שינוי...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;שינוי...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>סגירה</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>קבוצה חדשה</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>שם הקבוצה:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;שם הקבוצה:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>חברים:</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;חברים:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>אישור</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>הוספה לקבוצה</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>הקבוצות של הרשומות שנבחרו:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;הקבוצות של הרשומות שנבחרו:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>אישור</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>דף שער</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>סגנון:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;סגנון:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>שפה:</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;שפה:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>אל:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;אל:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>מאת:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;מאת:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>נושא:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>&amp;נושא:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>תאריך:</translation>
+        <source>&amp;Date:</source>
+        <translation>&amp;תאריך:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>הערה:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;הערה:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>לשמור את ההגדרות לפקס הבא</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>&amp;לשמור את ההגדרות לפקס הבא</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>אישור</translation>
+        <source>&amp;OK</source>
+        <translation>א&amp;ישור</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>פקס</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>אישור</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
     </message>
 </context>
 </TS>

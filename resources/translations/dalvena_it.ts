@@ -10,12 +10,12 @@
         <translation>Eliminare gli elementi selezionati?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Rubrica</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; Ru&amp;brica</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Rubrica &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>Ru&amp;brica &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>Ebraico</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>Impossibile consegnare il fax: non è stato possibile scrivere il file %1 (%2). Non è stato inviato nulla; la finestra resta aperta per poter inviare di nuovo.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>Il numero di fax %1 è stato digitato ma non è nell'elenco dei destinatari. Aggiungerlo ai destinatari e inviare il fax? Altrimenti per ora non viene inviato nulla.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Anteprima della copertina</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Stile e lingua della copertina</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Testi della copertina</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Zoom: %1%</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>qui non è possibile mostrare alcuna finestra: serve una sessione desktop (X11 o Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Rubrica fax</translation>
@@ -358,52 +386,52 @@
         <translation>Destinatari</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Nome:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>Numero fax:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>Numero fa&amp;x:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Aggiungi all'elenco</translation>
+        <source>Add &amp;to list</source>
+        <translation>&amp;Aggiungi all'elenco</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Salva come voce</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>&amp;Salva come voce</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Destinatari del fax:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>Destinatari del &amp;fax:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Copertina</translation>
+        <source>Cover &amp;page</source>
+        <translation>C&amp;opertina</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Imposta copertina...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>&amp;Imposta copertina...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Invia</translation>
+        <source>S&amp;end</source>
+        <translation>In&amp;via</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Esci</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Guida</translation>
+        <source>&amp;Help</source>
+        <translation>G&amp;uida</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Rubrica &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>Ru&amp;brica &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Rubrica fax del dispositivo</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Leggi dal dispositivo</translation>
+        <source>&amp;Read from device</source>
+        <translation>&amp;Leggi dal dispositivo</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>Scrivi nel dispositivo</translation>
+        <source>&amp;Write to device</source>
+        <translation>Scrivi nel &amp;dispositivo</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Tutte le voci</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;Tutte le voci</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Gruppo:</translation>
+        <source>&amp;By group:</source>
+        <translation>&amp;Gruppo:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Cerca</translation>
+        <source>&amp;Search</source>
+        <translation>&amp;Cerca</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Aggiungi...</translation>
+        <source>&amp;Add...</source>
+        <translation>Aggiungi(&amp;J)...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Modifica...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modifica...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Elimina</translation>
+        <source>&amp;Delete</source>
+        <translation>Elimina(&amp;H)</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Gruppi...</translation>
+        <source>&amp;Groups...</source>
+        <translation>Gruppi(&amp;K)...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>Importa...</translation>
+        <source>&amp;Import...</source>
+        <translation>Im&amp;porta...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Esporta...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>Esporta(&amp;Q)...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Aggiungi voce</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Numero:</translation>
+        <source>&amp;Number:</source>
+        <translation>&amp;Numero:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Nome:</translation>
+        <source>N&amp;ame:</source>
+        <translation>No&amp;me:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>Numero fax:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>Numero &amp;fax:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Gruppo:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Gruppo:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Nuovo gruppo:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>N&amp;uovo gruppo:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Gruppi</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Aggiungi...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Elimina</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Modifica...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Modifica...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Nuovo gruppo</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Nome gruppo:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Nome gruppo:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Membri:</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;Membri:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Aggiungi al gruppo</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Gruppi delle voci selezionate:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Gruppi delle voci selezionate:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Copertina</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Stile:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stile:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Lingua:</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>A:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;A:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>Da:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;Da:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Oggetto:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>O&amp;ggetto:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Data:</translation>
+        <source>&amp;Date:</source>
+        <translation>Da&amp;ta:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Note:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Note:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Mantieni queste impostazioni per il prossimo fax</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>&amp;Mantieni queste impostazioni per il prossimo fax</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 </TS>

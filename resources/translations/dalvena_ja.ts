@@ -10,12 +10,12 @@
         <translation>選択した項目を削除しますか?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; 電話帳</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; 電話帳(&amp;K)</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>電話帳 &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>電話帳(&amp;K) &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>ヘブライ語</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>ファクスを引き渡せません: ファイル %1 を書き込めませんでした (%2)。何も送信されていません。もう一度送信できるよう、ウィンドウは開いたままです。</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>ファクス番号 %1 が入力されていますが、受信者リストにありません。受信者に追加してファクスを送信しますか? 追加しない場合、まだ何も送信されません。</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>送付状のプレビュー</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>送付状のスタイルと言語</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>送付状のテキスト</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>拡大率: %1%</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>ここではウィンドウを表示できません: デスクトップ セッション (X11 または Wayland) が必要です</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ファクス電話帳</translation>
@@ -358,52 +386,52 @@
         <translation>宛先</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>名前:</translation>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>ファクス番号:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>ファクス番号(&amp;U):</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>リストに追加</translation>
+        <source>Add &amp;to list</source>
+        <translation>リストに追加(&amp;T)</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>電話帳に登録</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>電話帳に登録(&amp;Y)</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>ファクスの宛先:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>ファクスの宛先(&amp;F):</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>削除</translation>
+        <source>Remo&amp;ve</source>
+        <translation>削除(&amp;V)</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>送付状</translation>
+        <source>Cover &amp;page</source>
+        <translation>送付状(&amp;P)</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>送付状の設定...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>送付状の設定(&amp;C)...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>送信</translation>
+        <source>S&amp;end</source>
+        <translation>送信(&amp;E)</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>終了</translation>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>ヘルプ</translation>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>電話帳 &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>電話帳(&amp;K) &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>本体のファクス電話帳</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>本体から読み込む</translation>
+        <source>&amp;Read from device</source>
+        <translation>本体から読み込む(&amp;R)</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>本体に書き込む</translation>
+        <source>&amp;Write to device</source>
+        <translation>本体に書き込む(&amp;W)</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>すべての項目</translation>
+        <source>A&amp;ll entries</source>
+        <translation>すべての項目(&amp;L)</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>グループ:</translation>
+        <source>&amp;By group:</source>
+        <translation>グループ(&amp;B):</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>検索</translation>
+        <source>&amp;Search</source>
+        <translation>検索(&amp;S)</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>追加...</translation>
+        <source>&amp;Add...</source>
+        <translation>追加(&amp;A)...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>変更...</translation>
+        <source>&amp;Modify...</source>
+        <translation>変更(&amp;M)...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>グループ...</translation>
+        <source>&amp;Groups...</source>
+        <translation>グループ(&amp;G)...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>インポート...</translation>
+        <source>&amp;Import...</source>
+        <translation>インポート(&amp;I)...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>エクスポート...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>エクスポート(&amp;O)...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>項目の追加</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>番号:</translation>
+        <source>&amp;Number:</source>
+        <translation>番号(&amp;N):</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>名前:</translation>
+        <source>N&amp;ame:</source>
+        <translation>名前(&amp;A):</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>ファクス番号:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>ファクス番号(&amp;F):</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>グループ:</translation>
+        <source>&amp;Group:</source>
+        <translation>グループ(&amp;G):</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>新しいグループ:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>新しいグループ(&amp;E):</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>グループ</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>追加...</translation>
+        <source>&amp;Add...</source>
+        <translation>追加(&amp;A)...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>変更...</translation>
+        <source>&amp;Modify...</source>
+        <translation>変更(&amp;M)...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>新しいグループ</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>グループ名:</translation>
+        <source>&amp;Group name:</source>
+        <translation>グループ名(&amp;G):</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>メンバー:</translation>
+        <source>&amp;Members:</source>
+        <translation>メンバー(&amp;M):</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>グループに追加</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>選択した項目のグループ:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>選択した項目のグループ(&amp;G):</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>送付状</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>スタイル:</translation>
+        <source>&amp;Style:</source>
+        <translation>スタイル(&amp;S):</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>言語:</translation>
+        <source>&amp;Language:</source>
+        <translation>言語(&amp;L):</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>宛先:</translation>
+        <source>&amp;To:</source>
+        <translation>宛先(&amp;T):</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>差出人:</translation>
+        <source>&amp;From:</source>
+        <translation>差出人(&amp;F):</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>件名:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>件名(&amp;U):</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>日付:</translation>
+        <source>&amp;Date:</source>
+        <translation>日付(&amp;D):</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>備考:</translation>
+        <source>&amp;Note:</source>
+        <translation>備考(&amp;N):</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>この設定を次回のファクスにも使用する</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>この設定を次回のファクスにも使用する(&amp;K)</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>ファクス</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 </TS>

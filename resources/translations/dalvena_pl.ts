@@ -10,12 +10,12 @@
         <translation>Usunąć zaznaczone elementy?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Książka tel.</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; &amp;Książka tel.</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Książka tel. &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>&amp;Książka tel. &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>Hebrajski</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>Nie można przekazać faksu: nie udało się zapisać pliku %1 (%2). Nic nie zostało wysłane; okno pozostaje otwarte, aby można było wysłać ponownie.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>Numer faksu %1 jest wpisany, ale nie ma go na liście odbiorców. Dodać go do odbiorców i wysłać faks? W przeciwnym razie nic jeszcze nie zostanie wysłane.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Podgląd strony tytułowej</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Styl i język strony tytułowej</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Teksty strony tytułowej</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Powiększenie: %1%</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>nie można tu wyświetlić okna: potrzebna jest sesja pulpitu (X11 lub Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Książka telefoniczna faksu</translation>
@@ -358,52 +386,52 @@
         <translation>Odbiorcy</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Nazwa:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>Numer faksu:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>Numer &amp;faksu:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Dodaj do listy</translation>
+        <source>Add &amp;to list</source>
+        <translation>Dodaj do &amp;listy</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Zapisz jako wpis</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>Zapisz &amp;jako wpis</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Odbiorcy faksu:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>Od&amp;biorcy faksu:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Usuń</translation>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Usuń</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Strona tytułowa</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;Strona tytułowa</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Strona tytułowa...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>Strona &amp;tytułowa...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Wyślij</translation>
+        <source>S&amp;end</source>
+        <translation>W&amp;yślij</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Zakończ</translation>
+        <source>E&amp;xit</source>
+        <translation>Zakoń&amp;cz</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Pomoc</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Książka tel. &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>&amp;Książka tel. &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Książka telefoniczna faksu w urządzeniu</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Odczytaj z urządzenia</translation>
+        <source>&amp;Read from device</source>
+        <translation>&amp;Odczytaj z urządzenia</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>Zapisz w urządzeniu</translation>
+        <source>&amp;Write to device</source>
+        <translation>&amp;Zapisz w urządzeniu</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Wszystkie wpisy</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;Wszystkie wpisy</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Grupa:</translation>
+        <source>&amp;By group:</source>
+        <translation>&amp;Grupa:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Szukaj</translation>
+        <source>&amp;Search</source>
+        <translation>Szuk&amp;aj</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Dodaj...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Zmień...</translation>
+        <source>&amp;Modify...</source>
+        <translation>Z&amp;mień...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Usuń</translation>
+        <source>&amp;Delete</source>
+        <translation>Usu&amp;ń</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Grupy...</translation>
+        <source>&amp;Groups...</source>
+        <translation>G&amp;rupy...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>Importuj...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importuj...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Eksportuj...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>&amp;Eksportuj...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Dodaj wpis</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Numer:</translation>
+        <source>&amp;Number:</source>
+        <translation>N&amp;umer:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Nazwa:</translation>
+        <source>N&amp;ame:</source>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>Numer faksu:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>Numer &amp;faksu:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Grupa:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Grupa:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Nowa grupa:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>No&amp;wa grupa:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Grupy</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Dodaj...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Dodaj...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Usuń</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Zmień...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Zmień...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>&amp;Close</source>
+        <translation>Z&amp;amknij</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Nowa grupa</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Nazwa grupy:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Nazwa grupy:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Członkowie:</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;Członkowie:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Dodaj do grupy</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Grupy zaznaczonych wpisów:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Grupy zaznaczonych wpisów:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Strona tytułowa</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Styl:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Styl:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Język:</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>Do:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>Od:</translation>
+        <source>&amp;From:</source>
+        <translation>&amp;Od:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Temat:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>&amp;Temat:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Data:</translation>
+        <source>&amp;Date:</source>
+        <translation>D&amp;ata:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Uwagi:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Uwagi:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Zachowaj te ustawienia dla następnego faksu</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>&amp;Zachowaj te ustawienia dla następnego faksu</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>O&amp;K</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nuluj</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Faks</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 </TS>

@@ -10,12 +10,12 @@
         <translation>Удалить выбранные элементы?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Телефонная книга</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; Телефонная &amp;книга</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Телефонная книга &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>Телефонная &amp;книга &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>Иврит</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>Не удалось передать факс: файл %1 не удалось записать (%2). Ничего не отправлено; окно остаётся открытым, чтобы можно было отправить снова.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>Номер факса %1 введён, но его нет в списке получателей. Добавить его к получателям и отправить факс? Иначе пока ничего не будет отправлено.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Предварительный просмотр титульной страницы</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Стиль и язык титульной страницы</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Тексты титульной страницы</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Масштаб: %1 %</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>здесь невозможно показать окно: нужен сеанс рабочего стола (X11 или Wayland)</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Телефонная книга факса</translation>
@@ -358,52 +386,52 @@
         <translation>Получатели</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Имя:</translation>
+        <source>&amp;Name:</source>
+        <translation>Им&amp;я:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>Номер факса:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>Номер &amp;факса:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Добавить в список</translation>
+        <source>Add &amp;to list</source>
+        <translation>&amp;Добавить в список</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Сохранить в книгу</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>Со&amp;хранить в книгу</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Получатели факса:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>По&amp;лучатели факса:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Удалить</translation>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Удалить</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Титульная страница</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;Титульная страница</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Настройка...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>&amp;Настройка...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Отправить</translation>
+        <source>S&amp;end</source>
+        <translation>&amp;Отправить</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Выход</translation>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Справка</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Телефонная книга &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>Телефонная &amp;книга &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Телефонная книга факса в устройстве</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Прочитать</translation>
+        <source>&amp;Read from device</source>
+        <translation>&amp;Прочитать</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>Записать</translation>
+        <source>&amp;Write to device</source>
+        <translation>&amp;Записать</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Все записи</translation>
+        <source>A&amp;ll entries</source>
+        <translation>&amp;Все записи</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Группа:</translation>
+        <source>&amp;By group:</source>
+        <translation>&amp;Группа:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Найти</translation>
+        <source>&amp;Search</source>
+        <translation>На&amp;йти</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Добавить...</translation>
+        <source>&amp;Add...</source>
+        <translation>До&amp;бавить...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Изменить...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Удалить</translation>
+        <source>&amp;Delete</source>
+        <translation>Уд&amp;алить</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Группы...</translation>
+        <source>&amp;Groups...</source>
+        <translation>Г&amp;руппы...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>Импорт...</translation>
+        <source>&amp;Import...</source>
+        <translation>И&amp;мпорт...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Экспорт...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>&amp;Экспорт...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Добавить запись</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Номер:</translation>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Имя:</translation>
+        <source>N&amp;ame:</source>
+        <translation>&amp;Имя:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>Номер факса:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>Номер &amp;факса:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Группа:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Группа:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Новая группа:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>Но&amp;вая группа:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>О&amp;К</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Группы</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Добавить...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Добавить...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Удалить</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Изменить...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Новая группа</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Название:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Название:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Участники:</translation>
+        <source>&amp;Members:</source>
+        <translation>&amp;Участники:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>О&amp;К</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Добавить в группу</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Группы выбранных записей:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Группы выбранных записей:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>О&amp;К</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Титульная страница</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Стиль:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Стиль:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Язык:</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>Кому:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;Кому:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>От кого:</translation>
+        <source>&amp;From:</source>
+        <translation>От ко&amp;го:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Тема:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>&amp;Тема:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Дата:</translation>
+        <source>&amp;Date:</source>
+        <translation>&amp;Дата:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Заметка:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Заметка:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Сохранить настройки для следующего факса</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>Сохранить &amp;настройки для следующего факса</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Факс</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>О&amp;К</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 </TS>

@@ -10,12 +10,12 @@
         <translation>Seçili öğeler silinsin mi?</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; Rehber</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; Reh&amp;ber</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Rehber &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>Reh&amp;ber &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>İbranice</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>Faks teslim edilemiyor: %1 dosyası yazılamadı (%2). Hiçbir şey gönderilmedi; yeniden gönderebilmeniz için pencere açık kalıyor.</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>%1 faks numarası yazıldı ancak alıcı listesinde yok. Alıcılara eklenip faks gönderilsin mi? Aksi halde henüz hiçbir şey gönderilmez.</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>Kapak sayfası önizlemesi</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>Kapak sayfası stili ve dili</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>Kapak sayfası metinleri</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>Yakınlaştırma: %%1</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>burada pencere gösterilemiyor: bir masaüstü oturumu (X11 veya Wayland) gerekli</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Faks Rehberi</translation>
@@ -358,52 +386,52 @@
         <translation>Alıcılar</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>Ad:</translation>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>Faks no.:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>Faks &amp;no.:</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>Listeye ekle</translation>
+        <source>Add &amp;to list</source>
+        <translation>&amp;Listeye ekle</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>Kayıt olarak sakla</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>Kayıt &amp;olarak sakla</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>Faks alıcıları:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>&amp;Faks alıcıları:</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>Kaldır</translation>
+        <source>Remo&amp;ve</source>
+        <translation>Kald&amp;ır</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>Kapak sayfası</translation>
+        <source>Cover &amp;page</source>
+        <translation>&amp;Kapak sayfası</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>Kapak ayarları...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>Ka&amp;pak ayarları...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>Gönder</translation>
+        <source>S&amp;end</source>
+        <translation>G&amp;önder</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>Çıkış</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>Yardım</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>Rehber &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>Reh&amp;ber &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>Cihazdaki faks rehberi</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>Cihazdan oku</translation>
+        <source>&amp;Read from device</source>
+        <translation>&amp;Cihazdan oku</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>Cihaza yaz</translation>
+        <source>&amp;Write to device</source>
+        <translation>Ci&amp;haza yaz</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>Tüm kayıtlar</translation>
+        <source>A&amp;ll entries</source>
+        <translation>Tü&amp;m kayıtlar</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>Grup:</translation>
+        <source>&amp;By group:</source>
+        <translation>Gr&amp;up:</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>Ara</translation>
+        <source>&amp;Search</source>
+        <translation>A&amp;ra</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>Ekle...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ekle...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>Değiştir...</translation>
+        <source>&amp;Modify...</source>
+        <translation>Değiş&amp;tir...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>Sil</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>Gruplar...</translation>
+        <source>&amp;Groups...</source>
+        <translation>&amp;Gruplar...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>İçe aktar...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;İçe aktar...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>Dışa aktar...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>&amp;Dışa aktar...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>Kayıt Ekle</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>Numara:</translation>
+        <source>&amp;Number:</source>
+        <translation>&amp;Numara:</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>Ad:</translation>
+        <source>N&amp;ame:</source>
+        <translation>&amp;Ad:</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>Faks no.:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>&amp;Faks no.:</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>Grup:</translation>
+        <source>&amp;Group:</source>
+        <translation>&amp;Grup:</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>Yeni grup:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>&amp;Yeni grup:</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>Gruplar</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>Ekle...</translation>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ekle...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>Sil</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>Değiştir...</translation>
+        <source>&amp;Modify...</source>
+        <translation>&amp;Değiştir...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>Kapat</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>Yeni Grup</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>Grup adı:</translation>
+        <source>&amp;Group name:</source>
+        <translation>&amp;Grup adı:</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>Üyeler:</translation>
+        <source>&amp;Members:</source>
+        <translation>Ü&amp;yeler:</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>Gruba Ekle</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>Seçili kayıtların grupları:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>&amp;Seçili kayıtların grupları:</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>Kapak Sayfası</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>Stil:</translation>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stil:</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>Dil:</translation>
+        <source>&amp;Language:</source>
+        <translation>&amp;Dil:</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>Kime:</translation>
+        <source>&amp;To:</source>
+        <translation>&amp;Kime:</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>Kimden:</translation>
+        <source>&amp;From:</source>
+        <translation>K&amp;imden:</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>Konu:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>K&amp;onu:</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>Tarih:</translation>
+        <source>&amp;Date:</source>
+        <translation>&amp;Tarih:</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>Not:</translation>
+        <source>&amp;Note:</source>
+        <translation>&amp;Not:</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>Bu ayarları sonraki faks için sakla</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>&amp;Bu ayarları sonraki faks için sakla</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>T&amp;amam</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>Faks</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
     </message>
 </context>
 </TS>

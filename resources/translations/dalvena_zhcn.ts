@@ -10,12 +10,12 @@
         <translation>删除所选项目吗？</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; 电话簿</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; 电话簿(&amp;K)</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>电话簿 &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>电话簿(&amp;K) &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>希伯来语</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>无法提交传真：无法写入文件 %1（%2）。未发送任何内容；窗口保持打开，以便您再次发送。</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>已输入传真号码 %1，但它不在收件人列表中。要将其添加到收件人并发送传真吗？否则暂不发送任何内容。</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>封面页预览</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>封面页样式和语言</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>封面页文字</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>缩放：%1%</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>此处无法显示窗口：需要桌面会话（X11 或 Wayland）</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>传真电话簿</translation>
@@ -358,52 +386,52 @@
         <translation>收件人</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>姓名:</translation>
+        <source>&amp;Name:</source>
+        <translation>姓名(&amp;N):</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>传真号码:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>传真号码(&amp;U):</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>添加到列表</translation>
+        <source>Add &amp;to list</source>
+        <translation>添加到列表(&amp;T)</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>保存为条目</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>保存为条目(&amp;Y)</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>传真收件人:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>传真收件人(&amp;F):</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>移除</translation>
+        <source>Remo&amp;ve</source>
+        <translation>移除(&amp;V)</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>封面页</translation>
+        <source>Cover &amp;page</source>
+        <translation>封面页(&amp;P)</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>封面页设置...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>封面页设置(&amp;C)...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>发送</translation>
+        <source>S&amp;end</source>
+        <translation>发送(&amp;E)</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>退出</translation>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>帮助</translation>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>电话簿 &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>电话簿(&amp;K) &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>设备中的传真电话簿</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>从设备读取</translation>
+        <source>&amp;Read from device</source>
+        <translation>从设备读取(&amp;R)</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>写入设备</translation>
+        <source>&amp;Write to device</source>
+        <translation>写入设备(&amp;W)</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>所有条目</translation>
+        <source>A&amp;ll entries</source>
+        <translation>所有条目(&amp;L)</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>按组:</translation>
+        <source>&amp;By group:</source>
+        <translation>按组(&amp;B):</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>搜索</translation>
+        <source>&amp;Search</source>
+        <translation>搜索(&amp;S)</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>添加...</translation>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>修改...</translation>
+        <source>&amp;Modify...</source>
+        <translation>修改(&amp;M)...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>组...</translation>
+        <source>&amp;Groups...</source>
+        <translation>组(&amp;G)...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>导入...</translation>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>导出...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>导出(&amp;O)...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>添加条目</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>编号:</translation>
+        <source>&amp;Number:</source>
+        <translation>编号(&amp;N):</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>姓名:</translation>
+        <source>N&amp;ame:</source>
+        <translation>姓名(&amp;A):</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>传真号码:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>传真号码(&amp;F):</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>组:</translation>
+        <source>&amp;Group:</source>
+        <translation>组(&amp;G):</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>新组:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>新组(&amp;E):</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>组</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>添加...</translation>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>修改...</translation>
+        <source>&amp;Modify...</source>
+        <translation>修改(&amp;M)...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>新建组</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>组名:</translation>
+        <source>&amp;Group name:</source>
+        <translation>组名(&amp;G):</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>成员:</translation>
+        <source>&amp;Members:</source>
+        <translation>成员(&amp;M):</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>添加到组</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>所选条目所属的组:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>所选条目所属的组(&amp;G):</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>封面页</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>样式:</translation>
+        <source>&amp;Style:</source>
+        <translation>样式(&amp;S):</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>语言:</translation>
+        <source>&amp;Language:</source>
+        <translation>语言(&amp;L):</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>收件人:</translation>
+        <source>&amp;To:</source>
+        <translation>收件人(&amp;T):</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>发件人:</translation>
+        <source>&amp;From:</source>
+        <translation>发件人(&amp;F):</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>主题:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>主题(&amp;U):</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>日期:</translation>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D):</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>备注:</translation>
+        <source>&amp;Note:</source>
+        <translation>备注(&amp;N):</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>为下一份传真保留这些设置</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>为下一份传真保留这些设置(&amp;K)</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>传真</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -10,12 +10,12 @@
         <translation>要刪除選取的項目嗎？</translation>
     </message>
     <message id="IDS_103">
-        <source>&lt;&lt; Phonebook</source>
-        <translation>&lt;&lt; 電話簿</translation>
+        <source>&lt;&lt; Phoneboo&amp;k</source>
+        <translation>&lt;&lt; 電話簿(&amp;K)</translation>
     </message>
     <message id="IDS_104">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>電話簿 &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>電話簿(&amp;K) &gt;&gt;</translation>
     </message>
     <message id="IDS_105">
         <source>No.</source>
@@ -349,6 +349,34 @@
         <source>Hebrew</source>
         <translation>希伯來文</translation>
     </message>
+    <message id="IDS_250">
+        <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>
+        <translation>無法提交傳真：無法寫入檔案 %1（%2）。未傳送任何內容；視窗保持開啟，以便您再次傳送。</translation>
+    </message>
+    <message id="IDS_251">
+        <source>The fax number %1 is typed but not in the recipient list. Add it to the recipients and send the fax? Otherwise nothing is sent yet.</source>
+        <translation>已輸入傳真號碼 %1，但它不在收件者清單中。要將其新增至收件者並傳送傳真嗎？否則暫不傳送任何內容。</translation>
+    </message>
+    <message id="IDS_252">
+        <source>Cover page preview</source>
+        <translation>封面頁預覽</translation>
+    </message>
+    <message id="IDS_253">
+        <source>Cover page style and language</source>
+        <translation>封面頁樣式和語言</translation>
+    </message>
+    <message id="IDS_254">
+        <source>Cover page texts</source>
+        <translation>封面頁文字</translation>
+    </message>
+    <message id="IDS_255">
+        <source>Zoom: %1 %</source>
+        <translation>縮放：%1%</translation>
+    </message>
+    <message id="IDS_256">
+        <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
+        <translation>此處無法顯示視窗：需要桌面工作階段（X11 或 Wayland）</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>傳真電話簿</translation>
@@ -358,52 +386,52 @@
         <translation>收件者</translation>
     </message>
     <message id="DLG_102_2001">
-        <source>Name:</source>
-        <translation>名稱:</translation>
+        <source>&amp;Name:</source>
+        <translation>名稱(&amp;N):</translation>
     </message>
     <message id="DLG_102_2002">
-        <source>Fax number:</source>
-        <translation>傳真號碼:</translation>
+        <source>Fax n&amp;umber:</source>
+        <translation>傳真號碼(&amp;U):</translation>
     </message>
     <message id="DLG_102_1038">
-        <source>Add to list</source>
-        <translation>新增至清單</translation>
+        <source>Add &amp;to list</source>
+        <translation>新增至清單(&amp;T)</translation>
     </message>
     <message id="DLG_102_1040">
-        <source>Save as entry</source>
-        <translation>儲存為項目</translation>
+        <source>Save as entr&amp;y</source>
+        <translation>儲存為項目(&amp;Y)</translation>
     </message>
     <message id="DLG_102_2003">
-        <source>Fax recipients:</source>
-        <translation>傳真收件者:</translation>
+        <source>&amp;Fax recipients:</source>
+        <translation>傳真收件者(&amp;F):</translation>
     </message>
     <message id="DLG_102_1018">
-        <source>Remove</source>
-        <translation>移除</translation>
+        <source>Remo&amp;ve</source>
+        <translation>移除(&amp;V)</translation>
     </message>
     <message id="DLG_102_1047">
-        <source>Cover page</source>
-        <translation>封面頁</translation>
+        <source>Cover &amp;page</source>
+        <translation>封面頁(&amp;P)</translation>
     </message>
     <message id="DLG_102_1048">
-        <source>Cover settings...</source>
-        <translation>封面頁設定...</translation>
+        <source>&amp;Cover settings...</source>
+        <translation>封面頁設定(&amp;C)...</translation>
     </message>
     <message id="DLG_102_1029">
-        <source>Send</source>
-        <translation>傳送</translation>
+        <source>S&amp;end</source>
+        <translation>傳送(&amp;E)</translation>
     </message>
     <message id="DLG_102_1043">
-        <source>Exit</source>
-        <translation>結束</translation>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message id="DLG_102_1065">
-        <source>Help</source>
-        <translation>說明</translation>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message id="DLG_102_1027">
-        <source>Phonebook &gt;&gt;</source>
-        <translation>電話簿 &gt;&gt;</translation>
+        <source>Phoneboo&amp;k &gt;&gt;</source>
+        <translation>電話簿(&amp;K) &gt;&gt;</translation>
     </message>
     <message id="DLG_102_1020">
         <source>&lt;&lt;</source>
@@ -418,192 +446,192 @@
         <translation>裝置中的傳真電話簿</translation>
     </message>
     <message id="DLG_102_1007">
-        <source>Read from device</source>
-        <translation>從裝置讀取</translation>
+        <source>&amp;Read from device</source>
+        <translation>從裝置讀取(&amp;R)</translation>
     </message>
     <message id="DLG_102_1009">
-        <source>Write to device</source>
-        <translation>寫入裝置</translation>
+        <source>&amp;Write to device</source>
+        <translation>寫入裝置(&amp;W)</translation>
     </message>
     <message id="DLG_102_1022">
-        <source>All entries</source>
-        <translation>所有項目</translation>
+        <source>A&amp;ll entries</source>
+        <translation>所有項目(&amp;L)</translation>
     </message>
     <message id="DLG_102_1021">
-        <source>By group:</source>
-        <translation>依群組:</translation>
+        <source>&amp;By group:</source>
+        <translation>依群組(&amp;B):</translation>
     </message>
     <message id="DLG_102_1041">
-        <source>Search</source>
-        <translation>搜尋</translation>
+        <source>&amp;Search</source>
+        <translation>搜尋(&amp;S)</translation>
     </message>
     <message id="DLG_102_1000">
-        <source>Add...</source>
-        <translation>新增...</translation>
+        <source>&amp;Add...</source>
+        <translation>新增(&amp;A)...</translation>
     </message>
     <message id="DLG_102_1002">
-        <source>Modify...</source>
-        <translation>修改...</translation>
+        <source>&amp;Modify...</source>
+        <translation>修改(&amp;M)...</translation>
     </message>
     <message id="DLG_102_1001">
-        <source>Delete</source>
-        <translation>刪除</translation>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message id="DLG_102_1025">
-        <source>Groups...</source>
-        <translation>群組...</translation>
+        <source>&amp;Groups...</source>
+        <translation>群組(&amp;G)...</translation>
     </message>
     <message id="DLG_102_1045">
-        <source>Import...</source>
-        <translation>匯入...</translation>
+        <source>&amp;Import...</source>
+        <translation>匯入(&amp;I)...</translation>
     </message>
     <message id="DLG_102_1046">
-        <source>Export...</source>
-        <translation>匯出...</translation>
+        <source>Exp&amp;ort...</source>
+        <translation>匯出(&amp;O)...</translation>
     </message>
     <message id="DLG_129_CAPTION">
         <source>Add Entry</source>
         <translation>新增項目</translation>
     </message>
     <message id="DLG_129_2001">
-        <source>Number:</source>
-        <translation>編號:</translation>
+        <source>&amp;Number:</source>
+        <translation>編號(&amp;N):</translation>
     </message>
     <message id="DLG_129_2002">
-        <source>Name:</source>
-        <translation>名稱:</translation>
+        <source>N&amp;ame:</source>
+        <translation>名稱(&amp;A):</translation>
     </message>
     <message id="DLG_129_2003">
-        <source>Fax number:</source>
-        <translation>傳真號碼:</translation>
+        <source>&amp;Fax number:</source>
+        <translation>傳真號碼(&amp;F):</translation>
     </message>
     <message id="DLG_129_2004">
-        <source>Group:</source>
-        <translation>群組:</translation>
+        <source>&amp;Group:</source>
+        <translation>群組(&amp;G):</translation>
     </message>
     <message id="DLG_129_1014">
-        <source>New group:</source>
-        <translation>新群組:</translation>
+        <source>N&amp;ew group:</source>
+        <translation>新群組(&amp;E):</translation>
     </message>
     <message id="DLG_129_1">
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message id="DLG_129_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_130_CAPTION">
         <source>Groups</source>
         <translation>群組</translation>
     </message>
     <message id="DLG_130_1000">
-        <source>Add...</source>
-        <translation>新增...</translation>
+        <source>&amp;Add...</source>
+        <translation>新增(&amp;A)...</translation>
     </message>
     <message id="DLG_130_1001">
-        <source>Delete</source>
-        <translation>刪除</translation>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message id="DLG_130_1002">
-        <source>Modify...</source>
-        <translation>修改...</translation>
+        <source>&amp;Modify...</source>
+        <translation>修改(&amp;M)...</translation>
     </message>
     <message id="DLG_130_1">
-        <source>Close</source>
-        <translation>關閉</translation>
+        <source>&amp;Close</source>
+        <translation>關閉(&amp;C)</translation>
     </message>
     <message id="DLG_131_CAPTION">
         <source>New Group</source>
         <translation>新增群組</translation>
     </message>
     <message id="DLG_131_2001">
-        <source>Group name:</source>
-        <translation>群組名稱:</translation>
+        <source>&amp;Group name:</source>
+        <translation>群組名稱(&amp;G):</translation>
     </message>
     <message id="DLG_131_2002">
-        <source>Members:</source>
-        <translation>成員:</translation>
+        <source>&amp;Members:</source>
+        <translation>成員(&amp;M):</translation>
     </message>
     <message id="DLG_131_1">
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message id="DLG_131_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_132_CAPTION">
         <source>Add to Group</source>
         <translation>新增至群組</translation>
     </message>
     <message id="DLG_132_2001">
-        <source>Groups of the selected entries:</source>
-        <translation>選取項目所屬的群組:</translation>
+        <source>&amp;Groups of the selected entries:</source>
+        <translation>選取項目所屬的群組(&amp;G):</translation>
     </message>
     <message id="DLG_132_1">
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message id="DLG_132_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_134_CAPTION">
         <source>Cover Page</source>
         <translation>封面頁</translation>
     </message>
     <message id="DLG_134_1058">
-        <source>Style:</source>
-        <translation>樣式:</translation>
+        <source>&amp;Style:</source>
+        <translation>樣式(&amp;S):</translation>
     </message>
     <message id="DLG_134_1059">
-        <source>Language:</source>
-        <translation>語言:</translation>
+        <source>&amp;Language:</source>
+        <translation>語言(&amp;L):</translation>
     </message>
     <message id="DLG_134_1030">
-        <source>To:</source>
-        <translation>收件者:</translation>
+        <source>&amp;To:</source>
+        <translation>收件者(&amp;T):</translation>
     </message>
     <message id="DLG_134_1014">
-        <source>From:</source>
-        <translation>寄件者:</translation>
+        <source>&amp;From:</source>
+        <translation>寄件者(&amp;F):</translation>
     </message>
     <message id="DLG_134_1053">
-        <source>Subject:</source>
-        <translation>主旨:</translation>
+        <source>S&amp;ubject:</source>
+        <translation>主旨(&amp;U):</translation>
     </message>
     <message id="DLG_134_1052">
-        <source>Date:</source>
-        <translation>日期:</translation>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D):</translation>
     </message>
     <message id="DLG_134_1054">
-        <source>Note:</source>
-        <translation>備註:</translation>
+        <source>&amp;Note:</source>
+        <translation>備註(&amp;N):</translation>
     </message>
     <message id="DLG_134_1056">
-        <source>Keep these settings for the next fax</source>
-        <translation>保留這些設定供下一份傳真使用</translation>
+        <source>&amp;Keep these settings for the next fax</source>
+        <translation>保留這些設定供下一份傳真使用(&amp;K)</translation>
     </message>
     <message id="DLG_134_1">
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message id="DLG_134_2">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message id="DLG_135_CAPTION">
         <source>Fax</source>
         <translation>傳真</translation>
     </message>
     <message id="DLG_135_1062">
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
     </message>
     <message id="DLG_135_1017">
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 </TS>

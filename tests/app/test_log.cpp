@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 class TestLog : public QObject
@@ -15,6 +18,8 @@ private slots:
     void format_data();
     void format();
     void linesFromThreadsStayWhole();
+    void quietUnlessAsked_data();
+    void quietUnlessAsked();
 };
 
 void TestLog::format_data()
@@ -62,6 +67,48 @@ void TestLog::linesFromThreadsStayWhole()
     const QByteArray expected = FormatLogLine(text, -1).toUtf8().chopped(1);
     for (int i = 0; i < 800; ++i)
         QCOMPARE(lines[i], expected);
+}
+
+void TestLog::quietUnlessAsked_data()
+{
+    QTest::addColumn<QByteArray>("debug");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<bool>("onStandardError");
+    QTest::newRow("nobody asks") << QByteArray() << false << false;
+    QTest::newRow("DALVENA_DEBUG=1") << QByteArray("1") << false << true;
+    QTest::newRow("DALVENA_DEBUG=0") << QByteArray("0") << false << false;
+    QTest::newRow("a channel file") << QByteArray() << true << false;
+    QTest::newRow("a channel file wins") << QByteArray("1") << true << false;
+}
+
+void TestLog::quietUnlessAsked()
+{
+    QFETCH(QByteArray, debug);
+    QFETCH(bool, toFile);
+    QFETCH(bool, onStandardError);
+    QTemporaryDir dir;
+    const QString channel = dir.filePath(QStringLiteral("channel.log"));
+    const QString stderrPath = dir.filePath(QStringLiteral("stderr"));
+    if (toFile)
+        qputenv("DALVENA_DEBUG_CHANNEL", channel.toLocal8Bit());
+    if (!debug.isEmpty())
+        qputenv("DALVENA_DEBUG", debug);
+    // Standard error into a file for the one line.
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int fd = ::open(stderrPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(saved >= 0 && fd >= 0);
+    ::dup2(fd, STDERR_FILENO);
+    WriteLog(QStringLiteral("heard"), -1);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(fd);
+    qunsetenv("DALVENA_DEBUG_CHANNEL");
+    qunsetenv("DALVENA_DEBUG");
+    QFile err(stderrPath);
+    QVERIFY(err.open(QIODevice::ReadOnly));
+    QCOMPARE(err.readAll(), onStandardError ? QByteArray("[Dalvena]heard \r\n") : QByteArray());
+    QCOMPARE(QFile::exists(channel), toFile);
 }
 
 QTEST_APPLESS_MAIN(TestLog)

@@ -60,6 +60,8 @@ private slots:
     void dragClamps_data();
     void dragClamps();
     void previewKeepsThinRule();
+    void sharpAtDevicePixelRatio();
+    void zoomKeys();
     void zoomStartsAtTextEdge_data();
     void zoomStartsAtTextEdge();
     void editedPreviewMatchesFreshPage();
@@ -191,6 +193,53 @@ void TestCoverDialog::previewKeepsThinRule()
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             QVERIFY(view.constScanLine(y)[x] == 0 || view.constScanLine(y)[x] == 255);
+}
+
+void TestCoverDialog::sharpAtDevicePixelRatio()
+{
+    // At 2x the view has the pixels of a view twice its size, and says it is for 2x.
+    CPreviewStatic p;
+    const int W = p.PageWidth / 6;
+    const int H = p.PageHeight / 6;
+    SetView(p, 2 * W, 2 * H);
+    const QImage large = p.ViewImage();
+    SetView(p, W, H);
+    QImage sharp = p.ViewImage(2.0);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    sharp.setDevicePixelRatio(1.0);
+    QCOMPARE(sharp, large);
+    // Zoomed to the page's own size, more pixels than the page has add nothing.
+    p.ZoomWidth = p.PageWidth;
+    p.ZoomHeight = p.PageHeight;
+    const QImage full = p.ViewImage(2.0);
+    QCOMPARE(full.devicePixelRatio(), 1.0);
+    QCOMPARE(full.size(), QSize(W, H));
+}
+
+void TestCoverDialog::zoomKeys()
+{
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    QTRY_VERIFY(d.isActiveWindow());
+    CPreviewStatic* p = d.Preview();
+    const int view = p->ViewWidth;
+    d.Item(IDC_COVER_TO)->setFocus(); // from any field of the dialog
+    QTest::keyClick(d.Item(IDC_COVER_TO), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(p->ZoomWidth, view + 100);
+    QTest::keyClick(d.Item(IDC_COVER_TO), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(p->ZoomWidth, view + 200);
+    QTest::keyClick(d.Item(IDC_COVER_TO), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(p->ZoomWidth, view + 100);
+    p->ScrollX = 40;
+    QTest::keyClick(d.Item(IDC_COVER_TO), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(p->ZoomWidth, view);
+    QCOMPARE(p->ScrollX, 0);
+    QCOMPARE(p->cursor().shape(), Qt::ArrowCursor);
+    d.hide();
 }
 
 void TestCoverDialog::zoomStartsAtTextEdge_data()
@@ -412,22 +461,24 @@ void TestCoverDialog::layoutAt1000x700()
     CCoverSetDlg d;
     d.RenderOnly = true;
     d.Create();
-    d.LayoutControls(1000, 700);
+    d.resize(1000, 700);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(d.ControlRect(IDC_COVER_NOTE).height(), 346);
-    QCOMPARE(d.ControlRect(1).topLeft(), QPoint(767, 654));
+    QCOMPARE(d.Item(1)->geometry().topLeft(), QPoint(767, 654));
     QCOMPARE(d.PreviewArea, QRect(21, 11, 531, 665));
     const QRect expected = CoverPreviewRect(d.PreviewArea, 0);
     CPreviewStatic* p = d.Preview();
     QCOMPARE(p->geometry(), expected);
     QCOMPARE(p->ViewWidth, expected.width());
     QCOMPARE(p->ZoomHeight, expected.height());
-    // A new layout resets the zoom.
+    // A new size resets the zoom.
     p->Zoom(120);
     p->ScrollX = 30;
-    d.LayoutControls(1100, 700);
-    QCOMPARE(p->ZoomWidth, p->ViewWidth);
+    d.resize(1100, 700);
+    QTRY_COMPARE(p->ZoomWidth, p->ViewWidth);
     QCOMPARE(p->ScrollX, 0);
-    QCOMPARE(d.minimumSize(), QSize(840, 520));
+    d.hide();
 }
 
 void TestCoverDialog::surfaceMouse()

@@ -41,8 +41,6 @@ private slots:
     void storeFieldOverwritesOnly();
     void storeFieldFitsMultiByte();
     void crLf();
-    void controlLayout_data();
-    void controlLayout();
     void previewRect_data();
     void previewRect();
     void shrinkKeepsThinLine();
@@ -209,35 +207,6 @@ void TestCoverSettings::crLf()
     QCOMPARE(ToCrLf(u"a\nb"_qs), u"a\r\nb"_qs);
     QCOMPARE(ToCrLf(u"a\r\nb"_qs), u"a\r\nb"_qs);
     QCOMPARE(FromCrLf(u"a\r\nb\r\n"_qs), u"a\nb\n"_qs);
-}
-
-void TestCoverSettings::controlLayout_data()
-{
-    QTest::addColumn<int>("cx");
-    QTest::addColumn<int>("cy");
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QRect>("rect");
-    QTest::newRow("note 1000x700") << 1000 << 700 << 1010 << QRect(664, 257, 293, 346);
-    QTest::newRow("OK 1000x700") << 1000 << 700 << 1 << QRect(767, 654, 85, 25);
-    QTest::newRow("preview 1000x700") << 1000 << 700 << 1050 << QRect(21, 11, 531, 665);
-    QTest::newRow("box 1000x700") << 1000 << 700 << 1056 << QRect(587, 626, 360, 16);
-    QTest::newRow("cancel at minimum") << 840 << 495 << 2 << QRect(712, 449, 85, 25);
-    QTest::newRow("smaller than minimum") << 600 << 300 << 1050 << QRect(21, 11, 371, 460);
-}
-
-void TestCoverSettings::controlLayout()
-{
-    QFETCH(int, cx);
-    QFETCH(int, cy);
-    QFETCH(int, id);
-    QFETCH(QRect, rect);
-    const QList<ControlPlace> places = CoverControlLayout(cx, cy);
-    QCOMPARE(places.size(), 20);
-    QCOMPARE(places.first().id, 1050);
-    const auto it =
-        std::find_if(places.begin(), places.end(), [id](const ControlPlace& p) { return p.id == id; });
-    QVERIFY(it != places.end());
-    QCOMPARE(it->rect, rect);
 }
 
 void TestCoverSettings::previewRect_data()

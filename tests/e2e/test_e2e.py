@@ -35,6 +35,9 @@ SCREENSHOT = os.environ.get("DALVENA_E2E_SCREENSHOT", "")
 
 HOST = "127.0.0.2"  # the port field of the command line; the emulator picks the TCP port
 MAIN_CAPTION = "Fax Phonebook"
+# The arrow buttons "<<" and ">>", named by what they do.
+ADD_TO_RECIPIENTS = "Add to recipients"
+REMOVE_RECIPIENTS = "Remove the selected recipients"
 WINDOW_TIMEOUT = 20.0
 EXIT_TIMEOUT = 20.0
 READ_TIMEOUT = 30.0  # the program gives up on a read after 20 s
@@ -121,6 +124,24 @@ def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+# Key codes of the modifiers on the X server's default keyboard map.
+KEYCODE_SHIFT = 50
+KEYCODE_CONTROL = 37
+KEYCODE_ALT = 64
+
+
+def press_with(modifiers, keysym):
+    """Presses a key while modifier keys are held down (Alt+U, Shift+F10, Ctrl+Shift+=)."""
+    held = modifiers if isinstance(modifiers, tuple) else (modifiers,)
+    for modifier in held:
+        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_PRESS)
+    try:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    finally:
+        for modifier in reversed(held):
+            pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_RELEASE)
+
+
 def type_keys(text):
     """Types text on the keyboard, one key press per character."""
     pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
@@ -138,6 +159,11 @@ XK_F1 = 0xffbe
 XK_HOME = 0xff50
 XK_TAB = 0xff09
 XK_DOWN = 0xff54
+XK_MENU = 0xff67
+XK_F10 = 0xffc7
+XK_EQUAL = 0x3d
+XK_MINUS = 0x2d
+XK_0 = 0x30
 
 
 class _XClientMessage(ctypes.Structure):
@@ -393,7 +419,7 @@ class EndToEnd(unittest.TestCase):
         toggle = wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Phonebook >>")
         press(toggle)
         # The expanded window shows the two arrow buttons between the lists.
-        wait_for("the expanded window", lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"),
+        wait_for("the expanded window", lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, ADD_TO_RECIPIENTS),
                  WINDOW_TIMEOUT)
         return toggle
 
@@ -499,7 +525,7 @@ class EndToEnd(unittest.TestCase):
         self.assertTrue(table.addRowSelection(0))
         self.assertTrue(table.addRowSelection(2))
         wait_for("two selected speed-dial rows", lambda: table.nSelectedRows == 2, 5)
-        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, ADD_TO_RECIPIENTS))
         recipients = self.recipient_table()
         wait_for("two recipients", lambda: len(table_rows(recipients)) == 2, 5)
         self.assertEqual([r[:2] for r in table_rows(recipients)], [p[1:3] for p in picked])
@@ -586,6 +612,7 @@ class EndToEnd(unittest.TestCase):
                    if is_showing(a)]
         problems = []
         field_names = {}
+        ARROW_NAMES = {1020: ADD_TO_RECIPIENTS, 1044: REMOVE_RECIPIENTS}
         for control in template["controls"]:
             cid, kind, label = control["id"], control["kind"], control["text"].replace("&", "")
             x, y, w, h = control["rect"]
@@ -603,7 +630,9 @@ class EndToEnd(unittest.TestCase):
             name = matches[0].name
             if not name.strip():
                 problems.append(f"{cid} ({kind}): no accessible name")
-            elif kind in LABELLED_KINDS and cid != 1027 and name != label:
+            elif cid in ARROW_NAMES and name != ARROW_NAMES[cid]:
+                problems.append(f"{cid} ({kind} '{label}'): named '{name}'")
+            elif kind in LABELLED_KINDS and cid not in (1027, *ARROW_NAMES) and name != label:
                 problems.append(f"{cid} ({kind}): named '{name}', labelled '{label}'")
             elif kind not in LABELLED_KINDS:
                 field_names.setdefault(name, []).append(cid)
@@ -702,7 +731,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(toggle.name, "<< Phonebook")
         press(toggle)
         wait_for("the phonebook half hidden",
-                 lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<") is None, 5)
+                 lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, ADD_TO_RECIPIENTS) is None, 5)
         self.assertEqual(toggle.name, "Phonebook >>")
         self.expand()
         self.read_phonebook()
@@ -740,11 +769,11 @@ class EndToEnd(unittest.TestCase):
         rows = table_rows(table)
         recipients = self.recipient_table()
         self.select_rows(table, [0, 1])
-        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, ADD_TO_RECIPIENTS))
         wait_for("two recipients", lambda: len(table_rows(recipients)) == 2, 5)
         self.assertEqual([r[:2] for r in table_rows(recipients)], [rows[0][1:3], rows[1][1:3]])
         self.select_rows(table, [0])
-        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "<<"))
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, ADD_TO_RECIPIENTS))
         self.maybe_message()
         self.type_into("Name:", rows[1][1])
         self.type_into("Fax number:", rows[1][2])
@@ -752,7 +781,7 @@ class EndToEnd(unittest.TestCase):
         self.maybe_message()
         self.assertEqual([r[:2] for r in table_rows(recipients)], [rows[0][1:3], rows[1][1:3]])
         self.select_rows(recipients, [0])
-        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, ">>"))
+        press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, REMOVE_RECIPIENTS))
         self.maybe_message()  # a question whether to take them out
         wait_for("one recipient left", lambda: len(table_rows(recipients)) == 1, 5)
         self.assertEqual(table_rows(recipients)[0][:2], rows[1][1:3])
@@ -989,8 +1018,9 @@ class EndToEnd(unittest.TestCase):
         def translation(lang, source):
             root = ElementTree.parse(os.path.join(
                 os.path.dirname(TEMPLATES), "translations", f"dalvena_{lang}.ts")).getroot()
-            found = {m.findtext("translation") for m in root.iter("message")
-                     if m.findtext("source") == source}
+            # Labels carry their mnemonic; a screen reader hears them without it.
+            found = {m.findtext("translation").replace("&", "") for m in root.iter("message")
+                     if m.findtext("source").replace("&", "") == source}
             self.assertEqual(len(found), 1, f"one {lang} translation of '{source}'")
             return found.pop()
 
@@ -1012,6 +1042,91 @@ class EndToEnd(unittest.TestCase):
             send, exit_ = translation(lang, "Send"), translation(lang, "Exit")
             self.assertNotEqual(send, "Send")
             wait_for(f"the {lang} buttons", lambda: {send, exit_} <= buttons_shown(), WINDOW_TIMEOUT)
+
+    def test_keyboard_as_the_guide_says(self):
+        run = self.run_
+        # Alt and the underlined letter: Alt+U goes to Fax number, Alt+T adds the typed number,
+        # Alt+K shows the phonebook.
+        self.focus(self.edit("Name:"))
+        press_with(KEYCODE_ALT, ord("u"))
+        fax = self.edit("Fax number:")
+        wait_for("the focus in 'Fax number:'", lambda: fax.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        type_keys("0123")
+        wait_for("the typed number", lambda: fax.queryText().getText(0, -1) == "0123", 5)
+        press_with(KEYCODE_ALT, ord("t"))
+        recipients = self.recipient_table()
+        wait_for("one recipient", lambda: len(table_rows(recipients)) == 1, 5)
+        press_with(KEYCODE_ALT, ord("k"))
+        wait_for("the phonebook half shown",
+                 lambda: find(self.main, pyatspi.ROLE_PUSH_BUTTON, ADD_TO_RECIPIENTS), WINDOW_TIMEOUT)
+
+        # In the list of entries the Menu key and Shift+F10 open the right-click menu.
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        wait_for("the speed-dial rows", lambda: table_rows(table), 5)
+        # A click selects the first row; Tab from the search field (and its button) reaches the list.
+        click(table.queryTable().getAccessibleAt(0, 1))
+        wait_for("the first row selected", lambda: table.queryTable().isRowSelected(0), 5)
+        self.focus(self.edit("Search"))
+        press_key(XK_TAB)
+        press_key(XK_TAB)
+        wait_for("the focus in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
+
+        # The menu has the one command, which Down and Enter choose: its dialog opens.
+        for modifier, key in ((None, XK_MENU), (KEYCODE_SHIFT, XK_F10)):
+            if modifier is None:
+                press_key(key)
+            else:
+                press_with(modifier, key)
+            time.sleep(0.5)
+            press_key(XK_DOWN)
+            press_key(XK_RETURN)
+            groups = self.dialog("the dialog of 'Add to group'")
+            self.assertEqual(groups.name, "Add to Group")
+            press_key(XK_ESCAPE)
+            self.no_dialog()
+            wait_for("the focus back in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
+
+        # In the cover page settings Ctrl+plus and Ctrl+minus zoom the preview, Ctrl+0 shows the
+        # whole page; the preview tells a screen reader how far it is zoomed.
+        dialog, _ = self.cover_settings()
+        preview = wait_for("the preview", lambda: [a for a in walk(dialog)
+                                                   if a.description.startswith("Zoom:")], 5)[0]
+        self.assertEqual(preview.description, "Zoom: 100 %")
+        self.focus(self.edit("To:", dialog))
+        # Plus as an American keyboard types it (Shift and =), then Ctrl+= without Shift.
+        press_with((KEYCODE_CONTROL, KEYCODE_SHIFT), XK_EQUAL)
+        wait_for("zoomed in", lambda: preview.description != "Zoom: 100 %", 5)
+        press_with(KEYCODE_CONTROL, XK_EQUAL)
+        zoomed = preview.description
+        press_with(KEYCODE_CONTROL, XK_MINUS)
+        wait_for("zoomed out a step", lambda: preview.description not in (zoomed, "Zoom: 100 %"), 5)
+        press_with(KEYCODE_CONTROL, XK_0)
+        wait_for("the whole page", lambda: preview.description == "Zoom: 100 %", 5)
+        press_key(XK_ESCAPE)
+        self.no_dialog()
+
+        # A number typed but not added: Send (Alt+E) asks first; no sends nothing yet.
+        self.type_into("Fax number:", "0456")
+        fax = self.edit("Fax number:")
+        click(fax)  # back into the window the settings dialog left
+        wait_for("the focus in 'Fax number:'", lambda: fax.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        press_with(KEYCODE_ALT, ord("e"))
+        box, text = self.message()
+        self.assertIn("0456", text)
+        self.answer(box, "Cancel")
+        self.assertIsNone(run.program.poll())
+        self.assertEqual(len(table_rows(recipients)), 1)
+        click(fax)
+        wait_for("the focus in 'Fax number:'", lambda: fax.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        press_with(KEYCODE_ALT, ord("e"))
+        box, _ = self.message()
+        press(wait_control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        self.assertEqual(run.wait_exit(), 0)
+        with open(run.info_path, "rb") as f:
+            info = f.read()
+        self.assertEqual(info[20], 2)
+        self.assertEqual([info[21:53], info[53:85]], [b"0123".ljust(32, b"\0"), b"0456".ljust(32, b"\0")])
 
     def cover_settings(self):
         """Ticks Cover page and opens the cover page settings."""

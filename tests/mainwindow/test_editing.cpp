@@ -73,6 +73,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void keyboardOpensEntryMenu_data();
+    void keyboardOpensEntryMenu();
     void addEntry_data();
     void addEntry();
     void deleteEntries_data();
@@ -524,6 +526,40 @@ void TestEditing::saveTypedEntryBeforeRead()
     QCOMPARE(m_shown, (Shown{{179, 171}}));
     QVERIFY(Store().SpeedDials().empty());
     QVERIFY(!main.IsPhoneBookModified());
+}
+
+void TestEditing::keyboardOpensEntryMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestEditing::keyboardOpensEntryMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    PutEntries(1, 3);
+    CDalvenaDlg main(Store());
+    ShowLoaded(main);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.SpeedDialList->setCurrentCell(1, 0);
+    main.SpeedDialList->setFocus();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())), 2000);
+        shown = menu->actions().value(0)->objectName();
+        // At the current row, not at the list's corner.
+        const QRect row = main.SpeedDialList->visualRect(main.SpeedDialList->currentIndex());
+        QVERIFY(menu->geometry().contains(main.SpeedDialList->viewport()->mapToGlobal(row.center())) ||
+                menu->pos() == main.SpeedDialList->viewport()->mapToGlobal(row.center()));
+        menu->close();
+    });
+    QTest::keyClick(main.SpeedDialList, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(shown, QStringLiteral("5000"));
 }
 
 void TestEditing::rightClickMenu()

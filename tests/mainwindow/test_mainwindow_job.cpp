@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 using testsupport::ReadAll;
 using testsupport::WhenModal;
@@ -46,6 +47,9 @@ private slots:
     void startState();
     void sendTypedNumberThroughTheApp();
     void sendRecipientsInListOrder();
+    void typedNumberBesideTheList_data();
+    void typedNumberBesideTheList();
+    void topmostOnlyAtStart();
     void sendEmptyWritesHeaderOnly();
     void escapeCancelsAndRemovesCover();
     void exitAsksFirst();
@@ -153,7 +157,6 @@ void TestMainWindowJob::sendRecipientsInListOrder()
         bool dup = true, full = true;
         QVERIFY(dlg.AddRecipient(QStringLiteral("A"), QStringLiteral("0123"), dup, full));
         QVERIFY(dlg.AddRecipient(QStringLiteral("B"), QStringLiteral("456"), dup, full));
-        dlg.ManualNumber->setText(QStringLiteral("999")); // ignored: the list is not empty
         dlg.OnCommand(IDC_SEND);
     });
     QCOMPARE(dlg.DoModal(), ui::IDOK);
@@ -161,6 +164,74 @@ void TestMainWindowJob::sendRecipientsInListOrder()
     QCOMPARE(info.size(), 118);
     QCOMPARE(info, QByteArray("000000-FAXINFO-00001") + '\x02' + Slot("0123") + Slot("456") + '\x00' +
                        QByteArray(32, '\0'));
+}
+
+void TestMainWindowJob::typedNumberBesideTheList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("sent"); // empty: nothing sent, the window stays open
+    QTest::newRow("added, then sent") << " 999 " << 1 << true << Slot("0123") + Slot("456") + Slot("999");
+    QTest::newRow("declined: nothing sent") << "999" << 2 << true << QByteArray();
+    QTest::newRow("already listed: no question") << "456" << 1 << false << Slot("0123") + Slot("456");
+    QTest::newRow("spaces only: no question") << "  " << 1 << false << Slot("0123") + Slot("456");
+}
+
+void TestMainWindowJob::typedNumberBesideTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, sent);
+    Job().JobId = QStringLiteral("5");
+    QStringList args;
+    testsupport::RecordMessages(m_shown, &m_answers, [&](int) { args = MessageArguments(); });
+    Answer(answer);
+    CDalvenaDlg dlg(testsupport::Store());
+    WhenModal([&](QWidget*) {
+        bool dup = true, full = true;
+        QVERIFY(dlg.AddRecipient(QStringLiteral("A"), QStringLiteral("0123"), dup, full));
+        QVERIFY(dlg.AddRecipient(QStringLiteral("B"), QStringLiteral("456"), dup, full));
+        dlg.ManualNumber->setText(typed);
+        dlg.OnCommand(IDC_SEND);
+        if (dlg.isVisible()) {
+            QVERIFY(sent.isEmpty());
+            QCOMPARE(dlg.RecipientList->GetItemCount(), 2);
+            dlg.EndDialog(ui::IDCANCEL);
+        }
+    });
+    QCOMPARE(dlg.DoModal(), sent.isEmpty() ? ui::IDCANCEL : ui::IDOK);
+    if (asked) {
+        QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_ADD_TYPED_NUMBER, IDS_FAX}}));
+        QCOMPARE(args, QStringList{typed.trimmed()});
+    } else {
+        QVERIFY(m_shown.isEmpty());
+    }
+    if (!sent.isEmpty())
+        QCOMPARE(ReadAll(JobFile(QStringLiteral("5INFO"))), QByteArray("000000-FAXINFO-00001") +
+                                                                char(sent.size() / 32) + sent + '\x00' +
+                                                                QByteArray(32, '\0'));
+    else
+        QVERIFY(!QFile::exists(JobFile(QStringLiteral("5INFO"))) ||
+                ReadAll(JobFile(QStringLiteral("5INFO"))).isEmpty());
+}
+
+void TestMainWindowJob::topmostOnlyAtStart()
+{
+    // Six ticks in front of every other window, then an ordinary one.
+    CDalvenaDlg::TopmostIntervalMs = 5;
+    CDalvenaDlg dlg(testsupport::Store());
+    WhenModal([&](QWidget*) {
+        QTRY_VERIFY(!(dlg.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!(dlg.windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.TimerActive(6));
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    const int result = dlg.DoModal();
+    CDalvenaDlg::TopmostIntervalMs = 1000;
+    QCOMPARE(result, ui::IDCANCEL);
 }
 
 void TestMainWindowJob::sendEmptyWritesHeaderOnly()
@@ -273,12 +344,17 @@ void TestMainWindowJob::unwritableFolder()
     QFile blocker(m_home.path() + QStringLiteral("/ORVANE/Fax"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    QStringList args;
+    testsupport::RecordMessages(m_shown, &m_answers, [&](int) { args = MessageArguments(); });
     CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         dlg.ManualNumber->setText(QStringLiteral("1"));
         dlg.OnCommand(IDC_SEND);
-        QVERIFY(dlg.isVisible()); // submit stays open, without a message
-        QVERIFY(m_shown.isEmpty());
+        // The window stays open and says which file and why.
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_ANSWER_NOT_WRITTEN, IDS_FAX}}));
+        QCOMPARE(args.value(0), JobFile(QStringLiteral("42INFO")));
+        QVERIFY(!args.value(1).isEmpty());
         QTest::keyClick(&dlg, Qt::Key_Escape);
     });
     QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
@@ -320,10 +396,10 @@ void TestMainWindowJob::expandRestoresTemplateSize()
         QCOMPARE(dlg.size(), QSize(960, 600));
         QVERIFY(dlg.Item(IDC_ADD_RECIPIENTS)->isVisible());
         QVERIFY(dlg.Item(IDC_REMOVE_RECIPIENTS)->isVisible());
-        QCOMPARE(dlg.GetItemText(IDC_EXPAND), QStringLiteral("<< Phonebook"));
+        QCOMPARE(dlg.GetItemText(IDC_EXPAND), resources::String(IDS_HIDE_PHONEBOOK));
         dlg.OnCommand(IDC_EXPAND);
         QCOMPARE(dlg.width(), 430);
-        QCOMPARE(dlg.GetItemText(IDC_EXPAND), QStringLiteral("Phonebook >>"));
+        QCOMPARE(dlg.GetItemText(IDC_EXPAND), resources::String(IDS_SHOW_PHONEBOOK));
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
@@ -356,6 +432,8 @@ void TestMainWindowJob::coverPageThatCannotBeWritten()
     // A folder stands where the cover file should go: no job information file may name it.
     Job().JobId = QStringLiteral("13");
     QDir().mkpath(JobFile(QStringLiteral("13Cover")));
+    QStringList args;
+    testsupport::RecordMessages(m_shown, &m_answers, [&](int) { args = MessageArguments(); });
     CDalvenaDlg dlg(testsupport::Store());
     WhenModal([&](QWidget*) {
         dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
@@ -363,6 +441,9 @@ void TestMainWindowJob::coverPageThatCannotBeWritten()
         dlg.OnCommand(IDC_SEND);
         QVERIFY(dlg.isVisible());
         QVERIFY(!QFile::exists(JobFile(QStringLiteral("13INFO"))));
+        QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_ANSWER_NOT_WRITTEN, IDS_FAX}}));
+        QCOMPARE(args.value(0), JobFile(QStringLiteral("13Cover")));
+        QVERIFY(!args.value(1).isEmpty());
         // Without the cover page the job goes out.
         dlg.ItemAs<QAbstractButton>(IDC_COVER_PAGE)->click();
         dlg.OnCommand(IDC_SEND);

@@ -11,7 +11,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QKeySequence>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -28,19 +30,8 @@ constexpr int kIndicatorWidth = 20;
 constexpr int kButtonPadding = 8;
 constexpr int kFrameTitleIndent = 16;
 
-// Controls of the cover dialog and of the message dialog placed in code, whatever the template says.
+// Controls of the message dialog placed in code, whatever the template says.
 const QHash<int, QHash<int, QSize>> kCodeSizes = {
-    {134,
-     {{1058, {80, 23}},
-      {1059, {80, 23}},
-      {1030, {80, 23}},
-      {1014, {80, 23}},
-      {1053, {80, 23}},
-      {1052, {80, 23}},
-      {1054, {80, 23}},
-      {1056, {360, 16}},
-      {1, {85, 25}},
-      {2, {85, 25}}}},
     {135, {{1062, {85, 30}}, {1017, {85, 30}}}},
 };
 
@@ -92,10 +83,13 @@ QFont BundleFont()
 }
 
 // Why a label does not fit a control of the given size, or empty text when it fits.
-QString Misfit(const QFontMetrics& fm, const ControlTemplate& c, const QString& text, QSize size)
+QString Misfit(const QFontMetrics& fm, const ControlTemplate& c, QString text, QSize size)
 {
     if (text.isEmpty())
         return {};
+    // A mnemonic's ampersand is not shown (its letter is underlined); "&&" shows one.
+    static const QRegularExpression ampersand(QStringLiteral("&(.)"));
+    text = QString(text).replace(ampersand, QStringLiteral("\\1"));
     const int advance = fm.horizontalAdvance(text);
     int room = size.width();
     if (c.kind == QLatin1String("button") || c.kind == QLatin1String("defbutton"))
@@ -252,6 +246,48 @@ private slots:
                             qPrintable(QStringLiteral("%1/%2 overlaps %3").arg(tid).arg(c.id).arg(o.id)));
             }
         }
+    }
+
+    void mnemonics_data() { bundle_data(); }
+
+    // Every button and label with a word on it has a mnemonic, and no two in one window share
+    // one; the texts the program puts on a button keep the template's.
+    void mnemonics()
+    {
+        QFETCH(QString, lang);
+        QVERIFY2(load(lang), qPrintable(BundlePath(lang)));
+        static const QStringList kinds = {QStringLiteral("button"), QStringLiteral("defbutton"),
+                                          QStringLiteral("checkbox"), QStringLiteral("radio"),
+                                          QStringLiteral("static")};
+        QStringList faults;
+        for (int tid : resources::TemplateIds()) {
+            QHash<QKeySequence, int> taken;
+            for (const ControlTemplate& c : resources::Template(tid)->controls) {
+                if (!kinds.contains(c.kind) ||
+                    !std::any_of(c.text.begin(), c.text.end(), [](QChar ch) { return ch.isLetter(); }))
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(c.text);
+                if (key.isEmpty())
+                    faults << QStringLiteral("%1/%2 \"%3\" has none").arg(tid).arg(c.id).arg(c.text);
+                else if (taken.contains(key))
+                    faults << QStringLiteral("%1/%2 \"%3\" shares %4 with %5")
+                                  .arg(tid)
+                                  .arg(c.id)
+                                  .arg(c.text, key.toString())
+                                  .arg(taken.value(key));
+                else
+                    taken.insert(key, c.id);
+            }
+        }
+        for (const CodeLabel& l : kCodeLabels) {
+            const QString text = resources::String(l.stringId);
+            const QString templateText = resources::Template(l.templateId)->find(l.controlId)->text;
+            if (QKeySequence::mnemonic(text) != QKeySequence::mnemonic(templateText))
+                faults << QStringLiteral("string %1 \"%2\" differs from \"%3\"")
+                              .arg(l.stringId)
+                              .arg(text, templateText);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void help_data() { bundle_data(); }

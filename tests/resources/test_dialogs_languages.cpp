@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,22 @@ QString Missing(const ui::TemplateDialog& dlg, const QList<int>& ids)
         if (!dlg.Item(id))
             missing << QString::number(id);
     return missing.join(QLatin1Char(','));
+}
+
+// Labels with a mnemonic that reaches nothing (their ampersand would show).
+QString Unbuddied(const ui::TemplateDialog& dlg)
+{
+    QStringList ids;
+    for (int id : dlg.ControlIds())
+        if (auto* l = qobject_cast<QLabel*>(dlg.Item(id));
+            l && l->text().contains(QLatin1Char('&')) && !l->buddy())
+            ids << QString::number(id);
+    return ids.join(QLatin1Char(','));
+}
+
+QString LabelName(const ui::TemplateDialog& dlg, int labelId)
+{
+    return ui::StripMnemonic(dlg.GetItemText(labelId)).trimmed();
 }
 
 void Populate()
@@ -114,6 +131,14 @@ void TestDialogsLanguages::everyDialog()
     CDalvenaDlg main(testsupport::Store());
     QVERIFY(main.Create());
     QCOMPARE(Missing(main, kMainControls), QString());
+    QCOMPARE(Unbuddied(main), QString());
+    // A screen reader hears what the arrow buttons do, and the group filter by its option.
+    QCOMPARE(main.Item(IDC_ADD_RECIPIENTS)->accessibleName(), resources::String(IDS_ADD_RECIPIENTS));
+    QCOMPARE(main.Item(IDC_REMOVE_RECIPIENTS)->accessibleName(),
+             resources::String(IDS_TIP_REMOVE_RECIPIENTS));
+    QCOMPARE(main.Item(IDC_GROUP_FILTER)->accessibleName(), LabelName(main, IDC_VIEW_BY_GROUP));
+    // A label on the same line but far off names nothing there: the phonebook list keeps its frame's title.
+    QCOMPARE(main.Item(IDC_SPEEDDIAL_LIST)->accessibleName(), LabelName(main, IDC_DEVICE_FRAME));
     main.RefillGroupFilter();
     main.RefreshSpeedDialList();
     main.SetLoaded();
@@ -124,12 +149,25 @@ void TestDialogsLanguages::everyDialog()
     QCOMPARE(recipients.center().x() < main.width() / 2, !hebrew);
     bool dup = true, full = true;
     main.AddRecipient(QStringLiteral("Anna Berger"), QStringLiteral("+43 1 512 3456"), dup, full);
-    if (!docs.isEmpty())
+    if (!docs.isEmpty()) {
         QVERIFY(main.grab().save(docs + QStringLiteral("/main-window-%1.png").arg(lang)));
+        // Made larger, the lists take the room.
+        main.resize(1280, 760);
+        QVERIFY(main.grab().save(docs + QStringLiteral("/main-window-wide-%1.png").arg(lang)));
+        main.resize(resources::Template(102)->size);
+    }
 
     CCoverSetDlg cover(&main);
     QVERIFY(cover.Create());
     QCOMPARE(Missing(cover, kCoverControls), QString());
+    QCOMPARE(Unbuddied(cover), QString());
+    // Each combo box is its label's buddy; the note and every panel have names of their own.
+    QCOMPARE(cover.ItemAs<QLabel>(IDC_COVER_STYLE_LABEL)->buddy(), cover.Item(IDC_COVER_STYLE));
+    QCOMPARE(cover.ItemAs<QLabel>(IDC_COVER_LANGUAGE_LABEL)->buddy(), cover.Item(IDC_COVER_LANGUAGE));
+    QCOMPARE(cover.Item(IDC_COVER_NOTE)->accessibleName(), LabelName(cover, IDC_COVER_NOTE_LABEL));
+    QCOMPARE(cover.Item(IDC_COVER_PREVIEW)->accessibleName(), resources::String(IDS_PANEL_COVER_PREVIEW));
+    QCOMPARE(cover.Item(IDC_COVER_STYLE_FRAME)->accessibleName(), resources::String(IDS_PANEL_COVER_STYLE));
+    QCOMPARE(cover.Item(IDC_COVER_TEXT_FRAME)->accessibleName(), resources::String(IDS_PANEL_COVER_TEXTS));
     if (!docs.isEmpty()) {
         cover.resize(1000, 640);
         QVERIFY(cover.grab().save(docs + QStringLiteral("/cover-dialog-%1.png").arg(lang)));
@@ -138,17 +176,23 @@ void TestDialogsLanguages::everyDialog()
     CAddItemDlg entry(testsupport::Store(), &main);
     QVERIFY(entry.Create());
     QCOMPARE(Missing(entry, kEntryControls), QString());
+    QCOMPARE(Unbuddied(entry), QString());
+    QCOMPARE(entry.ItemAs<QLabel>(IDC_ENTRY_GROUP_LABEL)->buddy(), entry.Item(IDC_ENTRY_GROUP));
+    // The group list that Modify shows in the combo box's place is named by the same label.
+    QCOMPARE(entry.Item(IDC_ENTRY_GROUP_LIST)->accessibleName(), LabelName(entry, IDC_ENTRY_GROUP_LABEL));
     CGroupSetDlg groups(testsupport::Store(), &main);
     QVERIFY(groups.Create());
     QCOMPARE(Missing(groups, kGroupSetControls), QString());
     CGroupNameSetDlg name(testsupport::Store(), &main);
     QVERIFY(name.Create());
     QCOMPARE(Missing(name, kGroupNameControls), QString());
+    QCOMPARE(Unbuddied(name), QString());
     main.SpeedDialList->SetSelected(0, true);
     CModifyGroupDlg modify(testsupport::Store(), &main);
     modify.Numbers = main.SelectedNumbers();
     QVERIFY(modify.Create());
     QCOMPARE(Missing(modify, kModifyGroupControls), QString());
+    QCOMPARE(Unbuddied(modify), QString());
     CMsgTipDlg tip(&main);
     tip.MessageMode = true;
     tip.MessageText = resources::String(IDS_CANCEL_JOB);
