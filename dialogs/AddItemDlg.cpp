@@ -87,7 +87,7 @@ bool CAddItemDlg::OnInitDialog()
         if (auto* edit = ItemAs<CVxEdit>(edits[i])) {
             edit->SetTipText(resources::String(tips[i]));
             edit->SetLimit(kTextLimit);
-            edit->CharFilter = filters[i];
+            edit->SetCharFilter(filters[i]);
         }
     return true;
 }

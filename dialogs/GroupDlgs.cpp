@@ -160,7 +160,7 @@ bool CGroupNameSetDlg::OnInitDialog()
     const PhoneBookStore& store = TheStore();
     NameEdit->setText(GroupName);
     NameEdit->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
-    NameEdit->CharFilter = NameChars;
+    NameEdit->SetCharFilter(NameChars);
     NameEdit->SetLimit(32);
 
     EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines |
