@@ -1,46 +1,50 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Contacts exports with a heading row (Outlook, Google, Thunderbird): real CSV, columns by their
-// headings.
+// The one reader of CSV files: our own two columns name,number, and contacts exports (Outlook,
+// Google, Thunderbird, spreadsheets) read by the meaning of their headings.
+#include "phonebook/CsvHeadings.h"
 #include "phonebook/ExchangeImport.h"
-#include "phonebook/PhoneBookStore.h"
+#include "resources/Ids.h"
 
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-using exchange::EqualsWord;
+using exchange::ColumnKind;
+using exchange::ColumnMeaning;
+using exchange::FaxRank;
 
-// CSV records: fields separated by commas, records by CR LF, LF or CR. A field in double quotes may
-// hold commas, line breaks and doubled quotes. Text after a closing quote is kept, and a quote
-// that never closes runs to the end of the file.
+// Records of RFC 4180 CSV: fields separated by the delimiter, records by CR LF, LF or CR. A field
+// that starts with a double quote may hold delimiters, line breaks and doubled quotes; text after
+// its closing quote is kept, and a quote that never closes runs to the end of the file. A cell is
+// the raw bytes of its field, quotes included: only the cells a record needs are decoded.
 class CsvReader
 {
 public:
-    explicit CsvReader(QByteArrayView text) : m_text(text) {}
+    CsvReader(QByteArrayView text, char delimiter) : m_text(text), m_delimiter(delimiter) {}
 
-    bool Next(QList<QByteArray>& fields)
+    bool Next(std::vector<QByteArrayView>& cells)
     {
-        fields.clear();
+        cells.clear();
         const qsizetype n = m_text.size();
         if (m_pos >= n)
             return false;
         const char* p = m_text.data();
         for (;;) {
-            QByteArray field;
-            qsizetype i = m_pos;
+            const qsizetype start = m_pos;
+            qsizetype i = start;
             if (i < n && p[i] == '"')
-                i = QuotedPart(i + 1, field);
-            const qsizetype start = i;
-            while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n')
+                i = AfterQuoted(i + 1);
+            while (i < n && p[i] != m_delimiter && p[i] != '\r' && p[i] != '\n')
                 ++i;
-            field += m_text.sliced(start, i - start);
-            fields.append(field);
-            m_pos = i + 1;
-            if (i < n && p[i] == ',')
+            cells.push_back(m_text.sliced(start, i - start));
+            if (i < n && p[i] == m_delimiter) {
+                m_pos = i + 1;
                 continue;
+            }
             m_pos = i;
             if (m_pos < n && p[m_pos] == '\r')
                 ++m_pos;
@@ -51,18 +55,14 @@ public:
     }
 
 private:
-    // Appends the quoted text from i to the field; returns the position after the closing quote.
-    qsizetype QuotedPart(qsizetype i, QByteArray& field) const
+    // The position after the quote that closes a quoted field, whose text starts at i.
+    qsizetype AfterQuoted(qsizetype i) const
     {
         for (;;) {
             const qsizetype quote = m_text.indexOf('"', i);
-            if (quote < 0) {
-                field += m_text.sliced(i);
+            if (quote < 0)
                 return m_text.size();
-            }
-            field += m_text.sliced(i, quote - i);
             if (quote + 1 < m_text.size() && m_text[quote + 1] == '"') {
-                field += '"';
                 i = quote + 2;
                 continue;
             }
@@ -71,148 +71,314 @@ private:
     }
 
     QByteArrayView m_text;
+    char m_delimiter;
     qsizetype m_pos = 0;
 };
 
-bool IsOneOf(QByteArrayView heading, std::initializer_list<const char*> words)
+// The delimiter of a file: the most frequent of ',', ';' and tab outside quotes in its first line
+// (the heading, where there is one); a comma on a tie and when there is none.
+char DetectDelimiter(QByteArrayView text)
 {
-    for (const char* w : words)
-        if (EqualsWord(heading, w))
-            return true;
-    return false;
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\r' || c == '\n')
+            break;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return ';';
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
+    return ',';
 }
 
-// N of a Google heading "Phone N - <kind>", or -1.
-int GooglePhoneNumber(QByteArrayView heading, std::initializer_list<const char*> kinds)
+// The bytes of a cell without its quotes.
+QByteArray Unquoted(QByteArrayView cell)
 {
-    const qsizetype dash = heading.indexOf(" - ");
-    if (dash < 7 || !EqualsWord(heading.first(6), "phone ") || !IsOneOf(heading.sliced(dash + 3), kinds))
-        return -1;
-    bool ok = false;
-    const int n = heading.sliced(6, dash - 6).toInt(&ok);
-    return ok ? n : -1;
+    if (!cell.startsWith('"'))
+        return cell.toByteArray();
+    QByteArray out;
+    out.reserve(cell.size());
+    qsizetype i = 1;
+    for (;;) {
+        const qsizetype quote = cell.indexOf('"', i);
+        if (quote < 0) {
+            out += cell.sliced(i);
+            return out;
+        }
+        out += cell.sliced(i, quote - i);
+        if (quote + 1 < cell.size() && cell[quote + 1] == '"') {
+            out += '"';
+            i = quote + 2;
+            continue;
+        }
+        out += cell.sliced(quote + 1); // text after the closing quote
+        return out;
+    }
 }
 
+QString CellText(const std::vector<QByteArrayView>& cells, qsizetype column)
+{
+    if (column < 0 || column >= static_cast<qsizetype>(cells.size()))
+        return QString();
+    return exchange::ValueText(Unquoted(cells[static_cast<std::size_t>(column)]));
+}
+
+bool Blank(const std::vector<QByteArrayView>& cells)
+{
+    for (QByteArrayView cell : cells) {
+        const QByteArrayView t = cell.trimmed();
+        if (!t.isEmpty() && t != "\"\"")
+            return false;
+    }
+    return true;
+}
+
+// A cell that can only be data: digits and no letter ("+49 (30) 1234").
+bool NumberLike(const QString& cell)
+{
+    bool digit = false;
+    for (QChar c : cell) {
+        if (c.isLetter())
+            return false;
+        digit = digit || c.isDigit();
+    }
+    return digit;
+}
+
+bool IsNameKind(ColumnKind kind)
+{
+    return kind == ColumnKind::DisplayName || kind == ColumnKind::Name || kind == ColumnKind::FirstName ||
+           kind == ColumnKind::LastName || kind == ColumnKind::Company;
+}
+
+// Our own format: the name, then the number. A line with more cells has commas in its name (our
+// exports before names were quoted): the number is its last cell, the name all before it.
+ContactRecord OwnRecord(const std::vector<QByteArrayView>& cells, char delimiter)
+{
+    ContactRecord record;
+    const qsizetype last = static_cast<qsizetype>(cells.size()) - 1;
+    QStringList name;
+    for (qsizetype c = 0; c < qMax<qsizetype>(1, last); ++c)
+        name << CellText(cells, c);
+    record.Name = name.join(QLatin1Char(delimiter));
+    if (last >= 1)
+        record.FaxNumber = exchange::NumberOfValue(CellText(cells, last));
+    return record;
+}
+
+// The columns of a heading that a contacts record is made of, each list in column order.
 struct Columns
 {
-    int display = -1;
-    int first = -1;
-    int last = -1;
-    int company = -1;
-    int fax = -1;
-    QList<std::pair<int, int>> typedPhones; // Google: type column, value column
+    qsizetype display = -1; // DisplayName, else Name
+    qsizetype first = -1;
+    qsizetype last = -1;
+    qsizetype company = -1;
+    QList<std::pair<qsizetype, FaxRank>> faxes;
+    QList<std::pair<qsizetype, qsizetype>> labelledPhones; // Google: label column, value column
+    QList<qsizetype> categories;
+    bool hasFax = false;
 
-    explicit Columns(const QList<QByteArray>& heading)
+    explicit Columns(const QList<ColumnMeaning>& meanings)
     {
-        QHash<int, std::pair<int, int>> phones;
-        for (int c = 0; c < heading.size(); ++c) {
-            const QByteArrayView h = QByteArrayView(heading[c]).trimmed();
-            // The first column of each meaning counts.
-            int* column =
-                IsOneOf(h, {"display name", "name"})         ? &display
-                : IsOneOf(h, {"first name", "given name"})   ? &first
-                : IsOneOf(h, {"last name", "family name"})   ? &last
-                : IsOneOf(h, {"business fax", "fax number"}) ? &fax
-                : IsOneOf(h, {"company", "organization", "organization name", "organization 1 - name"})
-                    ? &company
-                    : nullptr;
-            if (column && *column < 0)
-                *column = c;
-            if (const int n = GooglePhoneNumber(h, {"type", "label"}); n >= 0)
-                phones.insert(n, {c, phones.value(n, {-1, -1}).second});
-            if (const int n = GooglePhoneNumber(h, {"value"}); n >= 0)
-                phones.insert(n, {phones.value(n, {-1, -1}).first, c});
+        qsizetype name = -1;
+        QHash<int, std::pair<qsizetype, qsizetype>> phones;
+        for (qsizetype c = 0; c < meanings.size(); ++c) {
+            const ColumnMeaning& m = meanings[c];
+            const auto firstOf = [c](qsizetype& column) {
+                if (column < 0)
+                    column = c;
+            };
+            switch (m.Kind) {
+            case ColumnKind::DisplayName:
+                firstOf(display);
+                break;
+            case ColumnKind::Name:
+                firstOf(name);
+                break;
+            case ColumnKind::FirstName:
+                firstOf(first);
+                break;
+            case ColumnKind::LastName:
+                firstOf(last);
+                break;
+            case ColumnKind::Company:
+                firstOf(company);
+                break;
+            case ColumnKind::Fax:
+                faxes.append({c, m.Rank});
+                break;
+            case ColumnKind::Categories:
+                categories.append(c);
+                break;
+            case ColumnKind::PhoneLabel:
+                phones[m.PhoneIndex].first = c + 1; // 0: not seen
+                break;
+            case ColumnKind::PhoneValue:
+                phones[m.PhoneIndex].second = c + 1;
+                break;
+            default:
+                break;
+            }
         }
-        for (const auto& [type, value] : std::as_const(phones))
-            if (type >= 0 && value >= 0)
-                typedPhones.append({type, value});
-        std::sort(typedPhones.begin(), typedPhones.end());
-        usable = heading.size() >= 3 && (fax >= 0 || !typedPhones.isEmpty()) &&
-                 (display >= 0 || first >= 0 || last >= 0);
+        if (display < 0)
+            display = name;
+        for (const auto& [label, value] : std::as_const(phones))
+            if (label > 0 && value > 0)
+                labelledPhones.append({label - 1, value - 1});
+        std::sort(labelledPhones.begin(), labelledPhones.end());
+        hasFax = !faxes.isEmpty() || !labelledPhones.isEmpty();
     }
-
-    bool usable = false;
 };
 
-class ContactRow
+class ContactsReader
 {
 public:
-    ContactRow(const QList<QByteArray>& fields, bool utf8) : m_fields(fields), m_utf8(utf8) {}
+    explicit ContactsReader(const Columns& columns) : m_columns(columns) {}
 
-    bool Blank() const
+    // Each step looks only at cells the row has, so a heading of many columns costs nothing per
+    // short row.
+    ContactRecord Record(const std::vector<QByteArrayView>& cells)
     {
-        for (const QByteArray& f : m_fields)
-            if (!QByteArrayView(f).trimmed().isEmpty())
-                return false;
-        return true;
-    }
-
-    // The display name, else first and last name, else the company.
-    QString Name(const Columns& c) const
-    {
-        const QString display = Field(c.display);
-        if (!display.isEmpty())
-            return display;
-        const QString both = (Field(c.first) + u' ' + Field(c.last)).trimmed();
-        return both.isEmpty() ? Field(c.company) : both;
-    }
-
-    // The fax column, else the first Google phone of the type "Work Fax" ("* " marks the primary
-    // one, " ::: " separates several numbers in one field).
-    QString WorkFax(const Columns& c) const
-    {
-        const QString fax = Field(c.fax);
-        if (!fax.isEmpty())
-            return fax;
-        for (const auto& [type, value] : c.typedPhones) {
-            QString t = Field(type);
-            if (t.startsWith(u"* "))
-                t = t.mid(2).trimmed();
-            if (t.compare(u"Work Fax", Qt::CaseInsensitive) == 0)
-                return Field(value).section(QStringLiteral(" ::: "), 0, 0);
+        ContactRecord record;
+        record.Name = CellText(cells, m_columns.display).trimmed();
+        if (record.Name.isEmpty())
+            record.Name = (CellText(cells, m_columns.first).trimmed() + u' ' +
+                           CellText(cells, m_columns.last).trimmed())
+                              .trimmed();
+        if (record.Name.isEmpty())
+            record.Name = CellText(cells, m_columns.company).trimmed();
+        record.FaxNumber = Fax(cells);
+        for (qsizetype column : m_columns.categories) {
+            if (column >= static_cast<qsizetype>(cells.size()))
+                break;
+            AddCategories(CellText(cells, column), record.Categories);
         }
-        return QString();
+        return record;
     }
 
 private:
-    QString Field(int column) const
+    // The first fax number of the best rank, from the fax columns and Google's labelled numbers.
+    QString Fax(const std::vector<QByteArrayView>& cells)
     {
-        if (column < 0 || column >= m_fields.size())
-            return QString();
-        const QByteArray& f = m_fields[column];
-        return (m_utf8 ? QString::fromUtf8(f) : exchange::FromUtf8OrThreadCodePage(f)).trimmed();
+        const auto size = static_cast<qsizetype>(cells.size());
+        FaxRank best = exchange::NoFax;
+        QString number;
+        const auto offer = [&](FaxRank rank, qsizetype column) {
+            if (rank <= best)
+                return;
+            const QString text = exchange::NumberOfValue(CellText(cells, column));
+            if (!text.isEmpty()) {
+                best = rank;
+                number = text;
+            }
+        };
+        for (const auto& [column, rank] : m_columns.faxes) {
+            if (column >= size)
+                break;
+            offer(rank, column);
+        }
+        for (const auto& [label, value] : m_columns.labelledPhones) {
+            if (label >= size)
+                break;
+            if (value < size)
+                offer(LabelRank(CellText(cells, label)), value);
+        }
+        return number;
     }
 
-    const QList<QByteArray>& m_fields;
-    bool m_utf8;
+    // Labels repeat from row to row ("Work Fax", "Mobile"): each is read once.
+    FaxRank LabelRank(const QString& label)
+    {
+        const auto it = m_labels.constFind(label);
+        if (it != m_labels.constEnd())
+            return *it;
+        const FaxRank rank = exchange::FaxRankOfLabel(label);
+        m_labels.insert(label, rank);
+        return rank;
+    }
+
+    // Outlook separates categories with ';', Google its groups with " ::: " and marks its own
+    // ("* myContacts", "* starred") with a star.
+    static void AddCategories(const QString& text, QStringList& categories)
+    {
+        for (const QString& group : text.split(QLatin1String(":::"))) {
+            for (QString category : group.split(u';')) {
+                category = category.trimmed();
+                if (!category.isEmpty() && !category.startsWith(u'*'))
+                    categories << category;
+            }
+        }
+    }
+
+    const Columns& m_columns;
+    QHash<QString, FaxRank> m_labels;
 };
 
 } // namespace
 
-bool IsContactsCsvHeading(QByteArrayView bytes)
-{
-    CsvReader reader(exchange::WithoutByteOrderMark(bytes));
-    QList<QByteArray> heading;
-    return reader.Next(heading) && Columns(heading).usable;
-}
+namespace exchange {
 
-ImportResult ImportContactsCsv(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
+ContactReadResult ReadCsv(QByteArrayView text)
 {
-    ImportResult result;
-    CsvReader reader(exchange::WithoutByteOrderMark(bytes));
-    QList<QByteArray> fields;
-    if (!reader.Next(fields))
-        return result;
-    const Columns columns(fields);
-    if (!columns.usable)
-        return result;
-    while (reader.Next(fields)) {
-        const ContactRow row(fields, utf8);
-        if (row.Blank())
-            continue;
-        if (!exchange::AddRecord(store, exchange::FilteredName(row.Name(columns)),
-                                 exchange::FilteredNumber(row.WorkFax(columns)), result))
-            break;
+    ContactReadResult result;
+    const char delimiter = DetectDelimiter(text);
+    CsvReader reader(text, delimiter);
+    std::vector<QByteArrayView> cells;
+    do {
+        if (!reader.Next(cells))
+            return result;
+    } while (Blank(cells));
+
+    // The first line is a heading when a cell names a column and none holds a number.
+    QList<ColumnMeaning> meanings;
+    QStringList headings;
+    bool named = false;
+    bool number = false;
+    for (qsizetype c = 0; c < static_cast<qsizetype>(cells.size()); ++c) {
+        const QString cell = CellText(cells, c).trimmed();
+        meanings << MeaningOfHeading(cell);
+        headings << cell;
+        named = named || meanings.last().Kind != ColumnKind::Unknown;
+        number = number || NumberLike(cell);
     }
+    const bool heading = named && !number;
+    const Columns columns(meanings);
+    // Our own heading, in any language: the name, then the fax number.
+    const bool ownHeading = heading && meanings.size() == 2 && IsNameKind(meanings[0].Kind) &&
+                            meanings[1].Kind == ColumnKind::Fax;
+    if (heading && columns.hasFax && !ownHeading) {
+        ContactsReader contacts(columns);
+        while (reader.Next(cells))
+            if (!Blank(cells))
+                result.Records << contacts.Record(cells);
+        return result;
+    }
+    // No column means a fax number: a number is never taken from a column that does not say so,
+    // except in our own two columns.
+    if (meanings.size() > 2) {
+        result.RefusalId = IDS_CSV_NO_FAX_COLUMN;
+        result.RefusalArguments << headings.join(QStringLiteral(", ")).left(200);
+        return result;
+    }
+    if (!heading)
+        result.Records << OwnRecord(cells, delimiter);
+    while (reader.Next(cells))
+        if (!Blank(cells))
+            result.Records << OwnRecord(cells, delimiter);
     return result;
 }
+
+} // namespace exchange

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading an import file, choosing its parser, and what the parsers share.
+// Reading an import file, the text of its values, and adding its records to the store.
 #include "phonebook/ExchangeImport.h"
 #include "resources/Ids.h"
 
@@ -31,58 +31,44 @@ constexpr CharsetCodePage kMultibyteCharsets[] = {
     {"cp950", 950},     {"euc-kr", 949},    {"cp949", 949}, {"ks_c_5601-1987", 949},
 };
 
-// Whether the line holds nothing but white space.
-bool IsBlank(QStringView line)
+// Whether a name holds a letter or digit that the device keeps: one of punctuation and spaces only
+// ("-" from "Иван-Петров", " & " from "李 & 王") is no name.
+bool HasNameLetter(const QString& name)
 {
-    for (QChar c : line)
-        if (!c.isSpace())
-            return false;
-    return true;
+    for (QChar c : name)
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            return true;
+    return false;
 }
 
 } // namespace
 
 namespace exchange {
 
-bool AddRecord(PhoneBookStore& store, const QString& name, const QString& number, ImportResult& result)
+QByteArray ContactFileText(QByteArrayView bytes)
 {
-    const bool spacesOnly = name.count(u' ') == name.size();
-    if (spacesOnly || number.isEmpty()) {
-        ++result.Skipped;
-        return true;
+    const bool le = bytes.startsWith("\xFF\xFE");
+    if (le || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QString text = decoder.decode(bytes.sliced(2));
+        const qsizetype nul = text.indexOf(QChar(0));
+        if (nul >= 0)
+            text.truncate(nul);
+        return text.toUtf8();
     }
-    const int index = store.FindFreeSpeedDialIndex();
-    // Entries with numbers outside 1..200 can fill the store before the numbers run out.
-    if (index < 0 || store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
-        ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
-        result.StoreFull = true;
-        return false;
-    }
-    store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
-    ++result.Added;
-    return true;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (const void* nul = std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size())))
+        bytes = bytes.first(static_cast<const char*>(nul) - bytes.data());
+    return bytes.toByteArray();
 }
 
-QString FilteredName(const QString& value)
-{
-    return FilterPasteText(value.trimmed(), NameChars);
-}
-
-QString FilteredNumber(const QString& value)
-{
-    return FilterPasteText(value.trimmed(), FaxNumberChars);
-}
-
-QString FromThreadCodePage(QByteArrayView bytes)
-{
-    return platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString FromUtf8OrThreadCodePage(QByteArrayView bytes)
+QString ValueText(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    return decoder.hasError() ? FromThreadCodePage(bytes) : text;
+    return decoder.hasError() ? platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()))
+                              : text;
 }
 
 QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
@@ -93,6 +79,21 @@ QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
         if (EqualsWord(charset, c.name))
             return platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()), c.codePage);
     return QString::fromLatin1(bytes);
+}
+
+QString NumberOfValue(const QString& value)
+{
+    const QStringView first = QStringView(value).left(
+        value.indexOf(QLatin1String(":::")) < 0 ? value.size() : value.indexOf(QLatin1String(":::")));
+    bool digit = false;
+    qsizetype end = 0;
+    for (; end < first.size(); ++end) {
+        const QChar c = first[end];
+        if (digit && (c.isLetter() || c == u';'))
+            break;
+        digit = digit || c.isDigit();
+    }
+    return first.left(end).trimmed().toString();
 }
 
 bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord)
@@ -109,78 +110,54 @@ bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord)
     return true;
 }
 
-QByteArrayView WithoutByteOrderMark(QByteArrayView bytes, bool* hadMark)
+ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format)
 {
-    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
-    if (hadMark)
-        *hadMark = mark;
-    return mark ? bytes.sliced(3) : bytes;
+    switch (format) {
+    case ExchangeFormat::VCard:
+        return ReadVCards(ContactFileText(bytes));
+    case ExchangeFormat::Csv:
+        return ReadCsv(ContactFileText(bytes));
+    case ExchangeFormat::None:
+        break;
+    }
+    return ContactReadResult();
 }
 
 } // namespace exchange
 
-QString DecodeImportText(QByteArrayView bytes)
+ImportResult AddContacts(PhoneBookStore& store, const QList<ContactRecord>& records)
 {
-    // A piece of about 256 KB at a time keeps the converter's working memory small for large
-    // files. Pieces end after a LF byte, which is never part of a multibyte character in any of
-    // the code pages.
-    constexpr qsizetype kPiece = 256 * 1024;
-    const qsizetype length = bytes.size();
-    QString text;
-    text.reserve(length); // no code page gives more characters than bytes
-    qsizetype pos = 0;
-    while (pos < length) {
-        qsizetype end = length;
-        if (length - pos > kPiece) {
-            const qsizetype lf = bytes.indexOf('\n', pos + kPiece);
-            if (lf >= 0)
-                end = lf + 1;
-        }
-        text += exchange::FromThreadCodePage(bytes.sliced(pos, end - pos));
-        pos = end;
-    }
-    return text;
-}
-
-ImportResult ImportCsv(PhoneBookStore& store, QStringView text)
-{
-    const QString heading = resources::String(IDS_COLUMN_NAME);
     ImportResult result;
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype lineEnd = text.indexOf(u"\r\n", pos);
-        if (lineEnd < 0)
-            break; // a last line without CR LF is not read
-        const QStringView line = text.mid(pos, lineEnd - pos);
-        pos = lineEnd + 2;
-        const qsizetype comma = line.indexOf(u',');
-        // Without a comma both fields stay empty and the line adds nothing.
-        const QStringView name = comma < 0 ? QStringView() : line.left(comma);
-        const QStringView number = comma < 0 ? QStringView() : line.mid(comma + 1);
-        if (name == heading || IsBlank(line))
+    for (const ContactRecord& record : records) {
+        const QString name = FilterPasteText(record.Name, NameChars);
+        const QString number = FilterPasteText(record.FaxNumber, FaxNumberChars);
+        if (!HasNameLetter(name) || number.isEmpty()) {
+            ++result.Skipped;
             continue;
-        if (!exchange::AddRecord(store, FilterPasteText(name.toString(), NameChars),
-                                 FilterPasteText(number.toString(), FaxNumberChars), result))
+        }
+        const int index = store.FindFreeSpeedDialIndex();
+        // Entries with numbers outside 1..200 can fill the store before the numbers run out.
+        if (index < 0 || store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
+            ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
+            result.StoreFull = true;
             break;
+        }
+        store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
+        ++result.Added;
     }
     return result;
 }
 
 ImportResult ImportBytes(PhoneBookStore& store, QByteArrayView bytes, ExchangeFormat format)
 {
-    bool utf8 = false;
-    bytes = exchange::WithoutByteOrderMark(bytes, &utf8);
-    switch (format) {
-    case ExchangeFormat::VCard:
-        return ImportVCard(store, bytes, utf8);
-    case ExchangeFormat::Csv:
-        if (IsContactsCsvHeading(bytes))
-            return ImportContactsCsv(store, bytes, utf8);
-        return ImportCsv(store, utf8 ? QString::fromUtf8(bytes) : DecodeImportText(bytes));
-    case ExchangeFormat::None:
-        break;
+    const ContactReadResult read = exchange::ReadContacts(bytes, format);
+    if (read.Refused()) {
+        ImportResult refused;
+        refused.RefusalId = read.RefusalId;
+        refused.RefusalArguments = read.RefusalArguments;
+        return refused;
     }
-    return ImportResult();
+    return AddContacts(store, read.Records);
 }
 
 bool ReadImportFile(const QString& path, QByteArray& bytes)
@@ -205,8 +182,6 @@ bool ReadImportFile(const QString& path, QByteArray& bytes)
             break; // the file shrank
         got += n;
     }
-    if (const void* nul = std::memchr(buffer.constData(), 0, static_cast<std::size_t>(got)))
-        got = static_cast<const char*>(nul) - buffer.constData();
     buffer.truncate(static_cast<qsizetype>(got));
     bytes = std::move(buffer);
     return true;

@@ -282,6 +282,17 @@ int Run(const Options& o)
     QByteArray importBytes;
     if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
         return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
+    // A refused file is told before the device is asked for anything.
+    const ContactReadResult contacts = o.command == QLatin1String("import")
+                                           ? exchange::ReadContacts(importBytes, format)
+                                           : ContactReadResult();
+    if (contacts.Refused()) {
+        QString why = resources::String(contacts.RefusalId);
+        for (const QString& argument : contacts.RefusalArguments)
+            why = why.arg(argument);
+        return Fail(
+            {kExitFile, QStringLiteral("%1: %2").arg(arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
+    }
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
         return Fail(failure);
@@ -294,6 +305,8 @@ int Run(const Options& o)
         return SaveOrFail(arg, backup::Write(store, platform::ThreadCodePage()), failure) ? kExitDone
                                                                                           : Fail(failure);
     if (o.command == QLatin1String("export")) {
+        if (store.SpeedDials.empty())
+            return Fail({kExitDone, resources::String(IDS_NOTHING_TO_EXPORT)});
         if (!SaveOrFail(arg, ExportBytes(store, format), failure))
             return Fail(failure);
         if (!o.quiet)
@@ -303,7 +316,7 @@ int Run(const Options& o)
     if (o.command == QLatin1String("copy"))
         return WriteTo(o, arg, store);
     // import
-    const ImportResult result = ImportBytes(store, importBytes, format);
+    const ImportResult result = AddContacts(store, contacts.Records);
     if (result.Added == 0 || result.Skipped > 0 || !o.quiet)
         terminal::Error(arg + QStringLiteral(": ") +
                         resources::String(IDS_IMPORT_COUNTS)
