@@ -8,6 +8,7 @@
 #include "resources/Ids.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +30,9 @@ QString SettingsFilePath()
 
 void LoadSettingsFile()
 {
+    // Anything but a regular file (a pipe would block the start for ever) counts as missing.
+    if (!QFileInfo(SettingsFilePath()).isFile())
+        return;
     // Opened for update, so a read-only file is not loaded.
     std::FILE* f = std::fopen(QFile::encodeName(SettingsFilePath()).constData(), "r+b");
     if (!f)
@@ -54,6 +58,11 @@ void SaveSettingsFile()
         std::memset(&record, 0, sizeof record);
     QByteArray bytes(kSettingsSignature, kSettingsSignatureSize);
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    // A pipe or other special file in the folder is replaced as a missing file would be created
+    // (a link to a device is written through, as any file the program writes).
+    const QFileInfo existing(SettingsFilePath());
+    if (existing.exists() && !existing.isFile() && !existing.isDir() && !existing.isSymLink())
+        QFile::remove(SettingsFilePath());
     // Replaced whole: a crash or a full disk keeps the previous settings instead of half a record.
     if (!SaveFileLogged(SettingsFilePath(), bytes))
         ShowMessageById(IDS_SETTINGS_NOT_WRITTEN, IDS_FAX, false);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -49,6 +50,7 @@ private slots:
     void readOnlyFile();
     void unwritableFolder();
     void fullDisk();
+    void pipeCountsAsMissing();
 
 private:
     void Write(const QByteArray& bytes);
@@ -194,6 +196,20 @@ void TestSettingsFile::fullDisk()
     TheCoverSettings().Remember = 1;
     SaveSettingsFile();
     QCOMPARE(m_messages, (QList<int>{116, 165, 0}));
+}
+
+void TestSettingsFile::pipeCountsAsMissing()
+{
+    // Read, it would block the start for ever; written, it would wait for a reader.
+    if (QProcess::execute(u"mkfifo"_qs, {SettingsFilePath()}) != 0)
+        QSKIP("no mkfifo");
+    LoadSettingsFile();
+    QCOMPARE(RecordBytes(), QByteArray(sizeof(CoverSettings), '\0'));
+    TheCoverSettings().Remember = 1;
+    SaveSettingsFile();
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(QFileInfo(SettingsFilePath()).isFile());
+    QCOMPARE(QFileInfo(SettingsFilePath()).size(), qint64(kSettingsFileSize));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)
