@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class PhoneBookStore;
 
 enum class ExchangeFormat { None, VCard, Csv };
@@ -47,11 +49,17 @@ struct ContactReadResult
 
 namespace exchange {
 
-/// The one reader of contact files: a file's bytes as records. UTF-16 (LE or BE, with a byte order
-/// mark) and UTF-8 are read as such, other text value by value as UTF-8 when it decodes as UTF-8,
-/// else in the thread code page; the text ends at the first NUL. vCards of versions 2.1, 3.0 and
-/// 4.0 are read by their properties, CSV files by the meaning of their headings (or as the two
-/// columns name,number of our own export). Linear in the size of the file, whatever its shape.
+/// Takes one record; false stops the reading.
+using RecordSink = std::function<bool(ContactRecord&& record)>;
+
+/// The one reader of contact files: a file's bytes as records, each given to `take` as it is read
+/// (a refused file gives none). UTF-16 (LE or BE, with a byte order mark) and UTF-8 are read as
+/// such, other text value by value as UTF-8 when it decodes as UTF-8, else in the thread code
+/// page; the text ends at the first NUL. vCards of versions 2.1, 3.0 and 4.0 are read by their
+/// properties, CSV files by the meaning of their headings (or as the two columns name,number of
+/// our own export). Linear in the size of the file, whatever its shape.
+ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format, const RecordSink& take);
+/// The same, the records collected in the result.
 [[nodiscard]] ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format);
 
 } // namespace exchange
@@ -69,12 +77,14 @@ struct ImportResult
     QStringList RefusalArguments;
 };
 
-/// Adds the records to the store under the lowest free numbers, in no group: the name and number
-/// filters applied, a record without a name (one of punctuation and spaces only counts as none) or
-/// without a number skipped. Stops when no number is free.
-ImportResult AddContacts(PhoneBookStore& store, const QList<ContactRecord>& records);
+/// Adds a record to the store under the lowest free number, in no group, the name and number
+/// filters applied; a record without a name (one of punctuation and spaces only counts as none) or
+/// without a number is counted as skipped. False when no number was free: IDS_IMPORT_NO_FREE_NUMBER
+/// is shown and StoreFull set.
+bool AddContact(PhoneBookStore& store, const ContactRecord& record, ImportResult& result);
 
-/// ReadContacts, then AddContacts.
+/// The records read from the file, each added by AddContact as it is read, until no number is
+/// free; a refused file adds nothing.
 ImportResult ImportBytes(PhoneBookStore& store, QByteArrayView bytes, ExchangeFormat format);
 
 /// Files above this size are not imported: no useful phonebook file comes near it, and the whole

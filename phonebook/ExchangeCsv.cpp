@@ -331,7 +331,7 @@ private:
 
 namespace exchange {
 
-ContactReadResult ReadCsv(QByteArrayView text)
+ContactReadResult ReadCsv(QByteArrayView text, const RecordSink& take)
 {
     ContactReadResult result;
     const char delimiter = DetectDelimiter(text);
@@ -362,8 +362,8 @@ ContactReadResult ReadCsv(QByteArrayView text)
     if (heading && columns.hasFax && !ownHeading) {
         ContactsReader contacts(columns);
         while (reader.Next(cells))
-            if (!Blank(cells))
-                result.Records << contacts.Record(cells);
+            if (!Blank(cells) && !take(contacts.Record(cells)))
+                break;
         return result;
     }
     // No column means a fax number: a number is never taken from a column that does not say so,
@@ -373,11 +373,11 @@ ContactReadResult ReadCsv(QByteArrayView text)
         result.RefusalArguments << headings.join(QStringLiteral(", ")).left(200);
         return result;
     }
-    if (!heading)
-        result.Records << OwnRecord(cells, delimiter);
+    if (!heading && !take(OwnRecord(cells, delimiter)))
+        return result;
     while (reader.Next(cells))
-        if (!Blank(cells))
-            result.Records << OwnRecord(cells, delimiter);
+        if (!Blank(cells) && !take(OwnRecord(cells, delimiter)))
+            break;
     return result;
 }
 

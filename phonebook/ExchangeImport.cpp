@@ -110,54 +110,60 @@ bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord)
     return true;
 }
 
-ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format)
+ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format, const RecordSink& take)
 {
     switch (format) {
     case ExchangeFormat::VCard:
-        return ReadVCards(ContactFileText(bytes));
+        return ReadVCards(ContactFileText(bytes), take);
     case ExchangeFormat::Csv:
-        return ReadCsv(ContactFileText(bytes));
+        return ReadCsv(ContactFileText(bytes), take);
     case ExchangeFormat::None:
         break;
     }
     return ContactReadResult();
 }
 
+ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format)
+{
+    QList<ContactRecord> records;
+    ContactReadResult result = ReadContacts(bytes, format, [&records](ContactRecord&& record) {
+        records << std::move(record);
+        return true;
+    });
+    result.Records = std::move(records);
+    return result;
+}
+
 } // namespace exchange
 
-ImportResult AddContacts(PhoneBookStore& store, const QList<ContactRecord>& records)
+bool AddContact(PhoneBookStore& store, const ContactRecord& record, ImportResult& result)
 {
-    ImportResult result;
-    for (const ContactRecord& record : records) {
-        const QString name = FilterPasteText(record.Name, NameChars);
-        const QString number = FilterPasteText(record.FaxNumber, FaxNumberChars);
-        if (!HasNameLetter(name) || number.isEmpty()) {
-            ++result.Skipped;
-            continue;
-        }
-        const int index = store.FindFreeSpeedDialIndex();
-        // Entries with numbers outside 1..200 can fill the store before the numbers run out.
-        if (index < 0 || store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
-            ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
-            result.StoreFull = true;
-            break;
-        }
-        store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
-        ++result.Added;
+    const QString name = FilterPasteText(record.Name, NameChars);
+    const QString number = FilterPasteText(record.FaxNumber, FaxNumberChars);
+    if (!HasNameLetter(name) || number.isEmpty()) {
+        ++result.Skipped;
+        return true;
     }
-    return result;
+    const int index = store.FindFreeSpeedDialIndex();
+    // Entries with numbers outside 1..200 can fill the store before the numbers run out.
+    if (index < 0 || store.SpeedDials.size() >= static_cast<std::size_t>(kMaxSpeedDials)) {
+        ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
+        result.StoreFull = true;
+        return false;
+    }
+    store.AddSpeedDial(index, name, number, resources::String(IDS_NO_GROUP));
+    ++result.Added;
+    return true;
 }
 
 ImportResult ImportBytes(PhoneBookStore& store, QByteArrayView bytes, ExchangeFormat format)
 {
-    const ContactReadResult read = exchange::ReadContacts(bytes, format);
-    if (read.Refused()) {
-        ImportResult refused;
-        refused.RefusalId = read.RefusalId;
-        refused.RefusalArguments = read.RefusalArguments;
-        return refused;
-    }
-    return AddContacts(store, read.Records);
+    ImportResult result;
+    const ContactReadResult read = exchange::ReadContacts(
+        bytes, format, [&](ContactRecord&& record) { return AddContact(store, record, result); });
+    result.RefusalId = read.RefusalId;
+    result.RefusalArguments = read.RefusalArguments;
+    return result;
 }
 
 bool ReadImportFile(const QString& path, QByteArray& bytes)

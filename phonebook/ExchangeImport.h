@@ -30,8 +30,9 @@ enum FaxRank : int { NoFax = -1, HomeFax = 0, PlainFax = 1, WorkFax = 2 };
 /// ASCII case-insensitive comparison of bytes with a lower-case ASCII word.
 [[nodiscard]] bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord);
 
-/// The readers behind ReadContacts, on the text of ContactFileText.
-[[nodiscard]] ContactReadResult ReadVCards(QByteArrayView text);
-[[nodiscard]] ContactReadResult ReadCsv(QByteArrayView text);
+/// The readers behind ReadContacts, on the text of ContactFileText: each record to `take`, the
+/// refusal (if any) in the result.
+[[nodiscard]] ContactReadResult ReadVCards(QByteArrayView text, const RecordSink& take);
+[[nodiscard]] ContactReadResult ReadCsv(QByteArrayView text, const RecordSink& take);
 
 } // namespace exchange

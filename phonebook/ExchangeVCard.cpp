@@ -316,7 +316,7 @@ struct Card
 
 namespace exchange {
 
-ContactReadResult ReadVCards(QByteArrayView text)
+ContactReadResult ReadVCards(QByteArrayView text, const RecordSink& take)
 {
     ContactReadResult result;
     LineReader lines(text);
@@ -341,8 +341,8 @@ ContactReadResult ReadVCards(QByteArrayView text)
         }
         if (begin || end) {
             // A card without END ends where the next one begins.
-            if (card.open)
-                result.Records << card.Record();
+            if (card.open && !take(card.Record()))
+                return result;
             card = Card();
             card.open = begin;
             continue;
@@ -371,7 +371,7 @@ ContactReadResult ReadVCards(QByteArrayView text)
     }
     // A card at the end of the file without END counts.
     if (card.open)
-        result.Records << card.Record();
+        take(card.Record());
     return result;
 }
 

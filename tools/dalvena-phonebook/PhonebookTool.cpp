@@ -282,10 +282,12 @@ int Run(const Options& o)
     QByteArray importBytes;
     if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
         return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
-    // A refused file is told before the device is asked for anything.
-    const ContactReadResult contacts = o.command == QLatin1String("import")
-                                           ? exchange::ReadContacts(importBytes, format)
-                                           : ContactReadResult();
+    // A refused file is told before the device is asked for anything (the refusal comes before
+    // the first record).
+    const ContactReadResult contacts =
+        o.command == QLatin1String("import")
+            ? exchange::ReadContacts(importBytes, format, [](ContactRecord&&) { return false; })
+            : ContactReadResult();
     if (contacts.Refused()) {
         QString why = resources::String(contacts.RefusalId);
         for (const QString& argument : contacts.RefusalArguments)
@@ -316,7 +318,7 @@ int Run(const Options& o)
     if (o.command == QLatin1String("copy"))
         return WriteTo(o, arg, store);
     // import
-    const ImportResult result = AddContacts(store, contacts.Records);
+    const ImportResult result = ImportBytes(store, importBytes, format);
     if (result.Added == 0 || result.Skipped > 0 || !o.quiet)
         terminal::Error(arg + QStringLiteral(": ") +
                         resources::String(IDS_IMPORT_COUNTS)
