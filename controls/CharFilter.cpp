@@ -74,10 +74,12 @@ const char* SpecialBase(char16_t c)
 
 QString TransliterateToBase(const QString& text)
 {
-    bool ascii = true;
+    // Most text has nothing to change (ASCII, other scripts): no decomposition is made then.
+    bool plain = true;
     for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii)
+        plain = plain && (c.unicode() < 0x80 || (c.decompositionTag() == QChar::NoDecomposition &&
+                                                 !c.isMark() && !SpecialBase(c.unicode())));
+    if (plain)
         return text;
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString out;
@@ -98,15 +100,16 @@ QString FilterPasteText(const QString& text, int filter)
     if (!Filtered(filter))
         return text;
     const QString source = filter == NameChars ? TransliterateToBase(text) : text;
-    QString out;
-    out.reserve(source.size());
+    QString out(source.size(), Qt::Uninitialized);
+    QChar* kept = out.data();
     for (QChar ch : source) {
         const char16_t c = ch.unicode();
         const bool keep =
             filter == FaxNumberChars ? IsFaxChar(c) : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
         if (keep)
-            out += ch;
+            *kept++ = ch;
     }
+    out.truncate(kept - out.constData());
     return out;
 }
 

@@ -17,22 +17,46 @@ using exchange::ColumnKind;
 using exchange::ColumnMeaning;
 using exchange::FaxRank;
 
+// The most heading columns given a meaning: exports have a hundred at the most, and a line of
+// many thousands costs no more to read than any other line of its size.
+constexpr qsizetype kMaxColumns = 1024;
+
+bool BlankCell(QByteArrayView cell)
+{
+    const QByteArrayView t = cell.trimmed();
+    return t.isEmpty() || t == "\"\"";
+}
+
+// One CSV record: the raw bytes of its first cells (quotes included: only the cells a reader
+// needs are decoded), how many cells it has, and its last cell.
+struct CsvRecord
+{
+    std::vector<QByteArrayView> cells;
+    qsizetype count = 0;
+    QByteArrayView first; // from its start up to the delimiter before the last cell
+    QByteArrayView last;
+    bool blank = true;
+};
+
 // Records of RFC 4180 CSV: fields separated by the delimiter, records by CR LF, LF or CR. A field
 // that starts with a double quote may hold delimiters, line breaks and doubled quotes; text after
-// its closing quote is kept, and a quote that never closes runs to the end of the file. A cell is
-// the raw bytes of its field, quotes included: only the cells a record needs are decoded.
+// its closing quote is kept, and a quote that never closes runs to the end of the file. Only the
+// first cells that a reader can use are kept, so a record of many cells costs its length alone.
 class CsvReader
 {
 public:
     CsvReader(QByteArrayView text, char delimiter) : m_text(text), m_delimiter(delimiter) {}
 
-    bool Next(std::vector<QByteArrayView>& cells)
+    bool Next(CsvRecord& record, qsizetype keep)
     {
-        cells.clear();
+        record.cells.clear();
+        record.count = 0;
+        record.blank = true;
         const qsizetype n = m_text.size();
         if (m_pos >= n)
             return false;
         const char* p = m_text.data();
+        const qsizetype recordStart = m_pos;
         for (;;) {
             const qsizetype start = m_pos;
             qsizetype i = start;
@@ -40,7 +64,12 @@ public:
                 i = AfterQuoted(i + 1);
             while (i < n && p[i] != m_delimiter && p[i] != '\r' && p[i] != '\n')
                 ++i;
-            cells.push_back(m_text.sliced(start, i - start));
+            const QByteArrayView cell = m_text.sliced(start, i - start);
+            if (record.count++ < keep)
+                record.cells.push_back(cell);
+            record.blank = record.blank && BlankCell(cell);
+            record.last = cell;
+            record.first = m_text.sliced(recordStart, qMax<qsizetype>(0, start - 1 - recordStart));
             if (i < n && p[i] == m_delimiter) {
                 m_pos = i + 1;
                 continue;
@@ -129,21 +158,18 @@ QByteArray Unquoted(QByteArrayView cell)
     }
 }
 
+QString CellText(QByteArrayView cell)
+{
+    if (!cell.startsWith('"'))
+        return exchange::ValueText(cell);
+    return exchange::ValueText(Unquoted(cell));
+}
+
 QString CellText(const std::vector<QByteArrayView>& cells, qsizetype column)
 {
     if (column < 0 || column >= static_cast<qsizetype>(cells.size()))
         return QString();
-    return exchange::ValueText(Unquoted(cells[static_cast<std::size_t>(column)]));
-}
-
-bool Blank(const std::vector<QByteArrayView>& cells)
-{
-    for (QByteArrayView cell : cells) {
-        const QByteArrayView t = cell.trimmed();
-        if (!t.isEmpty() && t != "\"\"")
-            return false;
-    }
-    return true;
+    return CellText(cells[static_cast<std::size_t>(column)]);
 }
 
 // A cell that can only be data: digits and no letter ("+49 (30) 1234").
@@ -166,17 +192,13 @@ bool IsNameKind(ColumnKind kind)
 
 // Our own format: the name, then the number. A line with more cells has commas in its name (our
 // exports before names were quoted): the number is its last cell, the name all before it.
-ContactRecord OwnRecord(const std::vector<QByteArrayView>& cells, char delimiter)
+ContactRecord OwnRecord(const CsvRecord& record)
 {
-    ContactRecord record;
-    const qsizetype last = static_cast<qsizetype>(cells.size()) - 1;
-    QStringList name;
-    for (qsizetype c = 0; c < qMax<qsizetype>(1, last); ++c)
-        name << CellText(cells, c);
-    record.Name = name.join(QLatin1Char(delimiter));
-    if (last >= 1)
-        record.FaxNumber = exchange::NumberOfValue(CellText(cells, last));
-    return record;
+    ContactRecord contact;
+    contact.Name = CellText(record.count > 1 ? record.first : record.last);
+    if (record.count > 1)
+        contact.FaxNumber = exchange::NumberOfValue(CellText(record.last));
+    return contact;
 }
 
 // The columns of a heading that a contacts record is made of, each list in column order.
@@ -294,20 +316,21 @@ private:
             if (label >= size)
                 break;
             if (value < size)
-                offer(LabelRank(CellText(cells, label)), value);
+                offer(LabelRank(cells[static_cast<std::size_t>(label)]), value);
         }
         return number;
     }
 
     // Labels repeat from row to row ("Work Fax", "Mobile"): each is read once.
-    FaxRank LabelRank(const QString& label)
+    FaxRank LabelRank(QByteArrayView raw)
     {
-        const auto it = m_labels.constFind(label);
-        if (it != m_labels.constEnd())
-            return *it;
-        const FaxRank rank = exchange::FaxRankOfLabel(label);
-        m_labels.insert(label, rank);
-        return rank;
+        if (raw == m_lastLabel)
+            return m_lastRank;
+        m_lastLabel = raw.toByteArray();
+        const auto it = m_labels.constFind(m_lastLabel);
+        m_lastRank = it != m_labels.constEnd() ? *it : exchange::FaxRankOfLabel(CellText(raw));
+        m_labels.insert(m_lastLabel, m_lastRank);
+        return m_lastRank;
     }
 
     // Outlook separates categories with ';', Google its groups with " ::: " and marks its own
@@ -324,7 +347,9 @@ private:
     }
 
     const Columns& m_columns;
-    QHash<QString, FaxRank> m_labels;
+    QHash<QByteArray, FaxRank> m_labels;
+    QByteArray m_lastLabel;
+    FaxRank m_lastRank = exchange::NoFax;
 };
 
 } // namespace
@@ -334,21 +359,20 @@ namespace exchange {
 ContactReadResult ReadCsv(QByteArrayView text, const RecordSink& take)
 {
     ContactReadResult result;
-    const char delimiter = DetectDelimiter(text);
-    CsvReader reader(text, delimiter);
-    std::vector<QByteArrayView> cells;
+    CsvReader reader(text, DetectDelimiter(text));
+    CsvRecord record;
     do {
-        if (!reader.Next(cells))
+        if (!reader.Next(record, kMaxColumns))
             return result;
-    } while (Blank(cells));
+    } while (record.blank);
 
     // The first line is a heading when a cell names a column and none holds a number.
     QList<ColumnMeaning> meanings;
     QStringList headings;
     bool named = false;
     bool number = false;
-    for (qsizetype c = 0; c < static_cast<qsizetype>(cells.size()); ++c) {
-        const QString cell = CellText(cells, c).trimmed();
+    for (QByteArrayView raw : record.cells) {
+        const QString cell = CellText(raw).trimmed();
         meanings << MeaningOfHeading(cell);
         headings << cell;
         named = named || meanings.last().Kind != ColumnKind::Unknown;
@@ -357,26 +381,27 @@ ContactReadResult ReadCsv(QByteArrayView text, const RecordSink& take)
     const bool heading = named && !number;
     const Columns columns(meanings);
     // Our own heading, in any language: the name, then the fax number.
-    const bool ownHeading = heading && meanings.size() == 2 && IsNameKind(meanings[0].Kind) &&
-                            meanings[1].Kind == ColumnKind::Fax;
+    const bool ownHeading =
+        heading && record.count == 2 && IsNameKind(meanings[0].Kind) && meanings[1].Kind == ColumnKind::Fax;
     if (heading && columns.hasFax && !ownHeading) {
+        // Cells right of the heading's last column are never read.
         ContactsReader contacts(columns);
-        while (reader.Next(cells))
-            if (!Blank(cells) && !take(contacts.Record(cells)))
+        while (reader.Next(record, meanings.size()))
+            if (!record.blank && !take(contacts.Record(record.cells)))
                 break;
         return result;
     }
     // No column means a fax number: a number is never taken from a column that does not say so,
     // except in our own two columns.
-    if (meanings.size() > 2) {
+    if (record.count > 2) {
         result.RefusalId = IDS_CSV_NO_FAX_COLUMN;
-        result.RefusalArguments << headings.join(QStringLiteral(", ")).left(200);
+        result.RefusalArguments << headings.mid(0, 16).join(QStringLiteral(", ")).left(200);
         return result;
     }
-    if (!heading && !take(OwnRecord(cells, delimiter)))
+    if (!heading && !take(OwnRecord(record)))
         return result;
-    while (reader.Next(cells))
-        if (!Blank(cells) && !take(OwnRecord(cells, delimiter)))
+    while (reader.Next(record, 0))
+        if (!record.blank && !take(OwnRecord(record)))
             break;
     return result;
 }

@@ -65,10 +65,9 @@ QByteArray ContactFileText(QByteArrayView bytes)
 
 QString ValueText(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    return decoder.hasError() ? platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()))
-                              : text;
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
@@ -83,8 +82,8 @@ QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
 
 QString NumberOfValue(const QString& value)
 {
-    const QStringView first = QStringView(value).left(
-        value.indexOf(QLatin1String(":::")) < 0 ? value.size() : value.indexOf(QLatin1String(":::")));
+    const qsizetype more = value.indexOf(QLatin1String(":::"));
+    const QStringView first = QStringView(value).left(more < 0 ? value.size() : more);
     bool digit = false;
     qsizetype end = 0;
     for (; end < first.size(); ++end) {
@@ -139,8 +138,9 @@ ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format)
 bool AddContact(PhoneBookStore& store, const ContactRecord& record, ImportResult& result)
 {
     const QString name = FilterPasteText(record.Name, NameChars);
-    const QString number = FilterPasteText(record.FaxNumber, FaxNumberChars);
-    if (!HasNameLetter(name) || number.isEmpty()) {
+    const QString number =
+        HasNameLetter(name) ? FilterPasteText(record.FaxNumber, FaxNumberChars) : QString();
+    if (number.isEmpty()) {
         ++result.Skipped;
         return true;
     }
