@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <map>
 
 namespace {
@@ -273,12 +275,53 @@ void BM_Shape(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// Seconds of CPU time this thread has used.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A shape against the ordinary file of its format and size, imported in turn within each
+// iteration so that a busy machine slows both alike: the counters are the ratios of their CPU
+// and wall times.
+void BM_ShapeRatio(benchmark::State& state)
+{
+    Setup();
+    const int shape = static_cast<int>(state.range(0));
+    const bool vcard = shape >= OrdinaryVCard;
+    const QByteArray bytes = ShapeBytes(shape, SizeArg(state));
+    const QByteArray ordinary = ShapeBytes(vcard ? OrdinaryVCard : OrdinaryCsv, SizeArg(state));
+    const ExchangeFormat format = vcard ? ExchangeFormat::VCard : ExchangeFormat::Csv;
+    double cpu[2] = {0, 0};
+    double wall[2] = {0, 0};
+    for (auto _ : state) {
+        for (int which = 0; which < 2; ++which) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadSeconds();
+            PhoneBookStore store;
+            benchmark::DoNotOptimize(ImportBytes(store, which == 0 ? ordinary : bytes, format).Skipped);
+            cpu[which] += ThreadSeconds() - startCpu;
+            wall[which] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    state.counters["cpu_ratio"] = cpu[1] / cpu[0];
+    state.counters["wall_ratio"] = wall[1] / wall[0];
+    state.counters["ordinary_ms"] = cpu[0] * 1000 / static_cast<double>(state.iterations());
+    state.counters["shape_ms"] = cpu[1] * 1000 / static_cast<double>(state.iterations());
+}
+
 // Arguments: shape (0 ordinary CSV, 1 many columns, 2 huge heading, 3 huge row, 4 huge cell,
 // 5 ordinary vCard, 6 tiny cards) and size in MB.
 BENCHMARK(BM_Shape)
     ->ArgNames({"shape", "MB"})
     ->ArgsProduct({{OrdinaryCsv, ManyColumns, HugeHeading, HugeRow, HugeCell, OrdinaryVCard, TinyCards},
                    {1, 3}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShapeRatio)
+    ->ArgNames({"shape", "MB"})
+    ->ArgsProduct({{ManyColumns, HugeHeading, HugeRow, HugeCell, TinyCards}, {1, 3}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/CharFilter.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsFaxChar(char16_t c)
@@ -100,16 +102,17 @@ QString FilterPasteText(const QString& text, int filter)
     if (!Filtered(filter))
         return text;
     const QString source = filter == NameChars ? TransliterateToBase(text) : text;
-    QString out(source.size(), Qt::Uninitialized);
-    QChar* kept = out.data();
-    for (QChar ch : source) {
+    const auto keep = [filter](QChar ch) {
         const char16_t c = ch.unicode();
-        const bool keep =
-            filter == FaxNumberChars ? IsFaxChar(c) : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
-        if (keep)
-            *kept++ = ch;
-    }
-    out.truncate(kept - out.constData());
+        return filter == FaxNumberChars ? IsFaxChar(c)
+                                        : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
+    };
+    // A text kept whole or dropped whole (most are) needs no new string.
+    const auto kept = std::count_if(source.begin(), source.end(), keep);
+    if (kept == source.size())
+        return source;
+    QString out(kept, Qt::Uninitialized);
+    std::copy_if(source.begin(), source.end(), out.begin(), keep);
     return out;
 }
 

@@ -92,6 +92,8 @@ QString NumberOfValue(const QString& value)
             break;
         digit = digit || c.isDigit();
     }
+    if (more < 0 && end == value.size())
+        return value.trimmed(); // the whole value: no new string unless it has spaces around it
     return first.left(end).trimmed().toString();
 }
 
