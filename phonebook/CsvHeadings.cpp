@@ -242,6 +242,7 @@ constexpr Keyword kKeywords[] = {
     {u"initials", P, kOther},
     {u"file as", P, kOther},
     {u"screen", P, kOther},
+    {u"messenger", P, kOther},
     {u"user", P, kOther},
     {u"web", P, kOther},
     // Groups.
@@ -305,6 +306,12 @@ constexpr Keyword kKeywords[] = {
     {u"imię i nazwisko", P, kDisplay},
     {u"שם תצוגה", S, kDisplay},
     {u"שם מלא", S, kDisplay},
+    {u"nome e cognome", P, kDisplay},
+    {u"nombre y apellido", P, kDisplay},
+    {u"nom et prénom", P, kDisplay},
+    {u"prénom et nom", P, kDisplay},
+    {u"vor und nachname", P, kDisplay},
+    {u"фио", W, kDisplay},
     // Parts of the name.
     {u"middle", P, kMiddle},
     {u"additional name", P, kMiddle},

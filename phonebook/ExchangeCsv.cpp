@@ -112,14 +112,19 @@ char DetectDelimiter(QByteArrayView text)
     int semicolons = 0;
     int tabs = 0;
     bool quoted = false;
+    bool line = false; // blank lines before the first are passed over
     for (const char c : text) {
         if (c == '"')
             quoted = !quoted;
         else if (quoted)
             continue;
-        else if (c == '\r' || c == '\n')
-            break;
-        else if (c == ',')
+        else if (c == '\r' || c == '\n') {
+            if (line)
+                break;
+            continue;
+        }
+        line = true;
+        if (c == ',')
             ++commas;
         else if (c == ';')
             ++semicolons;

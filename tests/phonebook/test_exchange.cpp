@@ -548,6 +548,8 @@ void TestExchange::contactsHeading_data()
     QTest::newRow("spreadsheet with semicolons")
         << QByteArray("Name;Telefon;Fax\r\nAnn;030 1;030 2\r\n") << Entries{{1, "Ann", "0302"}} << 0;
     QTest::newRow("tabs") << QByteArray("Name\tPhone\tFax\nAnn\t1\t2\n") << Entries{{1, "Ann", "2"}} << 0;
+    QTest::newRow("blank lines before the heading")
+        << QByteArray("\r\n\r\nName;Phone;Fax\r\nAnn;1;2\r\n") << Entries{{1, "Ann", "2"}} << 0;
     QTest::newRow("German Outlook") << QByteArray("Vorname;Nachname;Firma;Telefon gesch\xc3\xa4"
                                                   "ftlich;Fax privat;Fax gesch\xc3\xa4"
                                                   "ftlich\r\n"
@@ -651,6 +653,9 @@ void TestExchange::headingMeanings_data()
     kind(u"Name"_qs, ColumnKind::Name);
     kind(u"Display Name"_qs, ColumnKind::DisplayName);
     kind(u"姓名"_qs, ColumnKind::DisplayName);
+    kind(u"ФИО"_qs, ColumnKind::DisplayName);
+    kind(u"Nome e cognome"_qs, ColumnKind::DisplayName);
+    kind(u"Messenger-Name"_qs, ColumnKind::Other);
     kind(u"Company"_qs, ColumnKind::Company);
     kind(u"会社名"_qs, ColumnKind::Company);
     kind(u"Company Main Phone"_qs, ColumnKind::Phone);
