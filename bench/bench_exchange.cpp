@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Import speed for files of 1 MB and 10 MB of each kind the import reads, whose records nearly
 // all filter to nothing, so the parse runs to the end of the file: reading the file
-// (ReadImportFile), parsing its bytes, and the whole import.
+// (ReadImportFile), parsing its bytes, and the whole import. Then files shaped to hurt a reader
+// that is not linear (many columns and short rows, one huge line, many tiny cards) against an
+// ordinary file of the same size and format: the goal is at most twice its time.
 #include "app/Messages.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
@@ -14,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <map>
 
 namespace {
@@ -46,12 +50,13 @@ QByteArray Heading(int kind)
     }
 }
 
-// Names in a Latin script with no letter of the name filter, numbers that may be empty or not.
+// Names of signs (code page 1252) or in Cyrillic (UTF-8): nothing the name filter keeps. Numbers
+// that may be empty or not.
 QByteArray Record(int kind, int i, bool valid)
 {
     const QByteArray name =
-        valid ? "Ann " + QByteArray::number(i) : QByteArray("\xc4\xd6\xdc\xdf\xe9\xe8\xe7");
-    const QByteArray utf8Name = valid ? name : QByteArray("\xc3\x84\xc3\x96\xc3\x9c\xc3\x9f\xc3\xa9");
+        valid ? "Ann " + QByteArray::number(i) : QByteArray("\xa4\xa7\xb6\xa9\xae\xb1\xb0");
+    const QByteArray utf8Name = valid ? name : QByteArray("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd");
     const QByteArray last = valid ? QByteArray("Lee") : utf8Name;
     const QByteArray number =
         (!valid && i % 3 == 0) ? QByteArray("n/a") : "+49 (30) " + QByteArray::number(i);
@@ -194,6 +199,130 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_ReadFile)->Apply(Sizes);
 BENCHMARK(BM_Parse)->Apply(Sizes);
 BENCHMARK(BM_Import)->Apply(Sizes);
+
+// ---- Shapes ----------------------------------------------------------------------------------
+
+enum Shape {
+    OrdinaryCsv,   // an Outlook export
+    ManyColumns,   // a Google heading of 2000 labelled phones, then rows of three cells
+    HugeHeading,   // one line: a heading of short cells, no rows
+    HugeRow,       // a heading, then one row of short cells
+    HugeCell,      // a heading, then one quoted cell of lines and commas
+    OrdinaryVCard, // vCard 3.0 cards of a dozen properties
+    TinyCards,     // BEGIN and END, nothing between
+};
+
+QByteArray ShapeBytes(int shape, qint64 size)
+{
+    QByteArray out;
+    out.reserve(size + 4096);
+    const auto fill = [&](const QByteArray& piece) {
+        while (out.size() < size)
+            out += piece;
+    };
+    switch (shape) {
+    case OrdinaryCsv:
+        out = Heading(OutlookCsv);
+        for (int i = 0; out.size() < size; ++i)
+            out += Record(OutlookCsv, i, false);
+        break;
+    case ManyColumns:
+        out = "Name";
+        for (int n = 1; n <= 2000; ++n)
+            out += ",Phone " + QByteArray::number(n) + " - Type,Phone " + QByteArray::number(n) + " - Value";
+        out += "\r\n";
+        for (int i = 0; out.size() < size; ++i)
+            out += "\xd0\x98\xd0\xb2,Work Fax," + QByteArray::number(i) + "\r\n";
+        break;
+    case HugeHeading:
+        for (int i = 0; out.size() < size; ++i)
+            out += "Column " + QByteArray::number(i) + ',';
+        break;
+    case HugeRow:
+        out = Heading(OutlookCsv);
+        fill("x,");
+        break;
+    case HugeCell:
+        out = Heading(OutlookCsv) + "\"";
+        fill("a, b\r\n");
+        out += "\"\r\n";
+        break;
+    case OrdinaryVCard:
+        for (int i = 0; out.size() < size; ++i)
+            out += Record(VCard3, i, false);
+        break;
+    case TinyCards:
+        fill("BEGIN:VCARD\r\nEND:VCARD\r\n");
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+void BM_Shape(benchmark::State& state)
+{
+    Setup();
+    const int shape = static_cast<int>(state.range(0));
+    const QByteArray bytes = ShapeBytes(shape, SizeArg(state));
+    const ExchangeFormat format = shape >= OrdinaryVCard ? ExchangeFormat::VCard : ExchangeFormat::Csv;
+    for (auto _ : state) {
+        PhoneBookStore store;
+        const ImportResult result = ImportBytes(store, bytes, format);
+        if (result.Added != 0)
+            state.SkipWithError("the shapes hold no usable record");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Seconds of CPU time this thread has used.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A shape against the ordinary file of its format and size, imported in turn within each
+// iteration so that a busy machine slows both alike: the counters are the ratios of their CPU
+// and wall times.
+void BM_ShapeRatio(benchmark::State& state)
+{
+    Setup();
+    const int shape = static_cast<int>(state.range(0));
+    const bool vcard = shape >= OrdinaryVCard;
+    const QByteArray bytes = ShapeBytes(shape, SizeArg(state));
+    const QByteArray ordinary = ShapeBytes(vcard ? OrdinaryVCard : OrdinaryCsv, SizeArg(state));
+    const ExchangeFormat format = vcard ? ExchangeFormat::VCard : ExchangeFormat::Csv;
+    double cpu[2] = {0, 0};
+    double wall[2] = {0, 0};
+    for (auto _ : state) {
+        for (int which = 0; which < 2; ++which) {
+            const auto start = std::chrono::steady_clock::now();
+            const double startCpu = ThreadSeconds();
+            PhoneBookStore store;
+            benchmark::DoNotOptimize(ImportBytes(store, which == 0 ? ordinary : bytes, format).Skipped);
+            cpu[which] += ThreadSeconds() - startCpu;
+            wall[which] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    state.counters["cpu_ratio"] = cpu[1] / cpu[0];
+    state.counters["wall_ratio"] = wall[1] / wall[0];
+    state.counters["ordinary_ms"] = cpu[0] * 1000 / static_cast<double>(state.iterations());
+    state.counters["shape_ms"] = cpu[1] * 1000 / static_cast<double>(state.iterations());
+}
+
+// Arguments: shape (0 ordinary CSV, 1 many columns, 2 huge heading, 3 huge row, 4 huge cell,
+// 5 ordinary vCard, 6 tiny cards) and size in MB.
+BENCHMARK(BM_Shape)
+    ->ArgNames({"shape", "MB"})
+    ->ArgsProduct({{OrdinaryCsv, ManyColumns, HugeHeading, HugeRow, HugeCell, OrdinaryVCard, TinyCards},
+                   {1, 3}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShapeRatio)
+    ->ArgNames({"shape", "MB"})
+    ->ArgsProduct({{ManyColumns, HugeHeading, HugeRow, HugeCell, TinyCards}, {1, 3}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/CharFilter.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsFaxChar(char16_t c)
@@ -30,21 +32,87 @@ bool IsNameChar(char16_t c)
     }
 }
 
+bool Filtered(int filter)
+{
+    return filter == FaxNumberChars || filter == NameChars || filter == SearchChars;
+}
+
+// Letters without a decomposition to a base letter.
+const char* SpecialBase(char16_t c)
+{
+    switch (c) {
+    case u'ß':
+        return "ss";
+    case u'ẞ':
+        return "SS";
+    case u'Ł':
+        return "L";
+    case u'ł':
+        return "l";
+    case u'Ø':
+        return "O";
+    case u'ø':
+        return "o";
+    case u'Æ':
+        return "AE";
+    case u'æ':
+        return "ae";
+    case u'Œ':
+        return "OE";
+    case u'œ':
+        return "oe";
+    case u'Đ':
+        return "D";
+    case u'đ':
+        return "d";
+    case u'ı':
+        return "i";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
+
+QString TransliterateToBase(const QString& text)
+{
+    // Most text has nothing to change (ASCII, other scripts): no decomposition is made then.
+    bool plain = true;
+    for (QChar c : text)
+        plain = plain && (c.unicode() < 0x80 || (c.decompositionTag() == QChar::NoDecomposition &&
+                                                 !c.isMark() && !SpecialBase(c.unicode())));
+    if (plain)
+        return text;
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.isMark())
+            continue;
+        if (const char* base = SpecialBase(c.unicode()))
+            out += QLatin1String(base);
+        else
+            out += c;
+    }
+    return out;
+}
 
 QString FilterPasteText(const QString& text, int filter)
 {
-    if (filter != FaxNumberChars && filter != NameChars && filter != SearchChars)
+    if (!Filtered(filter))
         return text;
-    QString out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
+    const QString source = filter == NameChars ? TransliterateToBase(text) : text;
+    const auto keep = [filter](QChar ch) {
         const char16_t c = ch.unicode();
-        const bool keep =
-            filter == FaxNumberChars ? IsFaxChar(c) : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
-        if (keep)
-            out += ch;
-    }
+        return filter == FaxNumberChars ? IsFaxChar(c)
+                                        : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
+    };
+    // A text kept whole or dropped whole (most are) needs no new string.
+    const auto kept = std::count_if(source.begin(), source.end(), keep);
+    if (kept == source.size())
+        return source;
+    QString out(kept, Qt::Uninitialized);
+    std::copy_if(source.begin(), source.end(), out.begin(), keep);
     return out;
 }
 
@@ -63,4 +131,36 @@ bool AcceptTypedChar(QChar ch, int filter, bool editEmpty)
     default:
         return true;
     }
+}
+
+TextRule CharFilterRule(int filter)
+{
+    TextRule rule;
+    if (!Filtered(filter))
+        return rule;
+    rule.Kind = filter;
+    rule.DropsEditKeys = true;
+    rule.Admit = [filter](const QString& text, TextOrigin origin, bool editEmpty) {
+        if (origin == TextOrigin::Pasted)
+            return FilterPasteText(text, filter);
+        // Typed keys keep the filter as it is; a commit of a name gets the base letters first.
+        const QString typed =
+            origin == TextOrigin::Committed && filter == NameChars ? TransliterateToBase(text) : text;
+        QString accepted;
+        for (QChar c : typed)
+            if (c.isPrint() && AcceptTypedChar(c, filter, editEmpty && accepted.isEmpty()))
+                accepted += c;
+        return accepted;
+    };
+    return rule;
+}
+
+AdmittedText AdmitText(const TextRule& rule, const QString& text, TextOrigin origin, bool editEmpty,
+                       qsizetype room)
+{
+    const QString admitted = rule.Admit ? rule.Admit(text, origin, editEmpty) : text;
+    AdmittedText result;
+    result.Part = admitted.left(qMax<qsizetype>(0, room));
+    result.Cut = result.Part.size() < admitted.size();
+    return result;
 }

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/VxEdit.h"
 #include "app/Messages.h"
-#include "controls/CharFilter.h"
 #include "resources/Ids.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -18,49 +16,50 @@
 
 namespace {
 
-bool Filtered(int filter)
-{
-    return filter == FaxNumberChars || filter == NameChars || filter == SearchChars;
-}
-
-// What a key press means to a filtered edit, in the terms of the Windows character messages.
-enum class KeyMeaning { Paste, Copy, Drop, Text, Other };
+// What a key press means to an edit, whatever key scheme the desktop uses.
+enum class KeyMeaning { Paste, PasteSelection, EditKey, Text, Other };
 
 KeyMeaning Classify(const QKeyEvent* e)
 {
     const auto mods =
         e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (mods == Qt::ControlModifier) {
-        switch (e->key()) {
-        case Qt::Key_V:
-            return KeyMeaning::Paste;
-        case Qt::Key_C:
-            return KeyMeaning::Copy;
-        case Qt::Key_X:
-        case Qt::Key_Z:
-        case Qt::Key_Y:
-        case Qt::Key_A:
-            return KeyMeaning::Drop;
-        default:
-            return KeyMeaning::Other;
-        }
-    }
-    if (mods == Qt::ShiftModifier && e->key() == Qt::Key_Insert)
+    const int key = e->key();
+    // Ctrl+V, Shift+Insert and the Paste key of X11 keyboards (Sun's F18 row) paste; Qt takes
+    // Ctrl+Shift+Insert for the X11 selection.
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Insert)
+        return KeyMeaning::PasteSelection;
+    if (key == Qt::Key_Paste || e->matches(QKeySequence::Paste) ||
+        (mods == Qt::ControlModifier && key == Qt::Key_V) ||
+        (mods == Qt::ShiftModifier && key == Qt::Key_Insert))
         return KeyMeaning::Paste;
-    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->key() == Qt::Key_Return ||
-        e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape || e->key() == Qt::Key_Tab ||
-        e->key() == Qt::Key_Backtab)
+    // Cut, undo, redo and select all (Ctrl+X, Ctrl+Z, Ctrl+Y, Ctrl+A, and the Cut, Undo and Redo
+    // keys beside Paste): the characters 24, 26, 25 and 1 that a filtered edit drops.
+    if (key == Qt::Key_Cut || key == Qt::Key_Undo || key == Qt::Key_Redo || e->matches(QKeySequence::Cut) ||
+        e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+        e->matches(QKeySequence::SelectAll) ||
+        (mods == Qt::ControlModifier &&
+         (key == Qt::Key_X || key == Qt::Key_Z || key == Qt::Key_Y || key == Qt::Key_A)))
+        return KeyMeaning::EditKey;
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
+        key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return KeyMeaning::Other;
+    // Ctrl with a letter is a command, whatever text the event carries (Ctrl+C copies).
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
         return KeyMeaning::Other;
     if (!e->text().isEmpty() && e->text().at(0).isPrint())
         return KeyMeaning::Text;
     return KeyMeaning::Other;
 }
 
-QString ClipboardText(bool* hasText, QClipboard::Mode mode = QClipboard::Clipboard)
+bool ClipboardText(QClipboard::Mode mode, QString& text)
 {
+    if (mode == QClipboard::Selection && !QGuiApplication::clipboard()->supportsSelection())
+        return false;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    *hasText = data && data->hasText();
-    return *hasText ? data->text() : QString();
+    if (!data || !data->hasText())
+        return false;
+    text = data->text();
+    return true;
 }
 
 void ApplyTipText(QWidget* w, const QString& text)
@@ -71,29 +70,54 @@ void ApplyTipText(QWidget* w, const QString& text)
     w->setAccessibleDescription(text);
 }
 
-// The typed characters the filter lets through; a leading space counts against an empty edit.
-QString AcceptedTyped(const QString& typed, int filter, bool editEmpty)
+// The keys an edit takes over from its base: a paste goes through the funnel (`paste`), typed
+// text too (`type`), and the editing keys that the rule drops are dropped. False: the base's own
+// handling (moving, deleting, copying).
+template <class Paste, class Type> bool RouteKey(QKeyEvent* e, const TextRule& rule, Paste paste, Type type)
 {
-    QString accepted;
-    for (QChar c : typed)
-        if (c.isPrint() && AcceptTypedChar(c, filter, editEmpty && accepted.isEmpty()))
-            accepted += c;
-    return accepted;
+    const KeyMeaning meaning = Classify(e);
+    switch (meaning) {
+    case KeyMeaning::Paste:
+    case KeyMeaning::PasteSelection:
+        e->accept();
+        paste(meaning == KeyMeaning::Paste ? QClipboard::Clipboard : QClipboard::Selection);
+        return true;
+    case KeyMeaning::EditKey:
+        if (!rule.DropsEditKeys)
+            return false;
+        e->accept();
+        return true;
+    case KeyMeaning::Text:
+        e->accept();
+        type(e->text());
+        return true;
+    case KeyMeaning::Other:
+        break;
+    }
+    return false;
 }
 
-// An input method's commit (ibus, fcitx, compose and dead keys) is typed text: the same filter,
-// then cut to the room left (characters it replaces count as room). The preedit passes as it is.
-// `deliver` hands the cleaned event to the edit's standard handling; true when the limit cut it.
-template <class Deliver>
-bool DeliverFilteredCommit(QInputMethodEvent* e, int filter, bool editEmpty, int room, Deliver deliver)
+// The standard menu's sub-menu inserts Unicode control characters past any rule: it goes.
+void RemoveSubmenus(QMenu* menu)
 {
-    const QString accepted = AcceptedTyped(e->commitString(), filter, editEmpty);
-    const QString part = accepted.left(qMax(0, room + e->replacementLength()));
+    for (QAction* a : menu->actions())
+        if (QMenu::menuInAction(a))
+            menu->removeAction(a);
+}
+
+// An input method's commit (ibus, fcitx, compose and dead keys) goes through the rule and is cut to
+// the room left (characters it replaces count as room); the preedit passes as it is. `deliver`
+// hands the cleaned event to the edit's standard handling; true when the limit cut it.
+template <class Deliver>
+bool DeliverCommit(QInputMethodEvent* e, const TextRule& rule, bool editEmpty, int room, Deliver deliver)
+{
+    const AdmittedText admitted =
+        AdmitText(rule, e->commitString(), TextOrigin::Committed, editEmpty, room + e->replacementLength());
     QInputMethodEvent filtered(e->preeditString(), e->attributes());
-    filtered.setCommitString(part, e->replacementStart(), e->replacementLength());
+    filtered.setCommitString(admitted.Part, e->replacementStart(), e->replacementLength());
     deliver(&filtered);
     e->setAccepted(filtered.isAccepted());
-    return part.size() < accepted.size();
+    return admitted.Cut;
 }
 
 void ShowLengthWarning(int& flag)
@@ -137,51 +161,37 @@ int CVxEdit::Room() const
     return maxLength() - (static_cast<int>(text().size()) - static_cast<int>(selectedText().size()));
 }
 
-void CVxEdit::insertFromText(const QString& text)
+void CVxEdit::Insert(const QString& text, TextOrigin origin)
 {
-    // The edit keeps what fits; reaching the limit warns.
-    const QString part = text.left(qMax(0, Room()));
-    if (!part.isEmpty() || hasSelectedText())
-        insert(part);
-    if (text.size() > part.size())
+    if (isReadOnly())
+        return;
+    const AdmittedText admitted = AdmitText(m_rule, text, origin, this->text().isEmpty(), Room());
+    // A dropped key leaves the selection alone; a paste replaces it, with nothing if need be.
+    if (!admitted.Part.isEmpty() || (origin == TextOrigin::Pasted && hasSelectedText()))
+        insert(admitted.Part);
+    if (admitted.Cut)
         WarnLength();
 }
 
-void CVxEdit::PasteFiltered()
+void CVxEdit::PasteFiltered(QClipboard::Mode mode)
 {
-    bool hasText = false;
-    const QString clip = ClipboardText(&hasText);
-    if (!hasText)
-        return;
-    insertFromText(FilterPasteText(clip, CharFilter));
+    QString text;
+    if (ClipboardText(mode, text))
+        Insert(text, TextOrigin::Pasted);
 }
 
 void CVxEdit::keyPressEvent(QKeyEvent* e)
 {
-    const KeyMeaning m = Classify(e);
-    if (m == KeyMeaning::Paste) {
-        e->accept();
-        PasteFiltered();
-        return;
-    }
-    if (Filtered(CharFilter) && m == KeyMeaning::Drop) {
-        e->accept();
-        return;
-    }
-    if (m == KeyMeaning::Text) {
-        e->accept();
-        const QString accepted = AcceptedTyped(e->text(), CharFilter, text().isEmpty());
-        if (!accepted.isEmpty() || e->text().isEmpty())
-            insertFromText(accepted);
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
+    if (!RouteKey(
+            e, m_rule, [this](QClipboard::Mode mode) { PasteFiltered(mode); },
+            [this](const QString& typed) { Insert(typed, TextOrigin::Typed); }))
+        QLineEdit::keyPressEvent(e);
 }
 
 void CVxEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    if (DeliverFilteredCommit(e, CharFilter, text().isEmpty(), Room(),
-                              [this](QInputMethodEvent* filtered) { QLineEdit::inputMethodEvent(filtered); }))
+    if (DeliverCommit(e, m_rule, text().isEmpty(), Room(),
+                      [this](QInputMethodEvent* filtered) { QLineEdit::inputMethodEvent(filtered); }))
         WarnLength();
 }
 
@@ -194,30 +204,27 @@ void CVxEdit::dropEvent(QDropEvent* e)
         return;
     }
     // The drop lands at the pointer with the selection dropped, so nothing is replaced.
-    const QString allowed = FilterPasteText(mime->text(), CharFilter);
-    const QString part = allowed.left(qMax(0, maxLength() - static_cast<int>(text().size())));
+    const AdmittedText admitted = AdmitText(m_rule, mime->text(), TextOrigin::Pasted, text().isEmpty(),
+                                            maxLength() - static_cast<int>(text().size()));
     QMimeData cleaned;
-    cleaned.setText(part);
+    cleaned.setText(admitted.Part);
     QDropEvent filtered(e->position(), e->possibleActions(), &cleaned, e->buttons(), e->modifiers());
     filtered.setDropAction(e->dropAction());
     QLineEdit::dropEvent(&filtered);
     e->setDropAction(filtered.dropAction());
     e->setAccepted(filtered.isAccepted());
-    if (part.size() < allowed.size())
+    if (admitted.Cut)
         WarnLength();
 }
 
 void CVxEdit::mouseReleaseEvent(QMouseEvent* e)
 {
-    // The X11 middle-click paste of the primary selection, filtered like Ctrl+V.
+    // The X11 middle-click paste of the primary selection.
     if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
         !isReadOnly()) {
         e->accept();
         deselect();
-        bool hasText = false;
-        const QString selection = ClipboardText(&hasText, QClipboard::Selection);
-        if (hasText)
-            insertFromText(FilterPasteText(selection, CharFilter));
+        PasteFiltered(QClipboard::Selection);
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
@@ -225,13 +232,14 @@ void CVxEdit::mouseReleaseEvent(QMouseEvent* e)
 
 void CVxEdit::contextMenuEvent(QContextMenuEvent* e)
 {
+    // Qt's own menu, its Paste routed through the funnel. Its actions carry no names (Qt 6.4), so
+    // the one connected to QLineEdit::paste is found by that connection, which Qt makes by name.
     QMenu* menu = createStandardContextMenu();
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
-            disconnect(a, &QAction::triggered, nullptr, nullptr);
-            connect(a, &QAction::triggered, this, &CVxEdit::PasteFiltered);
-        }
-    }
+    RemoveSubmenus(menu);
+    for (QAction* a : menu->actions())
+        if (disconnect(a, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(a, &QAction::triggered, this, &QLineEdit::paste))
+            connect(a, &QAction::triggered, this, [this] { PasteFiltered(); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
 }
@@ -260,7 +268,7 @@ void CVxTextEdit::WarnLength()
 
 void CVxTextEdit::Enforce()
 {
-    // A safety net for every way text can arrive (drops, input methods): cut to the limit.
+    // The program's own texts (setPlainText) are cut to the limit too.
     if (m_enforcing || TextLimit <= 0)
         return;
     const QString t = toPlainText();
@@ -278,23 +286,26 @@ void CVxTextEdit::Enforce()
         WarnLength();
 }
 
+void CVxTextEdit::Insert(const QString& text, TextOrigin origin)
+{
+    if (isReadOnly())
+        return;
+    const AdmittedText admitted = AdmitText(m_rule, text, origin, toPlainText().isEmpty(), Room());
+    if (!admitted.Part.isEmpty() || (origin == TextOrigin::Pasted && textCursor().hasSelection()))
+        insertPlainText(admitted.Part);
+    if (admitted.Cut)
+        WarnLength();
+}
+
 void CVxTextEdit::keyPressEvent(QKeyEvent* e)
 {
-    const KeyMeaning m = Classify(e);
-    if (Filtered(CharFilter) && m == KeyMeaning::Drop) {
-        e->accept();
+    const auto paste = [this](QClipboard::Mode mode) {
+        QString text;
+        if (ClipboardText(mode, text))
+            Insert(text, TextOrigin::Pasted);
+    };
+    if (RouteKey(e, m_rule, paste, [this](const QString& typed) { Insert(typed, TextOrigin::Typed); }))
         return;
-    }
-    if (m == KeyMeaning::Text && (Filtered(CharFilter) || TextLimit > 0)) {
-        e->accept();
-        const QString accepted = AcceptedTyped(e->text(), CharFilter, toPlainText().isEmpty());
-        const QString part = accepted.left(qMax(0, Room()));
-        if (!part.isEmpty())
-            insertPlainText(part);
-        if (accepted.size() > part.size())
-            WarnLength();
-        return;
-    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TextLimit > 0 &&
         toPlainText().size() >= TextLimit && !textCursor().hasSelection()) {
         e->accept();
@@ -306,17 +317,17 @@ void CVxTextEdit::keyPressEvent(QKeyEvent* e)
 
 void CVxTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (!source || !source->hasText())
-        return;
     // Ctrl+V, the context menu, a drop and the X11 middle-click paste all arrive here.
-    const QString text = FilterPasteText(source->text(), CharFilter);
-    const int room = Room();
-    if (text.size() > room) {
-        insertPlainText(text.left(qMax(0, room)));
-        WarnLength();
-        return;
-    }
-    insertPlainText(text);
+    if (source && source->hasText())
+        Insert(source->text(), TextOrigin::Pasted);
+}
+
+void CVxTextEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu(e->pos());
+    RemoveSubmenus(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 int CVxTextEdit::Room() const
@@ -329,8 +340,7 @@ int CVxTextEdit::Room() const
 
 void CVxTextEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    if (DeliverFilteredCommit(
-            e, CharFilter, toPlainText().isEmpty(), Room(),
-            [this](QInputMethodEvent* filtered) { QPlainTextEdit::inputMethodEvent(filtered); }))
+    if (DeliverCommit(e, m_rule, toPlainText().isEmpty(), Room(),
+                      [this](QInputMethodEvent* filtered) { QPlainTextEdit::inputMethodEvent(filtered); }))
         WarnLength();
 }

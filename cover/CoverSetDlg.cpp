@@ -4,6 +4,7 @@
 #include "app/Help.h"
 #include "app/JobParams.h"
 #include "app/Language.h"
+#include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "controls/VxEdit.h"
 #include "cover/CoverLayout.h"
@@ -154,10 +155,12 @@ void CCoverSetDlg::OnFieldsChanged()
 {
     if (Loading || !m_preview)
         return;
-    m_preview->ToText = GetItemText(IDC_COVER_TO);
-    m_preview->FromText = GetItemText(IDC_COVER_FROM);
-    m_preview->SubjectText = GetItemText(IDC_COVER_SUBJECT);
-    m_preview->NoteText = ToCrLf(GetItemText(IDC_COVER_NOTE));
+    // The texts as the record will hold them, in the code page: the preview is the page sent.
+    const CoverSettings& s = TheCoverSettings();
+    m_preview->ToText = StoredFieldText(GetItemText(IDC_COVER_TO), sizeof s.To);
+    m_preview->FromText = StoredFieldText(GetItemText(IDC_COVER_FROM), sizeof s.From);
+    m_preview->SubjectText = StoredFieldText(GetItemText(IDC_COVER_SUBJECT), sizeof s.Subject);
+    m_preview->NoteText = StoredFieldText(ToCrLf(GetItemText(IDC_COVER_NOTE)), sizeof s.Note);
     FormatCoverDate();
     m_preview->update();
 }
@@ -187,6 +190,12 @@ void CCoverSetDlg::FormatCoverDate()
 
 void CCoverSetDlg::OnOK()
 {
+    // Say which characters the page cannot carry; the user may go back and change them.
+    const QStringList lost =
+        UnsendableCharacters(GetItemText(IDC_COVER_TO) + GetItemText(IDC_COVER_FROM) +
+                             GetItemText(IDC_COVER_SUBJECT) + GetItemText(IDC_COVER_NOTE));
+    if (!lost.isEmpty() && ShowMessageById(IDS_CHARACTERS_NOT_SENT, IDS_FAX, true, {lost.join(u' ')}) != 1)
+        return;
     CoverSettings& s = TheCoverSettings();
     s.Style = m_preview->Style;
     s.Language = m_preview->Language;

@@ -89,7 +89,7 @@ int LanguageIndexFromName(const QString& name)
     for (std::size_t i = 0; i < kLanguages.size(); ++i)
         if (name == QLatin1String(kLanguages[i].name))
             return static_cast<int>(i) + 1;
-    return 1;
+    return kEnglishCover; // "Arabic", "Norwegian", an empty name: the English words and dates
 }
 
 int LanguageItemOf(int language)
@@ -205,6 +205,28 @@ void StoreFieldText(char* field, std::size_t size, const QString& text)
     const QByteArray bytes = platform::ToCodePageFitting(text, size - 1);
     std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     field[bytes.size()] = '\0';
+}
+
+QString StoredFieldText(const QString& text, std::size_t size)
+{
+    if (size == 0)
+        return QString();
+    return platform::FromCodePage(platform::ToCodePageFitting(text, size - 1));
+}
+
+QStringList UnsendableCharacters(const QString& text)
+{
+    QStringList lost;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length;
+        if (character.at(0).unicode() < 0x80 || lost.contains(character))
+            continue;
+        if (platform::FromCodePage(platform::ToCodePage(character)) != character)
+            lost << character;
+    }
+    return lost;
 }
 
 QString ToCrLf(const QString& text)

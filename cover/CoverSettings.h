@@ -61,7 +61,9 @@ inline constexpr int kLanguageItemCount = 11;
 inline constexpr int kToLimit = 128;   // characters of To, From and Subject
 inline constexpr int kNoteLimit = 750; // characters of the note
 
-/// The cover language of a language name (exact comparison); 1 for any other text.
+inline constexpr int kEnglishCover = 5;
+
+/// The cover language of a language name (exact comparison); English for any other text.
 [[nodiscard]] int LanguageIndexFromName(const QString& name);
 /// The language list item showing a cover language; 0 outside 1..12.
 [[nodiscard]] int LanguageItemOf(int language);
@@ -90,6 +92,13 @@ inline constexpr int kNoteLimit = 750; // characters of the note
 /// Overwrites the start of a field with the text's 8-bit form and its terminating zero byte; the
 /// text is cut at the last whole character that fits. Bytes after the terminator stay as they are.
 void StoreFieldText(char* field, std::size_t size, const QString& text);
+
+/// The text as a field of `size` bytes gives it back once stored (StoreFieldText, then FieldText):
+/// what the code page cannot hold is a '?', what does not fit is cut. The preview shows this, so
+/// that it is the page that is sent.
+[[nodiscard]] QString StoredFieldText(const QString& text, std::size_t size);
+/// The characters of a text that the thread code page cannot hold, each once, in their order.
+[[nodiscard]] QStringList UnsendableCharacters(const QString& text);
 
 template <std::size_t N> [[nodiscard]] QString FieldText(const char (&field)[N])
 {

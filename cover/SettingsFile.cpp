@@ -5,6 +5,7 @@
 #include "cover/CoverSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +26,9 @@ QString SettingsFilePath(const QString& folder)
 
 void LoadSettingsFile(const QString& folder)
 {
+    // Anything but a regular file (a pipe would block the start for ever) counts as missing.
+    if (!QFileInfo(SettingsFilePath(folder)).isFile())
+        return;
     // Opened for update, so a read-only file is not loaded.
     std::FILE* f = std::fopen(QFile::encodeName(SettingsFilePath(folder)).constData(), "r+b");
     if (!f)
@@ -50,6 +54,11 @@ bool SaveSettingsFile(const QString& folder)
         std::memset(&record, 0, sizeof record);
     QByteArray bytes(kSettingsSignature, kSettingsSignatureSize);
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    // A pipe or other special file in the folder is replaced as a missing file would be created
+    // (a link to a device is written through, as any file the program writes).
+    const QFileInfo existing(SettingsFilePath(folder));
+    if (existing.exists() && !existing.isFile() && !existing.isDir() && !existing.isSymLink())
+        QFile::remove(SettingsFilePath(folder));
     // Replaced whole: a crash or a full disk keeps the previous settings instead of half a record.
     return SaveFileLogged(SettingsFilePath(folder), bytes);
 }

@@ -89,7 +89,7 @@ bool CAddItemDlg::OnInitDialog()
         if (auto* edit = ItemAs<CVxEdit>(edits[i])) {
             edit->SetTipText(resources::String(tips[i]));
             edit->SetLimit(kTextLimit);
-            edit->CharFilter = filters[i];
+            edit->SetCharFilter(filters[i]);
         }
     // What the edits show now is what counts as untouched.
     InitialName = GetItemText(IDC_ENTRY_NAME);

@@ -156,7 +156,7 @@ bool CGroupNameSetDlg::OnInitDialog()
     const PhoneBookStore& store = m_store;
     NameEdit->setText(GroupName);
     NameEdit->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
-    NameEdit->CharFilter = NameChars;
+    NameEdit->SetCharFilter(NameChars);
     NameEdit->SetLimit(32);
 
     EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines |

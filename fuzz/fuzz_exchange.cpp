@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Arbitrary bytes as an import file, in one of four thread code pages, through the vCard parser,
-// the CSV import (name,number lines or a contacts export, by the heading) and the contacts parser
-// behind a fixed heading, into a store that may already be nearly full; the store must keep its
-// limits and hold only non-empty, filtered text.
+// Arbitrary bytes as an import file, in one of four thread code pages, through the vCard reader,
+// the CSV reader and the CSV reader behind a fixed contacts heading, into a store that may already
+// be nearly full; the store must keep its limits and hold only non-empty, filtered text.
 #include "app/Messages.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
@@ -81,6 +80,7 @@ template <class Parse> void Run(int prefill, Parse parse)
     const ImportResult result = parse(store);
     CheckStore(store, before, result);
     FUZZ_CHECK(result.Skipped >= 0);
+    FUZZ_CHECK(result.RefusalId == 0 || result.Added + result.Skipped == 0);
     if (result.StoreFull)
         FUZZ_CHECK(store.SpeedDials().size() == static_cast<std::size_t>(kMaxSpeedDials));
 }
@@ -100,7 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (ExchangeFormat format : {ExchangeFormat::VCard, ExchangeFormat::Csv})
         Run(prefill, [&](PhoneBookStore& store) { return ImportBytes(store, bytes, format); });
     const QByteArray contacts = kHeadings[(data[0] / 4) % 3] + bytes.toByteArray();
-    FUZZ_CHECK(IsContactsCsvHeading(contacts));
-    Run(prefill, [&](PhoneBookStore& store) { return ImportContactsCsv(store, contacts, data[0] & 0x80); });
+    Run(prefill, [&](PhoneBookStore& store) { return ImportBytes(store, contacts, ExchangeFormat::Csv); });
     return 0;
 }

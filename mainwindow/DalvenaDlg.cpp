@@ -205,12 +205,12 @@ void CDalvenaDlg::SetUpCustomControls()
 {
     ManualName->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
     ManualName->SetLimit(32);
-    ManualName->CharFilter = NameChars;
+    ManualName->SetCharFilter(NameChars);
     ManualNumber->SetTipText(resources::String(IDS_TIP_FAX_CHARS));
     ManualNumber->SetLimit(32);
-    ManualNumber->CharFilter = FaxNumberChars;
+    ManualNumber->SetCharFilter(FaxNumberChars);
     SearchEdit->SetTipText(resources::String(IDS_TIP_SEARCH));
-    SearchEdit->CharFilter = SearchChars;
+    SearchEdit->SetCharFilter(SearchChars);
     const int tips[] = {IDS_TIP_REMOVE_RECIPIENTS, IDS_ADD_RECIPIENTS, IDS_TIP_READ_PHONEBOOK,
                         IDS_TIP_WRITE_PHONEBOOK};
     CVxButton* buttons[] = {RemoveRecipientsButton, AddRecipientsButton, ReadPhonebookButton,

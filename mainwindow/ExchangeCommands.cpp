@@ -8,6 +8,9 @@
 #include "platform/ui/FileDialog.h"
 #include "resources/Ids.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 void CDalvenaDlg::OnImport()
 {
     const QString path = ui::GetOpenFileName(this, ExchangeFileFilter());
@@ -25,6 +28,11 @@ void CDalvenaDlg::OnImport()
     --m_refreshHold;
     if (m_refreshPending)
         OnStoreChanged();
+    // A refused file was not read: nothing changed.
+    if (result.RefusalId != 0) {
+        ShowMessageById(result.RefusalId, IDS_IMPORT, false, result.RefusalArguments);
+        return;
+    }
     if (result.StoreFull)
         ShowMessageById(IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT, false);
     // A file of neither format was not read at all, and a full store was reported.
@@ -38,8 +46,21 @@ void CDalvenaDlg::OnImport()
 
 void CDalvenaDlg::OnExport()
 {
-    const QString path = ui::GetSaveFileName(this, QStringLiteral("FaxPhoneBook"), ExchangeFileFilter());
-    if (path.isEmpty())
+    if (m_store.SpeedDials().empty()) {
+        ShowMessageById(IDS_NOTHING_TO_EXPORT, IDS_EXPORT, false);
+        return;
+    }
+    int filter = 0;
+    const QString chosen =
+        ui::GetSaveFileName(this, QStringLiteral("FaxPhoneBook"), ExchangeFileFilter(), &filter);
+    if (chosen.isEmpty())
+        return;
+    // The file gets the chosen type's extension here, so the question is asked here too, for the
+    // name the file will have (the dialog does not ask).
+    const QString path = ExportPath(chosen, filter);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir() &&
+        ShowMessageById(IDS_REPLACE_FILE, IDS_EXPORT, true, {QDir::toNativeSeparators(path)}) != 1)
         return;
     // A file that could be created but not written whole is reported like one that could not be
     // created, never as exported.

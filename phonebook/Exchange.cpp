@@ -22,6 +22,16 @@ QByteArray FieldBytes(const char (&field)[kTextField])
     return QByteArray(field, n);
 }
 
+// A CSV field, in double quotes when it holds a comma, a quote or a line break (RFC 4180).
+QByteArray CsvField(const QByteArray& bytes)
+{
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\r') && !bytes.contains('\n'))
+        return bytes;
+    QByteArray quoted = bytes;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
 } // namespace
 
 ExchangeFormat ExchangeFormatOfPath(const QString& path)
@@ -37,6 +47,19 @@ ExchangeFormat ExchangeFormatOfPath(const QString& path)
 QString ExchangeFileFilter()
 {
     return QStringLiteral("vCard File(*.vcf)|*.vcf|CSV File(*.csv)|*.csv|");
+}
+
+ExchangeFormat ExchangeFormatOfFilter(int filterIndex)
+{
+    return filterIndex == 1 ? ExchangeFormat::Csv : ExchangeFormat::VCard;
+}
+
+QString ExportPath(const QString& chosen, int filterIndex)
+{
+    if (chosen.isEmpty() || ExchangeFormatOfPath(chosen) != ExchangeFormat::None)
+        return chosen;
+    return chosen + (ExchangeFormatOfFilter(filterIndex) == ExchangeFormat::Csv ? QStringLiteral(".csv")
+                                                                                : QStringLiteral(".vcf"));
 }
 
 QByteArray ExportVCard(const PhoneBookData& data)
@@ -56,9 +79,9 @@ QByteArray ExportCsv(const PhoneBookData& data)
 {
     QByteArray out = platform::ToCodePageFitting(resources::String(IDS_CSV_HEADING), kMaxHeadingBytes);
     for (const SpeedDialEntry& e : data.SpeedDials) {
-        out += FieldBytes(e.Name);
+        out += CsvField(FieldBytes(e.Name));
         out += ',';
-        out += FieldBytes(e.FaxNumber);
+        out += CsvField(FieldBytes(e.FaxNumber));
         out += "\r\n";
     }
     return out;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading an import file, choosing its parser, and what the parsers share.
+// Reading an import file, the text of its values, and adding its records to the store.
 #include "phonebook/ExchangeImport.h"
 #include "resources/Ids.h"
 
@@ -30,55 +30,43 @@ constexpr CharsetCodePage kMultibyteCharsets[] = {
     {"cp950", 950},     {"euc-kr", 949},    {"cp949", 949}, {"ks_c_5601-1987", 949},
 };
 
-// Whether the line holds nothing but white space.
-bool IsBlank(QStringView line)
+// Whether a name holds a letter or digit that the device keeps: one of punctuation and spaces only
+// ("-" from "Иван-Петров", " & " from "李 & 王") is no name.
+bool HasNameLetter(const QString& name)
 {
-    for (QChar c : line)
-        if (!c.isSpace())
-            return false;
-    return true;
+    for (QChar c : name)
+        if (c.unicode() < 0x80 && c.isLetterOrNumber())
+            return true;
+    return false;
 }
 
 } // namespace
 
 namespace exchange {
 
-bool AddRecord(PhoneBookStore& store, const QString& name, const QString& number, ImportResult& result)
+QByteArray ContactFileText(QByteArrayView bytes)
 {
-    const bool spacesOnly = name.count(u' ') == name.size();
-    if (spacesOnly || number.isEmpty()) {
-        ++result.Skipped;
-        return true;
+    const bool le = bytes.startsWith("\xFF\xFE");
+    if (le || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        QString text = decoder.decode(bytes.sliced(2));
+        const qsizetype nul = text.indexOf(QChar(0));
+        if (nul >= 0)
+            text.truncate(nul);
+        return text.toUtf8();
     }
-    // Entries with numbers outside 1..200 can fill the store before the numbers run out.
-    if (store.AddEntry(store.FindFreeNumber(), name, number) != PhoneBookStore::Result::Done) {
-        result.StoreFull = true;
-        return false;
-    }
-    ++result.Added;
-    return true;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (const void* nul = std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size())))
+        bytes = bytes.first(static_cast<const char*>(nul) - bytes.data());
+    return bytes.toByteArray();
 }
 
-QString FilteredName(const QString& value)
+QString ValueText(QByteArrayView bytes)
 {
-    return FilterPasteText(value.trimmed(), NameChars);
-}
-
-QString FilteredNumber(const QString& value)
-{
-    return FilterPasteText(value.trimmed(), FaxNumberChars);
-}
-
-QString FromThreadCodePage(QByteArrayView bytes)
-{
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
     return platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString FromUtf8OrThreadCodePage(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    return decoder.hasError() ? FromThreadCodePage(bytes) : text;
 }
 
 QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
@@ -89,6 +77,23 @@ QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
         if (EqualsWord(charset, c.name))
             return platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()), c.codePage);
     return QString::fromLatin1(bytes);
+}
+
+QString NumberOfValue(const QString& value)
+{
+    const qsizetype more = value.indexOf(QLatin1String(":::"));
+    const QStringView first = QStringView(value).left(more < 0 ? value.size() : more);
+    bool digit = false;
+    qsizetype end = 0;
+    for (; end < first.size(); ++end) {
+        const QChar c = first[end];
+        if (digit && (c.isLetter() || c == u';'))
+            break;
+        digit = digit || c.isDigit();
+    }
+    if (more < 0 && end == value.size())
+        return value.trimmed(); // the whole value: no new string unless it has spaces around it
+    return first.left(end).trimmed().toString();
 }
 
 bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord)
@@ -105,78 +110,58 @@ bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord)
     return true;
 }
 
-QByteArrayView WithoutByteOrderMark(QByteArrayView bytes, bool* hadMark)
+ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format, const RecordSink& take)
 {
-    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
-    if (hadMark)
-        *hadMark = mark;
-    return mark ? bytes.sliced(3) : bytes;
+    switch (format) {
+    case ExchangeFormat::VCard:
+        return ReadVCards(ContactFileText(bytes), take);
+    case ExchangeFormat::Csv:
+        return ReadCsv(ContactFileText(bytes), take);
+    case ExchangeFormat::None:
+        break;
+    }
+    return ContactReadResult();
+}
+
+ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format)
+{
+    QList<ContactRecord> records;
+    ContactReadResult result = ReadContacts(bytes, format, [&records](ContactRecord&& record) {
+        records << std::move(record);
+        return true;
+    });
+    result.Records = std::move(records);
+    return result;
 }
 
 } // namespace exchange
 
-QString DecodeImportText(QByteArrayView bytes)
+bool AddContact(PhoneBookStore& store, const ContactRecord& record, ImportResult& result)
 {
-    // A piece of about 256 KB at a time keeps the converter's working memory small for large
-    // files. Pieces end after a LF byte, which is never part of a multibyte character in any of
-    // the code pages.
-    constexpr qsizetype kPiece = 256 * 1024;
-    const qsizetype length = bytes.size();
-    QString text;
-    text.reserve(length); // no code page gives more characters than bytes
-    qsizetype pos = 0;
-    while (pos < length) {
-        qsizetype end = length;
-        if (length - pos > kPiece) {
-            const qsizetype lf = bytes.indexOf('\n', pos + kPiece);
-            if (lf >= 0)
-                end = lf + 1;
-        }
-        text += exchange::FromThreadCodePage(bytes.sliced(pos, end - pos));
-        pos = end;
+    const QString name = FilterPasteText(record.Name, NameChars);
+    const QString number =
+        HasNameLetter(name) ? FilterPasteText(record.FaxNumber, FaxNumberChars) : QString();
+    if (number.isEmpty()) {
+        ++result.Skipped;
+        return true;
     }
-    return text;
-}
-
-ImportResult ImportCsv(PhoneBookStore& store, QStringView text)
-{
-    const QString heading = resources::String(IDS_COLUMN_NAME);
-    ImportResult result;
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype lineEnd = text.indexOf(u"\r\n", pos);
-        if (lineEnd < 0)
-            break; // a last line without CR LF is not read
-        const QStringView line = text.mid(pos, lineEnd - pos);
-        pos = lineEnd + 2;
-        const qsizetype comma = line.indexOf(u',');
-        // Without a comma both fields stay empty and the line adds nothing.
-        const QStringView name = comma < 0 ? QStringView() : line.left(comma);
-        const QStringView number = comma < 0 ? QStringView() : line.mid(comma + 1);
-        if (name == heading || IsBlank(line))
-            continue;
-        if (!exchange::AddRecord(store, FilterPasteText(name.toString(), NameChars),
-                                 FilterPasteText(number.toString(), FaxNumberChars), result))
-            break;
+    // Entries with numbers outside 1..200 can fill the store before the numbers run out.
+    if (store.AddEntry(store.FindFreeNumber(), name, number) != PhoneBookStore::Result::Done) {
+        result.StoreFull = true;
+        return false;
     }
-    return result;
+    ++result.Added;
+    return true;
 }
 
 ImportResult ImportBytes(PhoneBookStore& store, QByteArrayView bytes, ExchangeFormat format)
 {
-    bool utf8 = false;
-    bytes = exchange::WithoutByteOrderMark(bytes, &utf8);
-    switch (format) {
-    case ExchangeFormat::VCard:
-        return ImportVCard(store, bytes, utf8);
-    case ExchangeFormat::Csv:
-        if (IsContactsCsvHeading(bytes))
-            return ImportContactsCsv(store, bytes, utf8);
-        return ImportCsv(store, utf8 ? QString::fromUtf8(bytes) : DecodeImportText(bytes));
-    case ExchangeFormat::None:
-        break;
-    }
-    return ImportResult();
+    ImportResult result;
+    const ContactReadResult read = exchange::ReadContacts(
+        bytes, format, [&](ContactRecord&& record) { return AddContact(store, record, result); });
+    result.RefusalId = read.RefusalId;
+    result.RefusalArguments = read.RefusalArguments;
+    return result;
 }
 
 bool ReadImportFile(const QString& path, QByteArray& bytes)
@@ -201,8 +186,6 @@ bool ReadImportFile(const QString& path, QByteArray& bytes)
             break; // the file shrank
         got += n;
     }
-    if (const void* nul = std::memchr(buffer.constData(), 0, static_cast<std::size_t>(got)))
-        got = static_cast<const char*>(nul) - buffer.constData();
     buffer.truncate(static_cast<qsizetype>(got));
     bytes = std::move(buffer);
     return true;

@@ -1,37 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the import parsers share: adding a record's entry, and turning value bytes into text.
+// What the contact readers share: the text of a file and of its values, and the number in a value.
 #include "phonebook/Exchange.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-class PhoneBookStore;
-
 namespace exchange {
 
-/// Adds one record's filtered name and number under the lowest free number, or counts the record
-/// as skipped when either is empty (a name of spaces only, what the name filter leaves of a
-/// non-Latin name, counts as empty). False ends the parse: no number was free (IDS_IMPORT_NO_FREE_NUMBER).
-bool AddRecord(PhoneBookStore& store, const QString& name, const QString& number, ImportResult& result);
+/// The text of a contact file as bytes the readers split: UTF-16 (by its byte order mark) as
+/// UTF-8, a UTF-8 byte order mark dropped, everything from the first NUL on cut off.
+[[nodiscard]] QByteArray ContactFileText(QByteArrayView bytes);
 
-/// A vCard or contacts value: white space trimmed, then the name or number filter.
-[[nodiscard]] QString FilteredName(const QString& value);
-[[nodiscard]] QString FilteredNumber(const QString& value);
-
-/// Bytes in the thread code page as text.
-[[nodiscard]] QString FromThreadCodePage(QByteArrayView bytes);
-/// UTF-8 bytes as text; bytes that are not valid UTF-8 are read in the thread code page instead
-/// (an export in the system's ANSI code page), so no lead byte ever hides a letter.
-[[nodiscard]] QString FromUtf8OrThreadCodePage(QByteArrayView bytes);
+/// A value's bytes as text: UTF-8 when they decode as UTF-8, else the thread code page.
+[[nodiscard]] QString ValueText(QByteArrayView bytes);
 /// Bytes in a named character set (a vCard CHARSET parameter) as text.
 [[nodiscard]] QString FromCharset(QByteArrayView bytes, QByteArrayView charset);
+
+/// The one number of a value: the first of several that Google puts in one cell (" ::: "), up to
+/// an extension ("ext. 12", "x12", ";ext=12", any letter or ';' after its first digit).
+[[nodiscard]] QString NumberOfValue(const QString& value);
+
+/// How a fax number is qualified: the business fax is taken before one without a qualifier,
+/// which is taken before the home fax.
+enum FaxRank : int { NoFax = -1, HomeFax = 0, PlainFax = 1, WorkFax = 2 };
 
 /// ASCII case-insensitive comparison of bytes with a lower-case ASCII word.
 [[nodiscard]] bool EqualsWord(QByteArrayView bytes, QByteArrayView lowerWord);
 
-/// The text without a leading UTF-8 byte order mark; `hadMark` tells whether there was one.
-[[nodiscard]] QByteArrayView WithoutByteOrderMark(QByteArrayView bytes, bool* hadMark = nullptr);
+/// The readers behind ReadContacts, on the text of ContactFileText: each record to `take`, the
+/// refusal (if any) in the result.
+[[nodiscard]] ContactReadResult ReadVCards(QByteArrayView text, const RecordSink& take);
+[[nodiscard]] ContactReadResult ReadCsv(QByteArrayView text, const RecordSink& take);
 
 } // namespace exchange

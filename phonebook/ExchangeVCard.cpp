@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vCards of versions 2.1, 3.0 and 4.0, read by their properties: the first FN of a card and its
-// first telephone number typed both work and fax.
+// vCards of versions 2.1, 3.0 and 4.0, read by their properties: the first FN of a card (else its
+// N), its fax number (the work fax first) and its categories.
 #include "phonebook/ExchangeImport.h"
 #include "phonebook/PhoneBookStore.h"
 
@@ -107,10 +107,13 @@ bool IsQuotedPrintable(QByteArrayView params)
     return qp;
 }
 
-// TEL;WORK;FAX, TEL;TYPE=WORK,FAX, TEL;TYPE=work;TYPE=fax;TYPE=pref, TEL;TYPE="work,fax" ...
-bool IsWorkFax(QByteArrayView params)
+// The fax rank of a telephone property: TEL;WORK;FAX, TEL;TYPE=WORK,FAX, TEL;TYPE=work;TYPE=fax,
+// TEL;TYPE="work,fax" are work faxes; TEL;FAX and TEL;TYPE=fax have no qualifier; HOME makes a
+// home fax. A TEL without FAX is no fax.
+exchange::FaxRank FaxRankOf(QByteArrayView params)
 {
     bool work = false;
+    bool home = false;
     bool fax = false;
     ForEachParam(params, [&](QByteArrayView key, QByteArrayView value) {
         if (!key.isEmpty() && !EqualsWord(key, "type"))
@@ -123,11 +126,14 @@ bool IsWorkFax(QByteArrayView params)
                 comma = types.size();
             const QByteArrayView type = types.sliced(start, comma - start).trimmed();
             work = work || EqualsWord(type, "work");
+            home = home || EqualsWord(type, "home");
             fax = fax || EqualsWord(type, "fax");
             start = comma + 1;
         }
     });
-    return work && fax;
+    if (!fax)
+        return exchange::NoFax;
+    return work ? exchange::WorkFax : home ? exchange::HomeFax : exchange::PlainFax;
 }
 
 // Unfolds physical lines into logical ones: a line that starts with a space or tab continues the
@@ -225,41 +231,95 @@ struct CardValue
         bytes = p.value.toByteArray();
     }
 
-    // Text of 3.0 and 4.0 cards is UTF-8; a 2.1 value is in its CHARSET or the thread code page.
-    QString Text(bool utf8) const
+    // The value in its CHARSET, else as UTF-8 when it decodes so, else in the thread code page.
+    QString Text() const
     {
         const QByteArray raw = quotedPrintable ? DecodeQuotedPrintable(bytes) : bytes;
-        if (!charset.isEmpty())
-            return exchange::FromCharset(raw, charset);
-        return utf8 ? exchange::FromUtf8OrThreadCodePage(raw) : exchange::FromThreadCodePage(raw);
+        return charset.isEmpty() ? exchange::ValueText(raw) : exchange::FromCharset(raw, charset);
     }
 };
+
+// The parts of a value split at the separators that no backslash escapes. vCard 3.0 and 4.0 escape
+// "\,", "\;", "\\" and "\n" in text; 2.1 escapes only the ";" of a structured value.
+QStringList SplitValue(const QString& text, QStringView separators, bool modern)
+{
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[i + 1];
+            if (modern && (next == u'n' || next == u'N')) {
+                part += u'\n';
+                ++i;
+                continue;
+            }
+            if (modern ? (next == u',' || next == u';' || next == u'\\' || next == u':') : next == u';') {
+                part += next;
+                ++i;
+                continue;
+            }
+        }
+        if (separators.contains(c)) {
+            parts << part;
+            part.clear();
+            continue;
+        }
+        part += c;
+    }
+    parts << part;
+    return parts;
+}
+
+// A name is one line: the line breaks of an escaped value become spaces.
+QString OneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    return text.trimmed();
+}
 
 struct Card
 {
     bool open = false;
     bool modern = false; // VERSION 3.0 or 4.0
-    CardValue name;
+    int nested = 0;      // depth inside an AGENT's own card, whose properties are not this card's
+    bool agentPending = false;
+    CardValue fn;
+    CardValue n;
     CardValue fax;
-};
+    exchange::FaxRank faxRank = exchange::NoFax;
+    QList<CardValue> categories;
 
-// A number given as a tel: URI loses its scheme and its parameters (";ext=...").
-QString FaxNumber(QString text)
-{
-    text = text.trimmed();
-    if (text.startsWith(u"tel:", Qt::CaseInsensitive)) {
-        text.remove(0, 4);
-        text.truncate(text.indexOf(u';') < 0 ? text.size() : text.indexOf(u';'));
+    ContactRecord Record() const
+    {
+        ContactRecord record;
+        if (fn.present)
+            record.Name = OneLine(SplitValue(fn.Text(), u"", modern).join(QString()));
+        if (record.Name.isEmpty() && n.present) {
+            // N: family; given; additional; prefixes; suffixes.
+            const QStringList parts = SplitValue(n.Text(), u";", modern);
+            record.Name = OneLine(parts.value(1).trimmed() + u' ' + parts.value(0).trimmed());
+        }
+        if (fax.present)
+            record.FaxNumber = exchange::NumberOfValue(OneLine(fax.Text()));
+        for (const CardValue& value : categories)
+            for (const QString& category : SplitValue(value.Text(), modern ? u"," : u",;", modern))
+                if (!category.trimmed().isEmpty())
+                    record.Categories << category.trimmed();
+        return record;
     }
-    return exchange::FilteredNumber(text);
-}
+};
 
 } // namespace
 
-ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
+namespace exchange {
+
+ContactReadResult ReadVCards(QByteArrayView text, const RecordSink& take)
 {
-    ImportResult result;
-    LineReader lines(bytes);
+    ContactReadResult result;
+    LineReader lines(text);
     Card card;
     QByteArrayView line;
     while (lines.Next(line, !card.modern)) {
@@ -267,30 +327,52 @@ ImportResult ImportVCard(PhoneBookStore& store, QByteArrayView bytes, bool utf8)
         if (!ParseProperty(line, p))
             continue;
         const auto vcard = [&p] { return EqualsWord(p.value.trimmed(), "vcard"); };
-        if (!card.open) {
-            if (EqualsWord(p.name, "begin") && vcard()) {
-                card = Card();
-                card.open = true;
-            }
+        const bool begin = EqualsWord(p.name, "begin") && vcard();
+        const bool end = EqualsWord(p.name, "end") && vcard();
+        if (card.open && card.nested > 0) {
+            // The card of an AGENT (vCard 2.1 nests it): skipped whole.
+            card.nested += begin ? 1 : end ? -1 : 0;
             continue;
         }
-        // A BEGIN inside a card (a nested agent's card) changes nothing: the card ends at the
-        // first END, and its first name and number count.
-        if (EqualsWord(p.name, "end") && vcard()) {
-            card.open = false;
-            const bool textUtf8 = utf8 || card.modern;
-            if (!exchange::AddRecord(store, exchange::FilteredName(card.name.Text(textUtf8)),
-                                     card.fax.present ? FaxNumber(card.fax.Text(textUtf8)) : QString(),
-                                     result))
-                break;
-        } else if (EqualsWord(p.name, "version")) {
+        if (begin && card.open && card.agentPending) {
+            card.nested = 1;
+            card.agentPending = false;
+            continue;
+        }
+        if (begin || end) {
+            // A card without END ends where the next one begins.
+            if (card.open && !take(card.Record()))
+                return result;
+            card = Card();
+            card.open = begin;
+            continue;
+        }
+        if (!card.open)
+            continue;
+        card.agentPending = EqualsWord(p.name, "agent") && p.value.trimmed().isEmpty();
+        if (EqualsWord(p.name, "version")) {
             const QByteArrayView version = p.value.trimmed();
             card.modern = version.startsWith('3') || version.startsWith('4');
-        } else if (EqualsWord(p.name, "fn") && !card.name.present) {
-            card.name.Capture(p);
-        } else if (EqualsWord(p.name, "tel") && !card.fax.present && IsWorkFax(p.params)) {
-            card.fax.Capture(p);
+        } else if (EqualsWord(p.name, "fn") && !card.fn.present) {
+            card.fn.Capture(p);
+        } else if (EqualsWord(p.name, "n") && !card.n.present) {
+            card.n.Capture(p);
+        } else if (EqualsWord(p.name, "tel")) {
+            // The first fax of the best rank.
+            const FaxRank rank = FaxRankOf(p.params);
+            if (rank > card.faxRank) {
+                card.fax.Capture(p);
+                card.faxRank = rank;
+            }
+        } else if (EqualsWord(p.name, "categories")) {
+            card.categories << CardValue();
+            card.categories.last().Capture(p);
         }
     }
+    // A card at the end of the file without END counts.
+    if (card.open)
+        take(card.Record());
     return result;
 }
+
+} // namespace exchange

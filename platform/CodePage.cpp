@@ -202,7 +202,7 @@ int ThreadCodePage()
         if (cp > 0)
             return cp;
     }
-    return AnsiCodePageForLangId(SystemDefaultLangId());
+    return AnsiCodePageForLangId(CharacterLangId());
 }
 
 void SetThreadCodePageOverride(int codePage)

@@ -12,7 +12,7 @@ namespace platform {
 [[nodiscard]] int AnsiCodePageForLangId(unsigned langId);
 
 /// The code page the program converts 8-bit text with: $DALVENA_CODEPAGE when set to a number,
-/// else the ANSI code page of the system language.
+/// else the ANSI code page of the character locale (CharacterLangId).
 [[nodiscard]] int ThreadCodePage();
 
 /// For tests: force the thread code page (0 restores the automatic choice).

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -53,8 +55,21 @@ bool SaveFileWriter::Open()
 {
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     switch (m_kind) {
-    case Kind::Direct:
-        return m_file->open(mode | QIODevice::Truncate) || Fail();
+    case Kind::Direct: {
+        // Opened without waiting: a pipe that nobody reads fails at once (ENXIO) instead of
+        // holding the program for ever; the writes then wait as usual.
+        const int fd =
+            ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            m_reason = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (static_cast<QFile*>(m_file.get())->open(fd, mode, QFileDevice::AutoCloseHandle))
+            return true;
+        ::close(fd);
+        return Fail();
+    }
     case Kind::Saved:
         return m_file->open(mode) || Fail();
     case Kind::Renamed:

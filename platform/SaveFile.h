@@ -12,7 +12,7 @@ namespace platform {
 /// A file written whole or not at all: the bytes go to a temporary file beside it, which replaces
 /// the file only on `Commit`. Until then, and after any failure, the old file is untouched.
 /// A target that exists and is no regular file (a device, a pipe) cannot be replaced and is
-/// written directly.
+/// written directly; a pipe that nobody reads fails at once.
 class SaveFileWriter
 {
 public:

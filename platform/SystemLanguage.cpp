@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace platform {
 namespace {
@@ -72,14 +73,29 @@ unsigned LangIdFromLocaleName(const QString& locale)
     return 0x0409;
 }
 
-unsigned SystemDefaultLangId()
+namespace {
+
+// The language id of the first of the variables that is set and not empty.
+unsigned LangIdOfFirstSet(std::initializer_list<const char*> variables)
 {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* var : variables) {
         const char* v = std::getenv(var);
         if (v && *v)
             return LangIdFromLocaleName(QString::fromLocal8Bit(v));
     }
     return 0x0409;
+}
+
+} // namespace
+
+unsigned SystemDefaultLangId()
+{
+    return LangIdOfFirstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
+}
+
+unsigned CharacterLangId()
+{
+    return LangIdOfFirstSet({"LC_ALL", "LC_CTYPE", "LANG"});
 }
 
 } // namespace platform

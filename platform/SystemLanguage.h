@@ -13,4 +13,8 @@ namespace platform {
 /// The system default language id: the locale of LC_ALL, else LC_MESSAGES, else LANG.
 [[nodiscard]] unsigned SystemDefaultLangId();
 
+/// The language id of the character locale, which decides the code page: LC_ALL, else LC_CTYPE,
+/// else LANG (a Czech desktop with English messages still writes Czech text).
+[[nodiscard]] unsigned CharacterLangId();
+
 } // namespace platform

@@ -22,10 +22,13 @@ ctest --preset tsan
 
 echo "== fuzzing, ${fuzz_seconds}s per target"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$jobs" --target fuzz_device_stream fuzz_exchange
-for target in device_stream exchange; do
+cmake --build --preset fuzz -j"$jobs" --target fuzz_device_stream fuzz_exchange fuzz_csv
+# The CSV reader must stay linear whatever the shape of its input: a per-input time limit.
+for target in device_stream exchange csv; do
   corpus=$(mktemp -d)
-  build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -max_len=32768 -print_final_stats=1 \
+  limits=(-max_len=32768)
+  [ "$target" = csv ] && limits=(-max_len=65536 -timeout=2)
+  build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" "${limits[@]}" -print_final_stats=1 \
     "$corpus" "fuzz/corpus/$target" 2>&1 | tail -n 12
   rm -rf "$corpus"
 done

@@ -8,15 +8,17 @@
 namespace ui {
 namespace {
 
-std::optional<QString> g_nextFileName;
+std::optional<std::pair<QString, int>> g_nextFileName;
 FileDialogRequest g_lastRequest;
 
-QString Run(QWidget* parent, const FileDialogRequest& request)
+QString Run(QWidget* parent, const FileDialogRequest& request, int* filterIndex = nullptr)
 {
     g_lastRequest = request;
     if (g_nextFileName) {
-        const QString path = *g_nextFileName;
+        const auto [path, filter] = *g_nextFileName;
         g_nextFileName.reset();
+        if (filterIndex)
+            *filterIndex = filter;
         return path;
     }
     QFileDialog dialog(parent);
@@ -24,6 +26,7 @@ QString Run(QWidget* parent, const FileDialogRequest& request)
     if (request.Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.selectFile(request.DefaultName);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -31,6 +34,8 @@ QString Run(QWidget* parent, const FileDialogRequest& request)
     }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    if (filterIndex)
+        *filterIndex = static_cast<int>(request.NameFilters.indexOf(dialog.selectedNameFilter()));
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
 }
@@ -58,14 +63,15 @@ QString GetOpenFileName(QWidget* parent, const QString& filterText)
     return Run(parent, {false, NameFiltersFromFilterText(filterText), QString()});
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& defaultName, const QString& filterText)
+QString GetSaveFileName(QWidget* parent, const QString& defaultName, const QString& filterText,
+                        int* filterIndex)
 {
-    return Run(parent, {true, NameFiltersFromFilterText(filterText), defaultName});
+    return Run(parent, {true, NameFiltersFromFilterText(filterText), defaultName}, filterIndex);
 }
 
-void SetNextFileName(const QString& path)
+void SetNextFileName(const QString& path, int filterIndex)
 {
-    g_nextFileName = path;
+    g_nextFileName = std::make_pair(path, filterIndex);
 }
 
 FileDialogRequest LastFileDialogRequest()

@@ -17,12 +17,15 @@ namespace ui {
 /// when the user cancels.
 [[nodiscard]] QString GetOpenFileName(QWidget* parent, const QString& filterText);
 
-/// A save-file dialog owned by `parent` with a proposed file name; it asks before overwriting.
-/// The chosen path, or empty text when the user cancels.
-[[nodiscard]] QString GetSaveFileName(QWidget* parent, const QString& defaultName, const QString& filterText);
+/// A save-file dialog owned by `parent` with a proposed file name. It neither adds an extension nor
+/// asks before overwriting: the caller does both, for the name the file will have. The chosen path,
+/// or empty text when the user cancels; `filterIndex` (when given) receives the chosen filter.
+[[nodiscard]] QString GetSaveFileName(QWidget* parent, const QString& defaultName, const QString& filterText,
+                                      int* filterIndex = nullptr);
 
-/// For tests: the next dialog is not shown and answers `path` (empty text: as if cancelled).
-void SetNextFileName(const QString& path);
+/// For tests: the next dialog is not shown and answers `path` (empty text: as if cancelled) with
+/// the filter `filterIndex` chosen.
+void SetNextFileName(const QString& path, int filterIndex = 0);
 
 /// What the last dialog was asked for (also when a test answered it): its name filters and proposed
 /// file name.

@@ -234,8 +234,8 @@
         <translation>Umrahmt</translation>
     </message>
     <message id="IDS_162">
-        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
-        <translation>Hinzugefügte Einträge (mit Name und geschäftlicher Faxnummer): %1&#xa;Übersprungene Datensätze (ohne Name oder ohne geschäftliche Faxnummer): %2</translation>
+        <source>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</source>
+        <translation>Hinzugefügte Einträge (mit Name und Faxnummer): %1&#xa;Übersprungene Datensätze (ohne Name oder ohne Faxnummer): %2</translation>
     </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
@@ -348,6 +348,22 @@
     <message id="IDS_191">
         <source>Hebrew</source>
         <translation>Hebräisch</translation>
+    </message>
+    <message id="IDS_220">
+        <source>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</source>
+        <translation>Es wurde nichts importiert: Keine Spalte dieser Datei enthält Faxnummern.&#xa;Ihre erste Zeile lautet: %1&#xa;Der Import liest eine Spalte, deren Überschrift ein Fax nennt (etwa Fax, Faxnummer, Fax geschäftlich oder Fax privat, in jeder Sprache des Programms), oder die zwei Spalten Name und Faxnummer eines exportierten Telefonbuchs.</translation>
+    </message>
+    <message id="IDS_221">
+        <source>The phonebook holds no entries: there is nothing to export.</source>
+        <translation>Das Telefonbuch enthält keine Einträge: Es gibt nichts zu exportieren.</translation>
+    </message>
+    <message id="IDS_222">
+        <source>%1 already exists.&#xa;Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.&#xa;Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message id="IDS_223">
+        <source>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</source>
+        <translation>Diese Zeichen können in der Codepage dieses Computers nicht gesendet werden: %1&#xa;Das Deckblatt zeigt an ihrer Stelle ein Fragezeichen, wie die Vorschau. Den Text so lassen?</translation>
     </message>
     <message id="IDS_250">
         <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>

@@ -234,8 +234,8 @@
         <translation>Boxed</translation>
     </message>
     <message id="IDS_162">
-        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
-        <translation>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</translation>
+        <source>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</source>
+        <translation>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</translation>
     </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
@@ -348,6 +348,22 @@
     <message id="IDS_191">
         <source>Hebrew</source>
         <translation>Hebrew</translation>
+    </message>
+    <message id="IDS_220">
+        <source>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</source>
+        <translation>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</translation>
+    </message>
+    <message id="IDS_221">
+        <source>The phonebook holds no entries: there is nothing to export.</source>
+        <translation>The phonebook holds no entries: there is nothing to export.</translation>
+    </message>
+    <message id="IDS_222">
+        <source>%1 already exists.&#xa;Do you want to replace it?</source>
+        <translation>%1 already exists.&#xa;Do you want to replace it?</translation>
+    </message>
+    <message id="IDS_223">
+        <source>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</source>
+        <translation>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</translation>
     </message>
     <message id="IDS_250">
         <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>

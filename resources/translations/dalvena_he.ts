@@ -234,8 +234,8 @@
         <translation>עם מסגרות</translation>
     </message>
     <message id="IDS_162">
-        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
-        <translation>ערכים שנוספו (עם שם ומספר פקס בעבודה): %1&#xa;רשומות שדולגו (ללא שם או ללא מספר פקס בעבודה): %2</translation>
+        <source>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</source>
+        <translation>ערכים שנוספו (עם שם ומספר פקס): %1&#xa;רשומות שדולגו (ללא שם או ללא מספר פקס): %2</translation>
     </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
@@ -348,6 +348,22 @@
     <message id="IDS_191">
         <source>Hebrew</source>
         <translation>עברית</translation>
+    </message>
+    <message id="IDS_220">
+        <source>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</source>
+        <translation>לא יובא דבר: אף עמודה בקובץ זה אינה מכילה מספרי פקס.&#xa;השורה הראשונה שלו: %1&#xa;הייבוא קורא עמודה שכותרתה מציינת פקס (למשל פקס, מספר פקס, פקס בעבודה או פקס בבית, בכל אחת משפות התוכנית), או את שתי העמודות שם ומספר פקס של ספר טלפונים שיוצא.</translation>
+    </message>
+    <message id="IDS_221">
+        <source>The phonebook holds no entries: there is nothing to export.</source>
+        <translation>ספר הטלפונים אינו מכיל ערכים: אין מה לייצא.</translation>
+    </message>
+    <message id="IDS_222">
+        <source>%1 already exists.&#xa;Do you want to replace it?</source>
+        <translation>%1 כבר קיים.&#xa;האם להחליף אותו?</translation>
+    </message>
+    <message id="IDS_223">
+        <source>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</source>
+        <translation>לא ניתן לשלוח את התווים האלה בדף הקוד של מחשב זה: %1&#xa;דף השער מציג סימן שאלה במקומם, כמו התצוגה המקדימה. להשאיר את הטקסט כפי שהוא?</translation>
     </message>
     <message id="IDS_250">
         <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>

@@ -234,8 +234,8 @@
         <translation>Kutulu</translation>
     </message>
     <message id="IDS_162">
-        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
-        <translation>Eklenen girişler (adı ve iş faks numarası olan): %1&#xa;Atlanan kayıtlar (adı veya iş faks numarası olmayan): %2</translation>
+        <source>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</source>
+        <translation>Eklenen girişler (adı ve faks numarası olan): %1&#xa;Atlanan kayıtlar (adı veya faks numarası olmayan): %2</translation>
     </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
@@ -348,6 +348,22 @@
     <message id="IDS_191">
         <source>Hebrew</source>
         <translation>İbranice</translation>
+    </message>
+    <message id="IDS_220">
+        <source>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</source>
+        <translation>Hiçbir şey içe aktarılmadı: bu dosyanın hiçbir sütununda faks numarası yok.&#xa;İlk satırı: %1&#xa;İçe aktarma, başlığı bir faksı belirten bir sütunu (örneğin Faks, Faks numarası, İş Faksı veya Ev Faksı; programın herhangi bir dilinde) ya da dışa aktarılmış bir rehberin ad ve faks numarası sütunlarını okur.</translation>
+    </message>
+    <message id="IDS_221">
+        <source>The phonebook holds no entries: there is nothing to export.</source>
+        <translation>Rehberde giriş yok: dışa aktarılacak bir şey yok.</translation>
+    </message>
+    <message id="IDS_222">
+        <source>%1 already exists.&#xa;Do you want to replace it?</source>
+        <translation>%1 zaten var.&#xa;Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message id="IDS_223">
+        <source>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</source>
+        <translation>Bu karakterler bu bilgisayarın kod sayfasıyla gönderilemez: %1&#xa;Kapak sayfası, önizlemede olduğu gibi, bunların yerine soru işareti gösterir. Metin olduğu gibi kalsın mı?</translation>
     </message>
     <message id="IDS_250">
         <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>

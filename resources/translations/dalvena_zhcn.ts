@@ -234,8 +234,8 @@
         <translation>方框式</translation>
     </message>
     <message id="IDS_162">
-        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
-        <translation>已添加的条目（有姓名和工作传真号码）：%1&#xa;已跳过的记录（无姓名或无工作传真号码）：%2</translation>
+        <source>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</source>
+        <translation>已添加的条目（有姓名和传真号码）：%1&#xa;已跳过的记录（无姓名或无传真号码）：%2</translation>
     </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
@@ -348,6 +348,22 @@
     <message id="IDS_191">
         <source>Hebrew</source>
         <translation>希伯来语</translation>
+    </message>
+    <message id="IDS_220">
+        <source>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</source>
+        <translation>未导入任何内容：此文件中没有包含传真号码的列。&#xa;其第一行为：%1&#xa;导入会读取标题表示传真的列（例如 传真、传真号码、商务传真 或 住宅传真，可使用本程序的任何语言），或导出的电话簿中的姓名和传真号码两列。</translation>
+    </message>
+    <message id="IDS_221">
+        <source>The phonebook holds no entries: there is nothing to export.</source>
+        <translation>电话簿中没有条目：没有可导出的内容。</translation>
+    </message>
+    <message id="IDS_222">
+        <source>%1 already exists.&#xa;Do you want to replace it?</source>
+        <translation>%1 已存在。&#xa;要替换它吗？</translation>
+    </message>
+    <message id="IDS_223">
+        <source>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</source>
+        <translation>以下字符无法使用此计算机的代码页发送：%1&#xa;封面页会在其位置显示问号，与预览相同。是否保留文本不变？</translation>
     </message>
     <message id="IDS_250">
         <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>

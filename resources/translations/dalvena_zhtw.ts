@@ -234,8 +234,8 @@
         <translation>方框式</translation>
     </message>
     <message id="IDS_162">
-        <source>Entries added (with a name and a work fax number): %1&#xa;Records skipped (no name or no work fax number): %2</source>
-        <translation>已新增的項目（有名稱和公司傳真號碼）：%1&#xa;已略過的記錄（無名稱或無公司傳真號碼）：%2</translation>
+        <source>Entries added (with a name and a fax number): %1&#xa;Records skipped (no name or no fax number): %2</source>
+        <translation>已新增的項目（有名稱和傳真號碼）：%1&#xa;已略過的記錄（無名稱或無傳真號碼）：%2</translation>
     </message>
     <message id="IDS_163">
         <source>Up to 128 characters</source>
@@ -348,6 +348,22 @@
     <message id="IDS_191">
         <source>Hebrew</source>
         <translation>希伯來文</translation>
+    </message>
+    <message id="IDS_220">
+        <source>Nothing was imported: no column of this file holds fax numbers.&#xa;Its first line reads: %1&#xa;The import takes a column whose heading names a fax (such as Fax, Fax number, Business Fax or Home Fax, in any of the program's languages), or the two columns name and fax number of an exported phonebook.</source>
+        <translation>未匯入任何內容：此檔案中沒有包含傳真號碼的欄。&#xa;其第一行為：%1&#xa;匯入會讀取標題表示傳真的欄（例如 傳真、傳真號碼、商務傳真 或 住家傳真，可使用本程式的任何語言），或匯出的電話簿中的名稱和傳真號碼兩欄。</translation>
+    </message>
+    <message id="IDS_221">
+        <source>The phonebook holds no entries: there is nothing to export.</source>
+        <translation>電話簿中沒有項目：沒有可匯出的內容。</translation>
+    </message>
+    <message id="IDS_222">
+        <source>%1 already exists.&#xa;Do you want to replace it?</source>
+        <translation>%1 已存在。&#xa;要取代它嗎？</translation>
+    </message>
+    <message id="IDS_223">
+        <source>These characters cannot be sent in this computer's code page: %1&#xa;The cover page shows a question mark in their place, as the preview does. Keep the text as it is?</source>
+        <translation>下列字元無法以此電腦的字碼頁傳送：%1&#xa;封面頁會在其位置顯示問號，與預覽相同。是否保留文字不變？</translation>
     </message>
     <message id="IDS_250">
         <source>The fax cannot be handed over: the file %1 could not be written (%2). Nothing was sent; the window stays open so that you can send again.</source>

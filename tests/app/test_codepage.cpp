@@ -24,6 +24,8 @@ private slots:
     void langIds();
     void codePagesBySubLanguage_data();
     void codePagesBySubLanguage();
+    void codePageFollowsTheCharacterLocale_data();
+    void codePageFollowsTheCharacterLocale();
 };
 
 void TestCodePage::roundTrip_data()
@@ -193,6 +195,42 @@ void TestCodePage::codePagesBySubLanguage()
 {
     QFETCH(uint, id);
     QTEST(AnsiCodePageForLangId(id), "cp");
+}
+
+void TestCodePage::codePageFollowsTheCharacterLocale_data()
+{
+    // LC_ALL, LC_CTYPE, LC_MESSAGES, LANG; the code page, and the language of the messages.
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("cp");
+    QTest::addColumn<uint>("messages");
+    QTest::newRow("Czech text, English messages")
+        << QStringList{"", "cs_CZ.UTF-8", "en_US.UTF-8", "en_US.UTF-8"} << 1250 << 0x0409u;
+    QTest::newRow("Russian messages, German text")
+        << QStringList{"", "de_DE.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8"} << 1252 << 0x0419u;
+    QTest::newRow("LC_ALL decides both")
+        << QStringList{"ja_JP.UTF-8", "cs_CZ", "en_US", "en_US"} << 932 << 0x0411u;
+    QTest::newRow("LANG alone") << QStringList{"", "", "", "el_GR.UTF-8"} << 1253 << 0x0408u;
+    QTest::newRow("nothing set") << QStringList{"", "", "", ""} << 1252 << 0x0409u;
+}
+
+void TestCodePage::codePageFollowsTheCharacterLocale()
+{
+    QFETCH(QStringList, environment);
+    const char* names[] = {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG"};
+    QList<QByteArray> saved;
+    for (int i = 0; i < 4; ++i) {
+        saved << qgetenv(names[i]);
+        qputenv(names[i], environment[i].toLatin1());
+    }
+    const QByteArray codePageVariable = qgetenv("DALVENA_CODEPAGE");
+    qunsetenv("DALVENA_CODEPAGE");
+    const int cp = ThreadCodePage();
+    const unsigned messages = SystemDefaultLangId();
+    for (int i = 0; i < 4; ++i)
+        qputenv(names[i], saved[i]);
+    qputenv("DALVENA_CODEPAGE", codePageVariable);
+    QTEST(cp, "cp");
+    QTEST(messages, "messages");
 }
 
 QTEST_APPLESS_MAIN(TestCodePage)

@@ -11,8 +11,41 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+
+namespace {
+
+// A key QTest cannot spell, such as the Paste, Cut and Undo keys of X11 keyboards.
+void PressKey(QWidget* w, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Qt's own context menu of an edit, opened as a right click opens it; its actions have no names,
+// so the one a user would pick is found by its text.
+void ChooseFromContextMenu(QWidget* edit, const QString& qtText)
+{
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == qtText)
+            chosen = a;
+    QVERIFY2(chosen, qPrintable(qtText));
+    QVERIFY(chosen->isEnabled());
+    chosen->trigger();
+    menu->close();
+}
+
+} // namespace
 
 class TestCharFilter : public QObject
 {
@@ -28,9 +61,14 @@ private slots:
     void pasteStopsAtLimitAndWarnsOnce();
     void pictureOnClipboardPastesNothing();
     void multiLineLimit();
-    void otherInputPaths_data();
-    void otherInputPaths();
+    void insertionPaths_data();
+    void insertionPaths();
+    void menuPasteUndoesAndProgramTextStays();
+    void transliteration_data();
+    void transliteration();
     void multiLineInputMethod();
+    void multiLinePaths_data();
+    void multiLinePaths();
 
 private:
     testsupport::Shown m_messages;
@@ -55,7 +93,9 @@ void TestCharFilter::paste_data()
                                   << "#*12";
     QTest::newRow("name keeps leading space") << 22 << " Ann O'Hara & Co."
                                               << " Ann O'Hara & Co.";
-    QTest::newRow("name drops accents") << 22 << QStringLiteral("Müller José") << "Mller Jos";
+    QTest::newRow("name keeps base letters") << 22 << QStringLiteral("Müller José") << "Muller Jose";
+    QTest::newRow("name drops what has no base letter") << 22 << QStringLiteral("Иван-Петров") << "-";
+    QTest::newRow("search drops accents") << 23 << QStringLiteral("Zoë") << "Zo";
     QTest::newRow("name drops chinese") << 22 << QStringLiteral("传真 Li") << " Li";
     QTest::newRow("name control chars")
         << 22 << QString(QChar(3)) + "a" + QChar(8) + QChar(9) << QString(QChar(3)) + "a" + QChar(8);
@@ -84,6 +124,7 @@ void TestCharFilter::typed_data()
                                         << "a b";
     QTest::newRow("search leading space") << 23 << " a"
                                           << " a";
+    QTest::newRow("typed name keeps the plain filter") << 22 << QStringLiteral("Zoé") << "Zo";
     QTest::newRow("unfiltered") << -1 << "(x) ~"
                                 << "(x) ~";
 }
@@ -93,9 +134,17 @@ void TestCharFilter::typed()
     QFETCH(int, filter);
     QFETCH(QString, keys);
     CVxEdit edit;
-    edit.CharFilter = filter;
+    edit.SetCharFilter(filter);
     edit.SetLimit(32);
-    QTest::keyClicks(&edit, keys);
+    for (QChar c : keys) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&edit, c.toLatin1());
+            continue;
+        }
+        // A key of the keyboard layout that gives the letter itself (no input method).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &press);
+    }
     QTEST(edit.text(), "text");
     QVERIFY(m_messages.isEmpty());
 }
@@ -103,7 +152,7 @@ void TestCharFilter::typed()
 void TestCharFilter::nameSpaceRule()
 {
     CVxEdit edit;
-    edit.CharFilter = NameChars;
+    edit.SetCharFilter(NameChars);
     QTest::keyClick(&edit, Qt::Key_Space);
     QCOMPARE(edit.text(), QString());
     QTest::keyClicks(&edit, "A ");
@@ -115,7 +164,7 @@ void TestCharFilter::nameSpaceRule()
 void TestCharFilter::controlKeysInFilteredEdit()
 {
     CVxEdit edit;
-    edit.CharFilter = FaxNumberChars;
+    edit.SetCharFilter(FaxNumberChars);
     QTest::keyClicks(&edit, "123");
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier); // select all is dropped
     QVERIFY(!edit.hasSelectedText());
@@ -130,12 +179,20 @@ void TestCharFilter::controlKeysInFilteredEdit()
     QCOMPARE(edit.text(), QStringLiteral("12"));
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); // undo is dropped
     QCOMPARE(edit.text(), QStringLiteral("12"));
+    // The X11 Cut and Undo keys mean the same as Ctrl+X and Ctrl+Z.
+    edit.selectAll();
+    PressKey(&edit, Qt::Key_Cut);
+    QCOMPARE(edit.text(), QStringLiteral("12"));
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    PressKey(&edit, Qt::Key_Undo);
+    QCOMPARE(edit.text(), QStringLiteral("1"));
 }
 
 void TestCharFilter::pasteStopsAtLimitAndWarnsOnce()
 {
     CVxEdit edit;
-    edit.CharFilter = NameChars;
+    edit.SetCharFilter(NameChars);
     edit.SetLimit(32);
     edit.setText(QString(30, QLatin1Char('a')));
     edit.end(false);
@@ -152,7 +209,7 @@ void TestCharFilter::pasteStopsAtLimitAndWarnsOnce()
 void TestCharFilter::pictureOnClipboardPastesNothing()
 {
     CVxEdit edit;
-    edit.CharFilter = FaxNumberChars;
+    edit.SetCharFilter(FaxNumberChars);
     edit.setText(QStringLiteral("1"));
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -177,7 +234,7 @@ void TestCharFilter::multiLineLimit()
     QCOMPARE(edit.toPlainText(), QStringLiteral("abcxy"));
 }
 
-void TestCharFilter::otherInputPaths_data()
+void TestCharFilter::insertionPaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("filter");
@@ -187,27 +244,31 @@ void TestCharFilter::otherInputPaths_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("warned");
     const QString a30(30, QLatin1Char('a'));
-    // An input method commits typed text: the typed rules, a leading space included.
+    const QString number = QStringLiteral("+49 (30) 1234-56 ext. 7 \u260E");
+    // Every way a paste reaches the edit gives the same text.
+    for (const char* path : {"ctrl+v", "shift+insert", "paste key", "menu", "drop", "selection"}) {
+        QTest::addRow("%s fax", path) << path << 21 << "" << 32 << number << "+49301234-567" << false;
+        QTest::addRow("%s name", path)
+            << path << 22 << "" << 32 << QStringLiteral(" Chloé Łukasz") << " Chloe Lukasz" << false;
+        QTest::addRow("%s name at the limit", path)
+            << path << 22 << a30 << 32 << QStringLiteral("é x y") << a30 + "e " << true;
+        QTest::addRow("%s unfiltered", path)
+            << path << -1 << "" << 32 << QStringLiteral("Ünï") << QStringLiteral("Ünï") << false;
+    }
+    // An input method commits typed text: the typed rules (a leading space refused), the name's
+    // letters in their base form.
     QTest::newRow("ime fax") << "ime" << 21 << "" << 32 << QStringLiteral("1(2)３x传") << "12" << false;
     QTest::newRow("ime name leading space")
-        << "ime" << 22 << "" << 32 << QStringLiteral(" Zoë") << "Zo" << false;
+        << "ime" << 22 << "" << 32 << QStringLiteral(" Zoë") << "Zoe" << false;
     QTest::newRow("ime name space after text") << "ime" << 22 << "A" << 32 << " B"
                                                << "A B" << false;
     QTest::newRow("ime unfiltered limit")
         << "ime" << -1 << "abc" << 5 << QStringLiteral("Dvořák") << "abcDv" << true;
-    // A drop and the middle-click paste follow the paste rules.
-    QTest::newRow("drop fax") << "drop" << 21 << "" << 32 << "+49 (0)30-1"
-                              << "+49030-1" << false;
-    QTest::newRow("drop name limit") << "drop" << 22 << a30 << 32 << "b c" << a30 + "b " << true;
-    QTest::newRow("drop unfiltered") << "drop" << -1 << "" << 32 << QStringLiteral("Ünï")
-                                     << QStringLiteral("Ünï") << false;
-    QTest::newRow("selection fax") << "selection" << 21 << "" << 32 << QStringLiteral("tel: +1 555 ①")
-                                   << "+1555" << false;
-    QTest::newRow("selection name limit")
-        << "selection" << 22 << a30 << 32 << QStringLiteral("é x y") << a30 + " x" << true;
+    QTest::newRow("typed at the limit")
+        << "typed" << 21 << QString(32, u'1') << 32 << "2" << QString(32, u'1') << true;
 }
 
-void TestCharFilter::otherInputPaths()
+void TestCharFilter::insertionPaths()
 {
     QFETCH(QString, path);
     QFETCH(int, filter);
@@ -216,17 +277,30 @@ void TestCharFilter::otherInputPaths()
     QFETCH(QString, incoming);
     QFETCH(bool, warned);
     CVxEdit edit;
-    edit.CharFilter = filter;
+    edit.SetCharFilter(filter);
     edit.SetLimit(limit);
     edit.resize(600, 30);
     edit.setText(before);
     edit.end(false);
     const QPoint end(590, 15); // right of the text: the insertion lands at its end
-    if (path == QLatin1String("ime")) {
+    QGuiApplication::clipboard()->setText(incoming);
+    if (path == u"ctrl+v") {
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == u"shift+insert") {
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (path == u"paste key") {
+        PressKey(&edit, Qt::Key_Paste); // the X11 Paste key
+    } else if (path == u"menu") {
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        ChooseFromContextMenu(&edit, QLineEdit::tr("&Paste"));
+    } else if (path == u"typed") {
+        QTest::keyClicks(&edit, incoming);
+    } else if (path == u"ime") {
         QInputMethodEvent e;
         e.setCommitString(incoming);
         QApplication::sendEvent(&edit, &e);
-    } else if (path == QLatin1String("drop")) {
+    } else if (path == u"drop") {
         QMimeData mime;
         mime.setText(incoming);
         // As a drag from another program arrives: enter, move, drop.
@@ -252,15 +326,104 @@ void TestCharFilter::otherInputPaths()
     QCOMPARE(m_messages, warned ? (testsupport::Shown{{132, 165}}) : testsupport::Shown());
 }
 
+void TestCharFilter::menuPasteUndoesAndProgramTextStays()
+{
+    // A name the program shows (a device's entry for Modify) keeps what the filter would drop.
+    CVxEdit edit;
+    edit.SetCharFilter(NameChars);
+    edit.SetLimit(32);
+    edit.setText(QStringLiteral("Dvořák (Praha)"));
+    edit.end(false);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" & Søn [1]"));
+    ChooseFromContextMenu(&edit, QLineEdit::tr("&Paste"));
+    QCOMPARE(edit.text(), QStringLiteral("Dvořák (Praha) & Son 1"));
+    // The paste is one step on the undo stack.
+    ChooseFromContextMenu(&edit, QLineEdit::tr("&Undo"));
+    QCOMPARE(edit.text(), QStringLiteral("Dvořák (Praha)"));
+    ChooseFromContextMenu(&edit, QLineEdit::tr("&Redo"));
+    QCOMPARE(edit.text(), QStringLiteral("Dvořák (Praha) & Son 1"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestCharFilter::transliteration_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("decomposition") << QStringLiteral("Chloé Müller Ñandú Ångström Dvořák Zoë")
+                                   << "Chloe Muller Nandu Angstrom Dvorak Zoe";
+    QTest::newRow("the fixed table") << QStringLiteral(
+                                            "Straße ẞ Łukasz łódź Ørsted øl Æsir æ Œuvre œ Đorđe ı")
+                                     << "Strasse SS Lukasz lodz Orsted ol AEsir ae OEuvre oe Dorde i";
+    QTest::newRow("Turkish dotted capital") << QStringLiteral("İstanbul Işık") << "Istanbul Isik";
+    QTest::newRow("full-width letters") << QStringLiteral("ＡＢＣ１") << "ABC1";
+    QTest::newRow("other scripts stay") << QStringLiteral("李 Иван") << QStringLiteral("李 Иван");
+}
+
+void TestCharFilter::transliteration()
+{
+    QFETCH(QString, in);
+    QTEST(TransliterateToBase(in), "out");
+}
+
 void TestCharFilter::multiLineInputMethod()
 {
     CVxTextEdit edit;
-    edit.CharFilter = NameChars;
+    edit.SetCharFilter(NameChars);
     edit.SetLimit(5);
     QInputMethodEvent e;
     e.setCommitString(QStringLiteral("ab(ç)cdefg"));
     QApplication::sendEvent(&edit, &e);
-    QCOMPARE(edit.toPlainText(), QStringLiteral("abcde"));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("abccd"));
+    QCOMPARE(m_messages, (testsupport::Shown{{132, 165}}));
+}
+
+void TestCharFilter::multiLinePaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("ctrl+v") << "ctrl+v";
+    QTest::newRow("paste key") << "paste key";
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("drop") << "drop";
+}
+
+void TestCharFilter::multiLinePaths()
+{
+    // The note: no filter, a limit, and the warning on every way a paste arrives.
+    QFETCH(QString, path);
+    CVxTextEdit edit;
+    edit.SetLimit(5);
+    edit.resize(300, 100);
+    edit.insertPlainText(QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("cdéfg"));
+    if (path == u"ctrl+v") {
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == u"paste key") {
+        PressKey(&edit, Qt::Key_Paste);
+    } else if (path == u"menu") {
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit.viewport(), &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* a : menu->actions())
+            if (a->text().contains(QStringLiteral("Paste")))
+                a->trigger();
+        menu->close();
+    } else {
+        QMimeData mime;
+        mime.setText(QStringLiteral("cdéfg"));
+        const QPoint at(290, 90);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &drop);
+    }
+    QCOMPARE(edit.toPlainText(), QStringLiteral("abcdé"));
     QCOMPARE(m_messages, (testsupport::Shown{{132, 165}}));
 }
 

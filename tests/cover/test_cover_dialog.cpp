@@ -70,6 +70,7 @@ private slots:
     void outOfRangeRecord();
     void styleNoNoteDisablesNote();
     void okStoresSettings();
+    void previewIsThePageSent();
     void cancelKeepsSettings();
     void layoutAt1000x700();
     void surfaceMouse();
@@ -341,11 +342,15 @@ void TestCoverDialog::firstRunDefaults()
     QCOMPARE(d.ItemAs<CVxEdit>(IDC_COVER_TO)->maxLength(), 128);
     QCOMPARE(d.ItemAs<CVxTextEdit>(IDC_COVER_NOTE)->TextLimit, 750);
 
-    LanguageName().clear();
-    CCoverSetDlg empty;
-    empty.RenderOnly = true;
-    empty.Create();
-    QCOMPARE(empty.Preview()->Language, 1);
+    // A language without words of its own, or none: the English cover.
+    for (const QString& name : {QString(), u"Norwegian"_qs}) {
+        LanguageName() = name;
+        CCoverSetDlg other;
+        other.RenderOnly = true;
+        other.Create();
+        QCOMPARE(other.Preview()->Language, 5);
+        QCOMPARE(other.ItemAs<QComboBox>(IDC_COVER_LANGUAGE)->currentIndex(), 4);
+    }
 }
 
 void TestCoverDialog::storedSettingsShown()
@@ -439,6 +444,44 @@ void TestCoverDialog::okStoresSettings()
     QCOMPARE(FieldText(s.Subject), u"Figures"_qs);
     QCOMPARE(QByteArray(s.Note), QByteArray("line 1\r\nline 2"));
     QCOMPARE(DateOf(TheCoverDate()), QDate(2024, 3, 5));
+}
+
+void TestCoverDialog::previewIsThePageSent()
+{
+    // Code page 1252 cannot hold ř or 東京: the preview shows what the page will carry.
+    QList<int> answers{2, 1};
+    QList<QPair<int, int>> shown;
+    QStringList said;
+    SetMessageHandler([&](int text, int caption, bool two) {
+        shown << qMakePair(text, caption);
+        said << MessageArguments();
+        return two && !answers.isEmpty() ? answers.takeFirst() : 1;
+    });
+    CCoverSetDlg d;
+    d.RenderOnly = true;
+    d.Create();
+    d.SetItemText(IDC_COVER_TO, u"Dvořák 東京"_qs);
+    d.SetItemText(IDC_COVER_NOTE, u"Grüße ř"_qs);
+    QCOMPARE(d.Preview()->ToText, u"Dvo?ák ??"_qs);
+    QCOMPARE(d.Preview()->NoteText, u"Grüße ?"_qs);
+    const QImage previewed = d.Preview()->RenderPage();
+
+    // OK names them; the second button goes back to the texts.
+    d.ItemAs<QPushButton>(1)->click();
+    QCOMPARE(shown, (QList<QPair<int, int>>{{IDS_CHARACTERS_NOT_SENT, IDS_FAX}}));
+    QCOMPARE(said, QStringList{u"ř 東 京"_qs});
+    QVERIFY(d.result() != int(ui::IDOK));
+    QCOMPARE(FieldText(TheCoverSettings().To), QString());
+    d.ItemAs<QPushButton>(1)->click();
+    QCOMPARE(d.result(), int(ui::IDOK));
+    QCOMPARE(QByteArray(TheCoverSettings().To), QByteArray("Dvo?\xe1k ??"));
+
+    // The page rendered for the job from the stored settings is the page the preview showed.
+    CCoverSetDlg job;
+    job.RenderOnly = true;
+    job.Create();
+    QCOMPARE(job.Preview()->RenderPage(), previewed);
+    SetMessageHandler([](int, int, bool) { return 1; });
 }
 
 void TestCoverDialog::cancelKeepsSettings()

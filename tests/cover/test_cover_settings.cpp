@@ -85,9 +85,11 @@ void TestCoverSettings::languageIndexFromName_data()
                            "Hebrew"};
     for (int i = 0; i < 12; ++i)
         QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i + 1;
-    QTest::newRow("empty") << QString() << 1;
-    QTest::newRow("lower case") << u"german"_qs << 1;
-    QTest::newRow("Arabic") << u"Arabic"_qs << 1;
+    // Any other name gets the English cover, not the first of the table.
+    QTest::newRow("empty") << QString() << 5;
+    QTest::newRow("lower case") << u"german"_qs << 5;
+    QTest::newRow("Arabic") << u"Arabic"_qs << 5;
+    QTest::newRow("Norwegian") << u"Norwegian"_qs << 5;
 }
 
 void TestCoverSettings::languageIndexFromName()
@@ -163,7 +165,7 @@ void TestCoverSettings::effectiveValues()
     QCOMPARE(EffectiveStyle(15), 15);
     QCOMPARE(EffectiveStyle(7), 7); // stays in effect: the page shows no layout
     QCOMPARE(EffectiveLanguage(0, u"English"_qs), 5);
-    QCOMPARE(EffectiveLanguage(0, QString()), 1);
+    QCOMPARE(EffectiveLanguage(0, QString()), 5);
     QCOMPARE(EffectiveLanguage(12, u"English"_qs), 12);
     QCOMPARE(EffectiveLanguage(13, u"Japanese"_qs), 10);
     QCOMPARE(EffectiveLanguage(-5, u"German"_qs), 3);

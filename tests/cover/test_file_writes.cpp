@@ -20,6 +20,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using testsupport::ReadAll;
 
@@ -60,6 +61,7 @@ private slots:
     void failedWriteKeepsOldFile();
     void deviceTargetIsWrittenInPlace();
     void linkedTargetIsReplaced();
+    void pipeWithoutReaderFailsAtOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -183,6 +185,16 @@ void TestFileWrites::linkedTargetIsReplaced()
     QCOMPARE(ReadAll(real).size(), qsizetype(page.PageWidth) * page.PageHeight);
     QCOMPARE(QDir(Job().JobFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList{u"42Cover"_qs, u"real"_qs}));
+}
+
+void TestFileWrites::pipeWithoutReaderFailsAtOnce()
+{
+    // An export or answer written into a pipe that nobody reads would wait for ever.
+    const QString pipe = JobFolderFile(Job().JobFolder, u"pipe"_qs);
+    if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        QSKIP("no named pipes here");
+    QVERIFY(!SaveFileLogged(pipe, "bytes"));
+    QVERIFY(QString::fromUtf8(ReadAll(m_logPath)).contains(QString::fromLocal8Bit(strerror(ENXIO))));
 }
 
 QTEST_MAIN(TestFileWrites)

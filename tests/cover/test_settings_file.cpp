@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -49,6 +50,7 @@ private slots:
     void readOnlyFile();
     void unwritableFolder();
     void fullDisk();
+    void pipeCountsAsMissing();
 
 private:
     void Write(const QByteArray& bytes);
@@ -191,6 +193,19 @@ void TestSettingsFile::fullDisk()
     QVERIFY(QFile::link(u"/dev/full"_qs, SettingsFilePath(Job().JobFolder)));
     TheCoverSettings().Remember = 1;
     QVERIFY(!SaveSettingsFile(Job().JobFolder));
+}
+
+void TestSettingsFile::pipeCountsAsMissing()
+{
+    // Read, it would block the start for ever; written, it would wait for a reader.
+    if (QProcess::execute(u"mkfifo"_qs, {SettingsFilePath(Job().JobFolder)}) != 0)
+        QSKIP("no mkfifo");
+    LoadSettingsFile(Job().JobFolder);
+    QCOMPARE(RecordBytes(), QByteArray(sizeof(CoverSettings), '\0'));
+    TheCoverSettings().Remember = 1;
+    QVERIFY(SaveSettingsFile(Job().JobFolder));
+    QVERIFY(QFileInfo(SettingsFilePath(Job().JobFolder)).isFile());
+    QCOMPARE(QFileInfo(SettingsFilePath(Job().JobFolder)).size(), qint64(kSettingsFileSize));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -302,7 +302,7 @@ void TestAddItem::modifyMode()
         for (int i = 0; i < 3; ++i) {
             auto* edit = dlg.ItemAs<CVxEdit>(edits[i]);
             QVERIFY(edit);
-            QCOMPARE(edit->CharFilter, filters[i]);
+            QCOMPARE(edit->Rule().Kind, filters[i]);
             QCOMPARE(edit->maxLength(), 32);
             QCOMPARE(edit->toolTip(), resources::String(tips[i]));
         }

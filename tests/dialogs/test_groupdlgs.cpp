@@ -353,7 +353,7 @@ void TestGroupDlgs::createGroup()
     const int result = RunModal(dlg, [&] {
         QCOMPARE(Column(dlg.EntryList, 1), (QStringList{"9", "3", "5"}));
         QCOMPARE(Column(dlg.EntryList, 3), (QStringList{"9", "3", "5"}));
-        QCOMPARE(dlg.NameEdit->CharFilter, 22);
+        QCOMPARE(dlg.NameEdit->Rule().Kind, 22);
         QCOMPARE(dlg.NameEdit->maxLength(), 32);
         for (int row : checkedRows)
             dlg.EntryList->SetCheck(row, true);

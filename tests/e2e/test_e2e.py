@@ -959,17 +959,19 @@ class EndToEnd(unittest.TestCase):
                     "BEGIN:VCARD\nVERSION:4.0\nFN:Carla Nunes\nTEL;TYPE=\"work,fax\":+351-21-000-0000\n"
                     "END:VCARD\n"
 
-                    # Skipped: no work fax number; a name in another script only.
+                    # A home fax is taken when there is no other.
                     "BEGIN:VCARD\nVERSION:3.0\nFN:Home Only\nTEL;TYPE=HOME,FAX:0301111\nEND:VCARD\n"
+                    # Skipped: no fax number; a name in another script only.
+                    "BEGIN:VCARD\nVERSION:3.0\nFN:Voice Only\nTEL;TYPE=WORK,VOICE:0302222\nEND:VCARD\n"
                     "BEGIN:VCARD\nVERSION:3.0\nFN:Иван Петров\nTEL;TYPE=WORK,FAX:+7 495 000 0000\n"
                     "END:VCARD\n")
         press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
         self.through_file_dialog(cards, "Open")
         said = self.messages()
         counts = [re.findall(r"\d+", text) for text in said]
-        self.assertIn(["3", "2"], counts, f"the import says added 3, skipped 2: {said}")
+        self.assertIn(["4", "2"], counts, f"the import says added 4, skipped 2: {said}")
         imported = {("Ada Lovelace", "+44207946-0001"), ("Brown & Sons Ltd", "03012345678"),
-                    ("Carla Nunes", "+351-21-000-0000")}
+                    ("Carla Nunes", "+351-21-000-0000"), ("Home Only", "0301111")}
         shown = {(r[1], r[2]) for r in table_rows(table)}
         self.assertEqual(shown, set(entries.values()) | imported)
 
@@ -993,15 +995,14 @@ class EndToEnd(unittest.TestCase):
             # Its own files get the plain "imported" message, without counts.
             self.assertTrue(self.messages(), "the import says that it is done")
             # Each entry once more, its number kept to digits and # * + -. Accented letters
-            # are dropped (test_import_drops_letters_outside_a_to_z).
+            # keep their base letter (test_import_keeps_base_letters).
             added = collections.Counter((r[1], r[2]) for r in table_rows(table)) - before
             self.assertEqual(sum(added.values()), total, name)
             read_back = {(n, re.sub(r"[^0-9#*+-]", "", fax)) for n, fax in before if n.isascii()}
             self.assertEqual(read_back - set(added), set(), name)
 
-    def test_import_drops_letters_outside_a_to_z(self):
-        # The device keeps names in the letters A to Z; accented letters are dropped, the rest of
-        # the name stays.
+    def test_import_keeps_base_letters(self):
+        # The device keeps names in the letters A to Z; accented letters keep their base letter.
         self.expand()
         self.read_phonebook()
         cards = os.path.join(self.run_.dir, "accents.vcf")
@@ -1010,7 +1011,7 @@ class EndToEnd(unittest.TestCase):
         press(find(self.main, pyatspi.ROLE_PUSH_BUTTON, "Import..."))
         self.through_file_dialog(cards, "Open")
         self.assertTrue(self.messages())
-        self.assertIn("Zo ngstrm", self.names_shown(self.speed_dial_table()))
+        self.assertIn("Zoe Angstrom", self.names_shown(self.speed_dial_table()))
 
     def test_language_of_the_system_or_of_the_machine(self):
         run = self.run_

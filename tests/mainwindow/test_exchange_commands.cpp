@@ -52,6 +52,9 @@ private slots:
     void importReports_data();
     void importReports();
     void otherExtension();
+    void exportAsksForTheFinalName();
+    void nothingToExport();
+    void importRefused();
     void cannotOpenOrCreate_data();
     void cannotOpenOrCreate();
     void cancelledDialogs();
@@ -121,7 +124,7 @@ void TestExchangeCommands::exportThenImport()
         QVERIFY(request.Save);
         QCOMPARE(request.DefaultName, QStringLiteral("FaxPhoneBook"));
         QCOMPARE(request.NameFilters, (QStringList{"vCard File(*.vcf)", "CSV File(*.csv)"}));
-        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}}));
+        QCOMPARE(m_shown, (Shown{{IDS_REPLACE_FILE, IDS_EXPORT}, {IDS_EXPORTED, IDS_EXPORT}}));
         QCOMPARE(ReadAll(path), ExportBytes(Store().Data(), ExchangeFormatOfPath(path)));
         QVERIFY(!dlg.IsPhoneBookModified());
 
@@ -132,7 +135,9 @@ void TestExchangeCommands::exportThenImport()
         dlg.OnCommand(IDC_IMPORT);
         QVERIFY(!ui::LastFileDialogRequest().Save);
         QCOMPARE(ui::LastFileDialogRequest().NameFilters, request.NameFilters);
-        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}, {IDS_IMPORTED, IDS_IMPORT}}));
+        QCOMPARE(
+            m_shown,
+            (Shown{{IDS_REPLACE_FILE, IDS_EXPORT}, {IDS_EXPORTED, IDS_EXPORT}, {IDS_IMPORTED, IDS_IMPORT}}));
         QCOMPARE(Store().SpeedDials().size(), std::size_t{3});
         const char* names[] = {"Ann Lee", "Bob", "Cy"};
         for (int i = 0; i < 3; ++i) {
@@ -176,10 +181,10 @@ void TestExchangeCommands::importReports_data()
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QStringList>("counts"); // added, skipped
     QTest::addColumn<int>("added");
-    const QByteArray homeFax = "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nTEL;TYPE=HOME,FAX:1\nEND:VCARD\n";
+    const QByteArray voice = "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nTEL;TYPE=HOME,VOICE:1\nEND:VCARD\n";
     const QByteArray cyrillic =
         "BEGIN:VCARD\nVERSION:3.0\nFN:\xd0\x98\xd0\xb2\nTEL;TYPE=WORK,FAX:1\nEND:VCARD\n";
-    QTest::newRow("no usable card") << "apple.vcf" << homeFax + cyrillic << 0
+    QTest::newRow("no usable card") << "apple.vcf" << voice + cyrillic << 0
                                     << Shown{{IDS_IMPORT_COUNTS, IDS_IMPORT}} << QStringList{"0", "2"} << 0;
     QTest::newRow("empty file") << "empty.csv" << QByteArray() << 0 << Shown{{IDS_IMPORT_COUNTS, IDS_IMPORT}}
                                 << QStringList{"0", "0"} << 0;
@@ -187,7 +192,7 @@ void TestExchangeCommands::importReports_data()
         << "contacts.csv" << QByteArray("First Name,Last Name,Business Fax\r\nAnn,Lee,1\r\nBo,,\r\n,Cy,3\r\n")
         << 0 << Shown{{IDS_IMPORT_COUNTS, IDS_IMPORT}} << QStringList{"2", "1"} << 2;
     QTest::newRow("store fills after a skipped line")
-        << "book.csv" << QByteArray("A,1\r\n,\r\nB,2\r\nC,3\r\n") << 199
+        << "book.csv" << QByteArray("A,1\r\nAnn,\r\nB,2\r\nC,3\r\n") << 199
         << Shown{{IDS_IMPORT_NO_FREE_NUMBER, IDS_IMPORT}, {IDS_IMPORT_COUNTS, IDS_IMPORT}}
         << QStringList{"1", "1"} << 1;
 }
@@ -231,6 +236,8 @@ void TestExchangeCommands::importReports()
 
 void TestExchangeCommands::otherExtension()
 {
+    // An import of another extension reads nothing; an export gets the chosen type's extension, so
+    // the offered name never gives an empty file called exported.
     const QString txt = m_files->filePath(QStringLiteral("book.txt"));
     WriteFile(txt, "A,1\r\nBEGIN:VCARD\r\nFN:A\r\nTEL;WORK;FAX:1\r\nEND:VCARD\r\n");
     const QString plain = m_files->filePath(QStringLiteral("FaxPhoneBook"));
@@ -243,11 +250,65 @@ void TestExchangeCommands::otherExtension()
         QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 
-        ui::SetNextFileName(plain);
+        for (int filter : {0, 1}) {
+            ui::SetNextFileName(plain, filter);
+            dlg.OnCommand(IDC_EXPORT);
+            const QString written = plain + (filter == 0 ? QStringLiteral(".vcf") : QStringLiteral(".csv"));
+            QCOMPARE(ReadAll(written),
+                     ExportBytes(Store().Data(), filter == 0 ? ExchangeFormat::VCard : ExchangeFormat::Csv));
+        }
+        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}, {IDS_EXPORTED, IDS_EXPORT}}));
+        QVERIFY(!QFile::exists(plain));
+    });
+}
+
+void TestExchangeCommands::exportAsksForTheFinalName()
+{
+    // The question is about the file that would be replaced: the name with its extension.
+    const QString existing = m_files->filePath(QStringLiteral("book.csv"));
+    WriteFile(existing, "keep me");
+    Add(1, "Ann", "1");
+    QList<int> answers{2};
+    QString asked;
+    testsupport::RecordMessages(m_shown, &answers, [&](int textId) {
+        if (textId == IDS_REPLACE_FILE)
+            asked = MessageArguments().value(0);
+    });
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(m_files->filePath(QStringLiteral("book")), 1);
         dlg.OnCommand(IDC_EXPORT);
-        QCOMPARE(m_shown, (Shown{{IDS_EXPORTED, IDS_EXPORT}}));
-        QVERIFY(QFile::exists(plain));
-        QCOMPARE(QFileInfo(plain).size(), 0);
+        QCOMPARE(m_shown, (Shown{{IDS_REPLACE_FILE, IDS_EXPORT}}));
+        QCOMPARE(asked, existing);
+        QCOMPARE(ReadAll(existing), QByteArray("keep me"));
+        QVERIFY(!QFile::exists(m_files->filePath(QStringLiteral("book"))));
+    });
+}
+
+void TestExchangeCommands::nothingToExport()
+{
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(m_files->filePath(QStringLiteral("book.vcf")));
+        dlg.OnCommand(IDC_EXPORT);
+        QCOMPARE(m_shown, (Shown{{IDS_NOTHING_TO_EXPORT, IDS_EXPORT}}));
+        QVERIFY(QDir(m_files->path()).isEmpty());
+        // No file was asked for: the answer prepared for the dialog is still there.
+        QCOMPARE(ui::GetOpenFileName(nullptr, QString()), m_files->filePath(QStringLiteral("book.vcf")));
+    });
+}
+
+void TestExchangeCommands::importRefused()
+{
+    const QString path = m_files->filePath(QStringLiteral("phones.csv"));
+    WriteFile(path, "Name,Phone,Mobile\r\nAnn,1,2\r\n");
+    QStringList arguments;
+    testsupport::RecordMessages(m_shown, nullptr, [&](int) { arguments = MessageArguments(); });
+    WithWindow([&](CDalvenaDlg& dlg) {
+        ui::SetNextFileName(path);
+        dlg.OnCommand(IDC_IMPORT);
+        QCOMPARE(m_shown, (Shown{{IDS_CSV_NO_FAX_COLUMN, IDS_IMPORT}}));
+        QCOMPARE(arguments, QStringList{QStringLiteral("Name, Phone, Mobile")});
+        QVERIFY(Store().SpeedDials().empty());
+        QVERIFY(!dlg.IsPhoneBookModified());
     });
 }
 
@@ -256,12 +317,13 @@ void TestExchangeCommands::cannotOpenOrCreate_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("caption");
-    QTest::newRow("import missing") << IDC_IMPORT << "missing.vcf" << 173;
-    QTest::newRow("import folder") << IDC_IMPORT << "folder.vcf" << 173;
-    QTest::newRow("import too large") << IDC_IMPORT << "big.csv" << 173;
-    QTest::newRow("export into missing folder") << IDC_EXPORT << "missing/book.vcf" << 174;
-    QTest::newRow("export onto a folder") << IDC_EXPORT << "folder.vcf" << 174;
-    QTest::newRow("export to a full disk") << IDC_EXPORT << "full.csv" << 174;
+    QTest::addColumn<bool>("replaces"); // asked first whether to replace the file
+    QTest::newRow("import missing") << IDC_IMPORT << "missing.vcf" << 173 << false;
+    QTest::newRow("import folder") << IDC_IMPORT << "folder.vcf" << 173 << false;
+    QTest::newRow("import too large") << IDC_IMPORT << "big.csv" << 173 << false;
+    QTest::newRow("export into missing folder") << IDC_EXPORT << "missing/book.vcf" << 174 << false;
+    QTest::newRow("export onto a folder") << IDC_EXPORT << "folder.vcf" << 174 << false;
+    QTest::newRow("export to a full disk") << IDC_EXPORT << "full.csv" << 174 << true;
 }
 
 void TestExchangeCommands::cannotOpenOrCreate()
@@ -269,6 +331,7 @@ void TestExchangeCommands::cannotOpenOrCreate()
     QFETCH(int, command);
     QFETCH(QString, fileName);
     QFETCH(int, caption);
+    QFETCH(bool, replaces);
     QVERIFY(QDir(m_files->path()).mkpath(QStringLiteral("folder.vcf")));
     QFile big(m_files->filePath(QStringLiteral("big.csv")));
     QVERIFY(big.open(QIODevice::WriteOnly));
@@ -283,7 +346,8 @@ void TestExchangeCommands::cannotOpenOrCreate()
     WithWindow([&](CDalvenaDlg& dlg) {
         ui::SetNextFileName(m_files->filePath(fileName));
         dlg.OnCommand(command);
-        QCOMPARE(m_shown, (Shown{{133, caption}}));
+        QCOMPARE(m_shown,
+                 replaces ? (Shown{{IDS_REPLACE_FILE, caption}, {133, caption}}) : (Shown{{133, caption}}));
         QCOMPARE(Store().SpeedDials().size(), std::size_t{1});
         QVERIFY(!dlg.IsPhoneBookModified());
         QVERIFY(!dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
@@ -307,6 +371,7 @@ void TestExchangeCommands::cancelledDialogs()
 void TestExchangeCommands::realSaveDialog()
 {
     // The real dialog, owned by the main window, with the filters and the proposed name.
+    Add(1, "Ann", "1");
     WithWindow([&](CDalvenaDlg& dlg) {
         QStringList filters;
         QString proposed;
@@ -318,7 +383,8 @@ void TestExchangeCommands::realSaveDialog()
                 owned = fd->parentWidget() == &dlg;
                 filters = fd->nameFilters();
                 QVERIFY(fd->acceptMode() == QFileDialog::AcceptSave);
-                QVERIFY(!fd->testOption(QFileDialog::DontConfirmOverwrite));
+                // The window asks, for the name with its extension.
+                QVERIFY(fd->testOption(QFileDialog::DontConfirmOverwrite));
                 proposed = QFileInfo(fd->selectedFiles().value(0)).fileName();
                 fd->reject();
             },

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vCard and CSV files: the exported bytes, the parsers and reading an import file.
 #include "app/Messages.h"
+#include "phonebook/CsvHeadings.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
@@ -92,11 +93,19 @@ private slots:
     void textEncodings();
     void contactsHeading_data();
     void contactsHeading();
+    void headingMeanings_data();
+    void headingMeanings();
+    void refusedWithoutFaxColumn_data();
+    void refusedWithoutFaxColumn();
+    void categories_data();
+    void categories();
+    void exportPath_data();
+    void exportPath();
+    void csvExportQuotes();
     void importNeverPasses200();
     void hostileTextKeepsLimits_data();
     void hostileTextKeepsLimits();
     void readImportFile();
-    void decodeInPieces();
     void readImportFileRefuses();
 
 private:
@@ -207,16 +216,18 @@ void TestExchange::roundTrip()
 
 void TestExchange::vcardCards()
 {
-    // No FN, only other TEL properties, a Cyrillic name, spaces and brackets, a card cut short.
+    // No name, a home fax, a Cyrillic name, spaces and brackets, a last card without END.
     platform::SetThreadCodePageOverride(1251);
     QByteArray bytes;
     QVERIFY(ReadImportFile(DataFile("cards.vcf"), bytes));
     QVERIFY(bytes.contains("FN:\xc8\xe2\xe0\xed\r\n"));
     PhoneBookStore store;
     const ImportResult result = ImportBytes(store, bytes, ExchangeFormat::VCard);
-    QCOMPARE(result.Added, 1);
-    QCOMPARE(result.Skipped, 3); // the last card is cut short: no record
-    QCOMPARE(Contents(store), (Entries{{1, QStringLiteral("Jo Kim"), QStringLiteral("+123-4")}}));
+    QCOMPARE(result.Added, 3);
+    QCOMPARE(result.Skipped, 2);
+    QCOMPARE(Contents(store), (Entries{{1, QStringLiteral("Home Only"), QStringLiteral("222")},
+                                       {2, QStringLiteral("Jo Kim"), QStringLiteral("+123-4")},
+                                       {3, QStringLiteral("Cut Off"), QStringLiteral("555")}}));
 }
 
 namespace {
@@ -224,6 +235,18 @@ namespace {
 QByteArray Card(const QByteArray& body)
 {
     return "BEGIN:VCARD\r\n" + body + "END:VCARD\r\n";
+}
+
+// UTF-8 text as UTF-16 bytes, without a byte order mark.
+QByteArray Utf16(const QByteArray& utf8, bool bigEndian)
+{
+    QByteArray out;
+    for (QChar c : QString::fromUtf8(utf8)) {
+        const auto high = static_cast<char>(c.unicode() >> 8);
+        const auto low = static_cast<char>(c.unicode() & 0xff);
+        out.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return out;
 }
 
 // Columns of the parse tables: what the file holds and what an import into an empty store gives.
@@ -246,16 +269,20 @@ void TestExchange::ownFormatsAsBefore_data()
     const QString ann = QStringLiteral("Ann");
 
     QTest::newRow("vcf empty") << vcf << QByteArray() << Entries{} << 0;
-    QTest::newRow("vcf no END") << vcf << QByteArray("BEGIN:VCARD\r\nFN:Ann\r\nTEL;WORK;FAX:1\r\n")
-                                << Entries{} << 0;
-    QTest::newRow("vcf value without line end in card")
-        << vcf << QByteArray("BEGIN:VCARD\r\nTEL;WORK;FAX:1\r\nFN:AnnEND:VCARD\r\n") << Entries{} << 0;
+    QTest::newRow("vcf no END at the end of the file")
+        << vcf << QByteArray("BEGIN:VCARD\r\nFN:Ann\r\nTEL;WORK;FAX:1\r\n") << Entries{{1, ann, "1"}} << 0;
+    QTest::newRow("vcf END within a value ends nothing")
+        << vcf << QByteArray("BEGIN:VCARD\r\nTEL;WORK;FAX:1\r\nFN:AnnEND:VCARD\r\n")
+        << Entries{{1, "AnnENDVCARD", "1"}} << 0;
     QTest::newRow("vcf first FN and TEL")
         << vcf << Card("FN:Ann\r\nFN:Bob\r\nTEL;WORK;FAX:1\r\nTEL;WORK;FAX:2\r\n") << Entries{{1, ann, "1"}}
         << 0;
-    QTest::newRow("vcf BEGIN inside a card")
-        << vcf << "BEGIN:VCARD\r\nFN:Ann\r\n" + Card("FN:Bob\r\nTEL;WORK;FAX:2\r\n") << Entries{{1, ann, "2"}}
-        << 0;
+    QTest::newRow("vcf card without END never takes the next one's number")
+        << vcf << "BEGIN:VCARD\r\nFN:Ann\r\n" + Card("FN:Bob\r\nTEL;WORK;FAX:2\r\n")
+        << Entries{{1, "Bob", "2"}} << 1;
+    QTest::newRow("vcf an AGENT's card is no contact")
+        << vcf << Card("FN:Ann\r\nAGENT:\r\n" + Card("FN:Bob\r\nTEL;WORK;FAX:2\r\n") + "TEL;WORK;FAX:1\r\n")
+        << Entries{{1, ann, "1"}} << 0;
     QTest::newRow("vcf text around cards")
         << vcf
         << "junk\r\n" + Card("TEL;WORK;FAX:1\r\nFN:Ann\r\n") + "\r\nmore: text\r\n" +
@@ -264,30 +291,47 @@ void TestExchange::ownFormatsAsBefore_data()
     QTest::newRow("vcf name cut to 32") << vcf << Card("FN:" + QByteArray(40, 'x') + "\r\nTEL;WORK;FAX:1\r\n")
                                         << Entries{{1, QString(32, u'x'), "1"}} << 0;
     QTest::newRow("vcf values of filtered characters only")
-        << vcf << Card("FN:\xe9\xe8\r\nTEL;WORK;FAX:1\r\n") + Card("FN:Bob\r\nTEL;WORK;FAX:()\r\n")
+        << vcf << Card("FN:\xa7\xb6\r\nTEL;WORK;FAX:1\r\n") + Card("FN:Bob\r\nTEL;WORK;FAX:()\r\n")
         << Entries{} << 2;
 
+    // Only the first line can be the heading: an entry named like it is an entry.
     QTest::newRow("csv heading skipped")
         << csv << QByteArray("Name,Fax number\r\nName,123\r\nName ,456\r\nname,789\r\n")
-        << Entries{{1, "Name ", "456"}, {2, "name", "789"}} << 0;
+        << Entries{{1, "Name", "123"}, {2, "Name ", "456"}, {3, "name", "789"}} << 0;
+    QTest::newRow("csv heading of another language")
+        << csv << QByteArray("Nombre,N\xc3\xbamero de fax\r\nAnn,1\r\n") << Entries{{1, ann, "1"}} << 0;
     QTest::newRow("csv heading after a byte order mark")
         << csv << QByteArray("\xEF\xBB\xBFName,Fax number\r\nAnn,1\r\n") << Entries{{1, ann, "1"}} << 0;
     QTest::newRow("csv spaces kept in name")
         << csv << QByteArray("  Ann  , 1 2 \r\n") << Entries{{1, "  Ann  ", "12"}} << 0;
-    QTest::newRow("csv further commas in number")
-        << csv << QByteArray("Ann,1,2,3\r\n") << Entries{{1, ann, "123"}} << 0;
+    QTest::newRow("csv commas in an unquoted name of an old export")
+        << csv << QByteArray("Name,Fax number\r\nBerger, Ltd,123\r\n") << Entries{{1, "Berger, Ltd", "123"}}
+        << 0;
     QTest::newRow("csv no comma") << csv << QByteArray("Ann 123\r\nBob,4\r\n") << Entries{{1, "Bob", "4"}}
                                   << 1;
     QTest::newRow("csv last line without CR LF")
-        << csv << QByteArray("Ann,1\r\nBob,2") << Entries{{1, ann, "1"}} << 0;
-    QTest::newRow("csv LF only") << csv << QByteArray("Ann,1\nBob,2\n") << Entries{} << 0;
-    QTest::newRow("csv bare CR in line") << csv << QByteArray("Ann,1\r2\r\n") << Entries{{1, ann, "12"}} << 0;
+        << csv << QByteArray("Ann,1\r\nBob,2") << Entries{{1, ann, "1"}, {2, "Bob", "2"}} << 0;
+    QTest::newRow("csv LF only") << csv << QByteArray("Ann,1\nBob,2\n")
+                                 << Entries{{1, ann, "1"}, {2, "Bob", "2"}} << 0;
+    QTest::newRow("csv bare CR ends a line")
+        << csv << QByteArray("Ann,1\r2\r\n") << Entries{{1, ann, "1"}} << 1;
+    QTest::newRow("csv semicolons") << csv << QByteArray("Ann;+49 30 1\r\nBo, Jr;2\r\n")
+                                    << Entries{{1, ann, "+49301"}, {2, "Bo, Jr", "2"}} << 0;
+    QTest::newRow("csv extension cut off")
+        << csv << QByteArray("Ann,+49 (30) 1234-56 ext. 7\r\n") << Entries{{1, ann, "+49301234-56"}} << 0;
     QTest::newRow("csv quotes dropped")
         << csv << QByteArray("\"Ann\",\"1\"\r\n") << Entries{{1, ann, "1"}} << 0;
     QTest::newRow("csv empty fields, blank lines no records")
-        << csv << QByteArray(",1\r\nAnn,\r\n,\r\n\r\n \r\n") << Entries{} << 3;
+        << csv << QByteArray(",1\r\nAnn,\r\n,\r\n\r\n \r\n") << Entries{} << 2;
     QTest::newRow("csv non-Latin name")
-        << csv << QByteArray("\xc8\xe2\xe0\xed \xcf\xe5\xf2\xf0\xee\xe2,1\r\n") << Entries{} << 1;
+        << csv << QByteArray("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd \xd0\x9f,1\r\n") << Entries{} << 1;
+    QTest::newRow("csv accented names keep their base letters")
+        << csv << QByteArray("Chlo\xc3\xa9 Martin,1\r\nM\xc3\xbcller,2\r\n\xc5\x81ukasz,3\r\n")
+        << Entries{{1, "Chloe Martin", "1"}, {2, "Muller", "2"}, {3, "Lukasz", "3"}} << 0;
+    QTest::newRow("csv names of punctuation only are none")
+        << csv
+        << QByteArray("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd-\xd0\x9f,1\r\n\xe6\x9d\x8e & \xe7\x8e\x8b,2\r\n")
+        << Entries{} << 2;
 }
 
 void TestExchange::ownFormatsAsBefore()
@@ -325,7 +369,16 @@ void TestExchange::readByMeaning_data()
     row("quoted types and tel URI",
         Card("FN:Ann\r\nTEL;VALUE=uri;TYPE=\"work,fax\":tel:+1-555-0100;ext=9\r\n"),
         Entries{{1, "Ann", "+1-555-0100"}});
-    row("fax that is not work", Card("FN:Ann\r\nTEL;TYPE=fax:1\r\nTEL;HOME;FAX:2\r\n"), {}, 1);
+    row("fax without a qualifier before a home fax", Card("FN:Ann\r\nTEL;HOME;FAX:2\r\nTEL;TYPE=fax:1\r\n"));
+    row("TEL;FAX", Card("FN:Ann\r\nTEL;FAX:1\r\n"));
+    row("home fax when there is no other", Card("FN:Ann\r\nTEL;TYPE=HOME,FAX:1\r\n"));
+    row("work fax wins", Card("FN:Ann\r\nTEL;FAX:2\r\nTEL;HOME;FAX:3\r\nTEL;WORK;FAX:1\r\n"));
+    row("N without FN", Card("VERSION:3.0\r\nN:Lee;Ann;;Dr.;\r\nTEL;TYPE=FAX:1\r\n"),
+        Entries{{1, "Ann Lee", "1"}});
+    row("3.0 escapes", Card("VERSION:3.0\r\nFN:Berger\\, Ltd\\; Sales\\nNorth\r\nTEL;TYPE=WORK,FAX:1\r\n"),
+        Entries{{1, "Berger, Ltd Sales North", "1"}});
+    row("extension not glued on", Card("FN:Ann\r\nTEL;WORK;FAX:1 ext. 12\r\n"));
+    row("extension by x", Card("FN:Ann\r\nTEL;WORK;FAX:1x12\r\n"));
     row("work that is not fax", Card("FN:Ann\r\nTEL;TYPE=WORK,VOICE:1\r\nTEL;TYPE=\"work,voice\":2\r\n"), {},
         1);
     row("first work fax of several",
@@ -342,6 +395,10 @@ void TestExchange::readByMeaning_data()
     row("soft break never takes the END",
         "BEGIN:VCARD\r\nTEL;WORK;FAX:1\r\nFN;ENCODING=QUOTED-PRINTABLE:Ann=\r\n"
         "END:VCARD\r\n");
+    row("UTF-16 little endian",
+        QByteArray("\xff\xfe") + Utf16(Card("VERSION:3.0\r\nFN:Ann\r\nTEL;FAX:1\r\n"), false));
+    row("UTF-16 big endian",
+        QByteArray("\xfe\xff") + Utf16(Card("VERSION:3.0\r\nFN:Ann\r\nTEL;FAX:1\r\n"), true));
     // What the name filter leaves of a Cyrillic or Chinese name is no name.
     row("non-Latin names",
         Card("VERSION:3.0\r\nFN:\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd "
@@ -364,21 +421,28 @@ void TestExchange::exports_data()
     QTest::newRow("vCard 3.0, LF, grouped") << "apple30.vcf"
                                             << Entries{{1, "Ann Lee", "+1555010-0101"},
                                                        {2, "Bo Ortega", "555-0103"},
-                                                       {3, "Example Printing", "555-0105"}}
-                                            << 1;
+                                                       {3, "Home Only", "555-0104"},
+                                                       {4, "Example Printing", "555-0105"}}
+                                            << 0;
     QTest::newRow("vCard 4.0, tel URIs")
         << "v40.vcf" << Entries{{1, "Cy Ito", "+1-555-010-0202"}, {2, "Dee Example Ltd.", "+44-20-0206"}}
         << 2;
-    QTest::newRow("vCard 2.1, quoted-printable")
-        << "outlook21.vcf"
-        << Entries{{1, "Jrg Mller", "+4930555-0302"}, {2, "Example Shipping, North", "0303"}} << 1;
+    QTest::newRow("vCard 2.1, quoted-printable") << "outlook21.vcf"
+                                                 << Entries{{1, "Jorg Muller", "+4930555-0302"},
+                                                            {2, "Example Shipping, North", "0303"},
+                                                            {3, "Eve", "0304"}}
+                                                 << 0;
     QTest::newRow("Outlook CSV") << "outlook.csv"
                                  << Entries{{1, "Ann Lee", "+1555010-0401"},
-                                            {2, "Example Printing", "555-0404"},
-                                            {3, "Zo berg", "555-0405"}}
-                                 << 1;
+                                            {2, "Bo", "555-0403"},
+                                            {3, "Example Printing", "555-0404"},
+                                            {4, "Zoe Aberg", "555-0405"}}
+                                 << 0;
     QTest::newRow("Google CSV") << "google.csv"
-                                << Entries{{1, "Cy Ito", "555-0502"}, {2, "Dee Park", "+15550100504"}} << 1;
+                                << Entries{{1, "Cy Ito", "555-0502"},
+                                           {2, "Dee Park", "+15550100504"},
+                                           {3, "Eve Rao", "555-0505"}}
+                                << 0;
     QTest::newRow("Thunderbird CSV") << "thunderbird.csv"
                                      << Entries{{1, "Ng, Fay", "555-0602"}, {2, "Hal Ito", "555-0604"}} << 1;
 }
@@ -411,12 +475,12 @@ void TestExchange::textEncodings_data()
                                         << Card("VERSION:3.0\r\nFN:\xc5\x81"
                                                 "Ann\r\n" +
                                                 fax)
-                                        << "Ann";
+                                        << "LAnn";
     QTest::newRow("vCard 4.0 is UTF-8") << 932 << vcf
                                         << Card("VERSION:4.0\r\nFN:\xc5\x81"
                                                 "Ann\r\n" +
                                                 fax)
-                                        << "Ann";
+                                        << "LAnn";
     QTest::newRow("vCard 2.1 in the thread code page") << 932 << vcf
                                                        << Card("FN:\x83\x41"
                                                                "Bob\r\n" +
@@ -424,7 +488,7 @@ void TestExchange::textEncodings_data()
                                                        << "Bob";
     QTest::newRow("vCard 2.1 CHARSET=UTF-8, quoted-printable")
         << 932 << vcf << Card("VERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C5=81Ann\r\n" + fax)
-        << "Ann";
+        << "LAnn";
     QTest::newRow("vCard 2.1 CHARSET=Shift_JIS") << 1252 << vcf
                                                  << Card("FN;CHARSET=SHIFT_JIS:\x83\x41"
                                                          "Bob\r\n" +
@@ -434,7 +498,7 @@ void TestExchange::textEncodings_data()
     QTest::newRow("contacts CSV in UTF-8") << 932 << csv
                                            << heading + "\xc5\x81"
                                                         "Ann,1,\r\n"
-                                           << "Ann";
+                                           << "LAnn";
     QTest::newRow("contacts CSV in the thread code page") << 932 << csv
                                                           << heading + "\x83\x41"
                                                                        "Bob,1,\r\n"
@@ -442,6 +506,12 @@ void TestExchange::textEncodings_data()
     QTest::newRow("contacts CSV with a byte order mark")
         << 1252 << csv << "\xEF\xBB\xBF" + heading + "Cy,1,\r\n"
         << "Cy";
+    // Outlook's "Unicode" CSV: UTF-16 with tabs; a NUL in every character.
+    QTest::newRow("CSV in UTF-16 LE")
+        << 932 << csv << "\xff\xfe" + Utf16("Name\tBusiness Fax\tNotes\r\nZo\xc3\xab\t1\t\r\n", false)
+        << "Zoe";
+    QTest::newRow("CSV in UTF-16 BE")
+        << 1252 << csv << "\xfe\xff" + Utf16("Name,Fax\r\n\xc5\x81ukasz,1\r\n", true) << "Lukasz";
 }
 
 void TestExchange::textEncodings()
@@ -458,61 +528,279 @@ void TestExchange::textEncodings()
 
 void TestExchange::contactsHeading_data()
 {
-    // Only a heading with three or more columns, a name and a work fax makes a contacts export;
-    // any other file is read as name,number lines.
+    // Contacts exports, read by what their headings mean; our own two columns in any language.
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("contacts");
     QTest::addColumn<Entries>("expected");
     QTest::addColumn<int>("skipped");
     const QByteArray tb = "First Name,Last Name,Display Name,Fax Number\r\n";
     QTest::newRow("our own heading") << ExportCsv(PhoneBookData()) + "Ann,1\r\n"
-                                     << false << Entries{{1, "Ann", "1"}} << 0;
-    QTest::newRow("two columns") << QByteArray("Display Name,Fax Number\r\nAnn,1\r\n") << false
-                                 << Entries{{1, "Ann", "1"}} << 1;
-    QTest::newRow("no fax column") << QByteArray("First Name,Last Name,Mobile Phone\r\nAnn,Lee,1\r\n")
-                                   << false << Entries{{1, "Ann", "1"}} << 1;
-    QTest::newRow("no name column") << QByteArray("Company,Business Fax,Notes\r\nX,1,\r\n") << false
-                                    << Entries{{1, "X", "1"}} << 1;
-    QTest::newRow("phone headings without a number")
-        << QByteArray("Name,Phone - Type,Phone - Value,Phone x - Type,Phone x - Value\r\nAnn,Work Fax,1,Work "
-                      "Fax,2\r\n")
-        << false << Entries{{1, "Ann", "12"}} << 0;
+                                     << Entries{{1, "Ann", "1"}} << 0;
+    QTest::newRow("two columns") << QByteArray("Display Name,Fax Number\r\nAnn,1\r\n")
+                                 << Entries{{1, "Ann", "1"}} << 0;
+    QTest::newRow("two columns without a fax heading are ours")
+        << QByteArray("Name,Phone\r\nAnn,1\r\n") << Entries{{1, "Ann", "1"}} << 0;
+    QTest::newRow("company as the name")
+        << QByteArray("Company,Business Fax,Notes\r\nX,1,\r\n") << Entries{{1, "X", "1"}} << 0;
     QTest::newRow("headings in any case, spaced")
-        << QByteArray(" display NAME ,FAX number,x\nAnn,1,\n") << true << Entries{{1, "Ann", "1"}} << 0;
+        << QByteArray(" display NAME ,FAX number,x\nAnn,1,\n") << Entries{{1, "Ann", "1"}} << 0;
+    // The faults of a reader by position: a phone glued to the fax, a heading read as an entry.
+    QTest::newRow("phone and fax never glued")
+        << QByteArray("Name,Phone,Fax\r\nAnn,+43 660 1234567,+43 1 5123456\r\n")
+        << Entries{{1, "Ann", "+4315123456"}} << 0;
+    QTest::newRow("spreadsheet with semicolons")
+        << QByteArray("Name;Telefon;Fax\r\nAnn;030 1;030 2\r\n") << Entries{{1, "Ann", "0302"}} << 0;
+    QTest::newRow("tabs") << QByteArray("Name\tPhone\tFax\nAnn\t1\t2\n") << Entries{{1, "Ann", "2"}} << 0;
+    QTest::newRow("blank lines before the heading")
+        << QByteArray("\r\n\r\nName;Phone;Fax\r\nAnn;1;2\r\n") << Entries{{1, "Ann", "2"}} << 0;
+    QTest::newRow("German Outlook") << QByteArray("Vorname;Nachname;Firma;Telefon gesch\xc3\xa4"
+                                                  "ftlich;Fax privat;Fax gesch\xc3\xa4"
+                                                  "ftlich\r\n"
+                                                  "J\xc3\xb6rg;M\xc3\xbcller;;030 1;030 3;030 2\r\n")
+                                    << Entries{{1, "Jorg Muller", "0302"}} << 0;
+    QTest::newRow("French Outlook") << QByteArray("Pr\xc3\xa9nom,Nom,T\xc3\xa9l\xc3\xa9"
+                                                  "copie (domicile),T\xc3\xa9l\xc3\xa9"
+                                                  "copie (bureau)\r\n"
+                                                  "Chlo\xc3\xa9,Martin,01 1,01 2\r\n")
+                                    << Entries{{1, "Chloe Martin", "012"}} << 0;
+    QTest::newRow("Russian")
+        << QByteArray("\xd0\x98\xd0\xbc\xd1\x8f,\xd0\xa4\xd0\xb0\xd0\xbc\xd0\xb8\xd0\xbb\xd0\xb8"
+                      "\xd1\x8f,\xd0\xa0\xd0\xb0\xd0\xb1\xd0\xbe\xd1\x87\xd0\xb8\xd0\xb9 \xd1\x84"
+                      "\xd0\xb0\xd0\xba\xd1\x81\r\nAnna,Lee,+7 1\r\n")
+        << Entries{{1, "Anna Lee", "+71"}} << 0;
+    QTest::newRow("Japanese") << QByteArray(
+                                     "\xe5\xa7\x93,\xe5\x90\x8d,\xe5\x8b\xa4\xe5\x8b\x99\xe5\x85\x88 FAX\r\n"
+                                     "Lee,Ann,03 1\r\n")
+                              << Entries{{1, "Ann Lee", "031"}} << 0;
+    QTest::newRow("Hebrew")
+        << QByteArray("\xd7\xa9\xd7\x9d \xd7\xa4\xd7\xa8\xd7\x98\xd7\x99,\xd7\xa4\xd7\xa7\xd7\xa1 "
+                      "\xd7\x91\xd7\x91\xd7\x99\xd7\xaa,\xd7\xa4\xd7\xa7\xd7\xa1 \xd7\x91\xd7\xa2"
+                      "\xd7\x91\xd7\x95\xd7\x93\xd7\x94\r\nAnn,1,2\r\n")
+        << Entries{{1, "Ann", "2"}} << 0;
+    QTest::newRow("home fax when there is no business fax")
+        << QByteArray("First Name,Business Fax,Home Fax\r\nAnn,,5\r\nBo,6,7\r\n")
+        << Entries{{1, "Ann", "5"}, {2, "Bo", "6"}} << 0;
     QTest::newRow("quoted commas, line breaks and quotes")
         << tb + "Ann,Lee,\"Lee, \"\"Ann\"\"\",\"1,\r\n2\"\r\n"
-        << true << Entries{{1, "Lee, Ann", "12"}} << 0;
+        << Entries{{1, "Lee, Ann", "12"}} << 0;
     QTest::newRow("text after a closing quote") << tb + "x,y,\"Ann\" Lee,1\r\n"
-                                                << true << Entries{{1, "Ann Lee", "1"}} << 0;
+                                                << Entries{{1, "Ann Lee", "1"}} << 0;
     QTest::newRow("first and last name, or company")
-        << QByteArray("First Name,Last Name,Company,Business Fax\rAnn,,,1\r,Lee,,2\r,,Ex Co,3\r") << true
+        << QByteArray("First Name,Last Name,Company,Business Fax\rAnn,,,1\r,Lee,,2\r,,Ex Co,3\r")
         << Entries{{1, "Ann", "1"}, {2, "Lee", "2"}, {3, "Ex Co", "3"}} << 0;
     QTest::newRow("blank lines are no records, lines without fax are")
-        << tb + "\r\n,,,\r\nAnn,Lee,,\r\n\r\nBo,,,2" << true << Entries{{1, "Bo", "2"}} << 1;
+        << tb + "\r\n,,,\r\nAnn,Lee,,\r\n\r\nBo,,,2" << Entries{{1, "Bo", "2"}} << 1;
     QTest::newRow("a quote that never closes runs to the end") << tb + "Ann,,,\"1\r\nBob,,,2\r\n"
-                                                               << true << Entries{{1, "Ann", "12"}} << 0;
+                                                               << Entries{{1, "Ann", "1"}} << 0;
+    QTest::newRow("rows shorter than the heading")
+        << QByteArray("Name,Notes,Fax,Phone 1 - Type,Phone 1 - Value\r\nAnn\r\nBo,x,2\r\n")
+        << Entries{{1, "Bo", "2"}} << 1;
     QTest::newRow("non-Latin name") << tb + "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd,\xd0\x9f\xd0\xb5,,1\r\n"
-                                    << true << Entries{} << 1;
+                                    << Entries{} << 1;
 }
 
 void TestExchange::contactsHeading()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, contacts);
     QFETCH(Entries, expected);
     QFETCH(int, skipped);
-    QCOMPARE(IsContactsCsvHeading(bytes), contacts);
     PhoneBookStore store;
     const ImportResult result = ImportBytes(store, bytes, ExchangeFormat::Csv);
+    QCOMPARE(result.RefusalId, 0);
     QCOMPARE(Contents(store), expected);
     QCOMPARE(result.Skipped, skipped);
 }
 
+void TestExchange::headingMeanings_data()
+{
+    using exchange::ColumnKind;
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<ColumnKind>("kind");
+    QTest::addColumn<int>("rank");
+    const auto fax = [](const char* name, const QString& heading, int rank) {
+        QTest::newRow(name) << heading << ColumnKind::Fax << rank;
+    };
+    // The fax columns of Outlook in the program's languages, and of hand-made files.
+    fax("en business", u"Business Fax"_qs, 2);
+    fax("en home", u"Home Fax"_qs, 0);
+    fax("en other", u"Other Fax"_qs, 1);
+    fax("en plain", u"Fax number"_qs, 1);
+    fax("de business", u"Fax geschäftlich"_qs, 2);
+    fax("de home", u"Fax privat"_qs, 0);
+    fax("de compound", u"Faxnummer"_qs, 1);
+    fax("de telefax", u"Telefax"_qs, 1);
+    fax("fr business", u"Télécopie (bureau)"_qs, 2);
+    fax("fr home", u"Télécopie (domicile)"_qs, 0);
+    fax("it business", u"Fax (ufficio)"_qs, 2);
+    fax("it home", u"Fax (abitazione)"_qs, 0);
+    fax("es business", u"Fax del trabajo"_qs, 2);
+    fax("es home", u"Fax particular"_qs, 0);
+    fax("ru business", u"Рабочий факс"_qs, 2);
+    fax("ru home", u"Домашний факс"_qs, 0);
+    fax("ja business", u"勤務先 FAX"_qs, 2);
+    fax("ja home, full width", u"自宅 ＦＡＸ"_qs, 0);
+    fax("ja katakana", u"ファクス番号"_qs, 1);
+    fax("zh-CN business", u"商务传真"_qs, 2);
+    fax("zh-CN home", u"住宅传真"_qs, 0);
+    fax("zh-TW business", u"商務傳真"_qs, 2);
+    fax("zh-TW home", u"住家傳真"_qs, 0);
+    fax("tr business", u"İş Faksı"_qs, 2);
+    fax("tr home", u"Ev Faksı"_qs, 0);
+    fax("pl business", u"Faks służbowy"_qs, 2);
+    fax("pl home", u"Faks domowy"_qs, 0);
+    fax("he business", u"פקס בעבודה"_qs, 2);
+    fax("he home", u"פקס בבית"_qs, 0);
+    const auto kind = [](const QString& heading, ColumnKind k) {
+        QTest::newRow(qPrintable(heading)) << heading << k << -1;
+    };
+    kind(u"Name"_qs, ColumnKind::Name);
+    kind(u"Display Name"_qs, ColumnKind::DisplayName);
+    kind(u"姓名"_qs, ColumnKind::DisplayName);
+    kind(u"ФИО"_qs, ColumnKind::DisplayName);
+    kind(u"Nome e cognome"_qs, ColumnKind::DisplayName);
+    kind(u"Messenger-Name"_qs, ColumnKind::Other);
+    kind(u"Company"_qs, ColumnKind::Company);
+    kind(u"会社名"_qs, ColumnKind::Company);
+    kind(u"Company Main Phone"_qs, ColumnKind::Phone);
+    kind(u"Business Phone"_qs, ColumnKind::Phone);
+    kind(u"Telefon geschäftlich"_qs, ColumnKind::Phone);
+    kind(u"E-mail Display Name"_qs, ColumnKind::Other);
+    kind(u"Nickname"_qs, ColumnKind::Other);
+    kind(u"Assistant's Name"_qs, ColumnKind::Other);
+    kind(u"Job Title"_qs, ColumnKind::Other);
+    kind(u"Middle Name"_qs, ColumnKind::MiddleName);
+    kind(u"Weitere Vornamen"_qs, ColumnKind::MiddleName);
+    kind(u"Vorname"_qs, ColumnKind::FirstName);
+    kind(u"Nachname"_qs, ColumnKind::LastName);
+    kind(u"Prénom"_qs, ColumnKind::FirstName);
+    kind(u"Nom"_qs, ColumnKind::LastName);
+    kind(u"Nome"_qs, ColumnKind::FirstName);
+    kind(u"Cognome"_qs, ColumnKind::LastName);
+    kind(u"Apellidos"_qs, ColumnKind::LastName);
+    kind(u"Имя"_qs, ColumnKind::FirstName);
+    kind(u"Фамилия"_qs, ColumnKind::LastName);
+    kind(u"名"_qs, ColumnKind::FirstName);
+    kind(u"姓"_qs, ColumnKind::LastName);
+    kind(u"Soyadı"_qs, ColumnKind::LastName);
+    kind(u"Imię"_qs, ColumnKind::FirstName);
+    kind(u"שם משפחה"_qs, ColumnKind::LastName);
+    kind(u"שם"_qs, ColumnKind::Name);
+    kind(u"Categories"_qs, ColumnKind::Categories);
+    kind(u"Kategorien"_qs, ColumnKind::Categories);
+    kind(u"Group Membership"_qs, ColumnKind::Categories);
+    kind(u"Phone 3 - Value"_qs, ColumnKind::PhoneValue);
+    kind(u"Phone 1 - Label"_qs, ColumnKind::PhoneLabel);
+    kind(u"Notes"_qs, ColumnKind::Unknown);
+}
+
+void TestExchange::headingMeanings()
+{
+    QFETCH(QString, heading);
+    const exchange::ColumnMeaning meaning = exchange::MeaningOfHeading(heading);
+    QTEST(meaning.Kind, "kind");
+    QTEST(int(meaning.Rank), "rank");
+}
+
+void TestExchange::refusedWithoutFaxColumn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("no fax column") << QByteArray("First Name,Last Name,Mobile Phone\r\nAnn,Lee,1\r\n")
+                                   << "First Name, Last Name, Mobile Phone";
+    QTest::newRow("phone headings only")
+        << QByteArray("Name;Phone;Mobile\r\nAnn;1;2\r\n") << "Name, Phone, Mobile";
+    QTest::newRow("no heading, more than two columns") << QByteArray("Ann,1,2,3\r\n") << "Ann, 1, 2, 3";
+}
+
+void TestExchange::refusedWithoutFaxColumn()
+{
+    // A number is never taken from a column that does not say it holds one.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, firstLine);
+    const ContactReadResult read = exchange::ReadContacts(bytes, ExchangeFormat::Csv);
+    QVERIFY(read.Refused());
+    QCOMPARE(read.RefusalId, int(IDS_CSV_NO_FAX_COLUMN));
+    QCOMPARE(read.RefusalArguments, QStringList{firstLine});
+    QVERIFY(read.Records.isEmpty());
+    PhoneBookStore store;
+    const ImportResult result = ImportBytes(store, bytes, ExchangeFormat::Csv);
+    QCOMPARE(result.RefusalId, int(IDS_CSV_NO_FAX_COLUMN));
+    QCOMPARE(result.Added + result.Skipped, 0);
+    QVERIFY(store.SpeedDials().empty());
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestExchange::categories_data()
+{
+    QTest::addColumn<ExchangeFormat>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("categories");
+    QTest::newRow("vCard") << ExchangeFormat::VCard
+                           << Card("VERSION:3.0\r\nFN:Ann\r\nCATEGORIES:Clients,Berlin\\, Mitte\r\n"
+                                   "TEL;TYPE=FAX:1\r\ncategories:VIP\r\n")
+                           << QStringList{"Clients", "Berlin, Mitte", "VIP"};
+    QTest::newRow("Outlook") << ExchangeFormat::Csv
+                             << QByteArray("First Name,Business Fax,Categories\r\nAnn,1,Clients;VIP\r\n")
+                             << QStringList{"Clients", "VIP"};
+    QTest::newRow("Google") << ExchangeFormat::Csv
+                            << QByteArray("Name,Group Membership,Phone 1 - Type,Phone 1 - Value\r\n"
+                                          "Ann,* myContacts ::: Clients ::: Suppliers,Work Fax,1\r\n")
+                            << QStringList{"Clients", "Suppliers"};
+}
+
+void TestExchange::categories()
+{
+    // The records carry the groups the source puts a contact in; the import adds no group.
+    QFETCH(ExchangeFormat, format);
+    QFETCH(QByteArray, bytes);
+    const ContactReadResult read = exchange::ReadContacts(bytes, format);
+    QCOMPARE(read.Records.size(), 1);
+    QCOMPARE(read.Records[0].Name, u"Ann"_qs);
+    QCOMPARE(read.Records[0].FaxNumber, u"1"_qs);
+    QTEST(read.Records[0].Categories, "categories");
+    PhoneBookStore store;
+    QCOMPARE(ImportBytes(store, bytes, format).Added, 1);
+    QVERIFY(store.Groups().empty());
+}
+
+void TestExchange::exportPath_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("offered name, vCard") << "/t/FaxPhoneBook" << 0 << "/t/FaxPhoneBook.vcf";
+    QTest::newRow("offered name, CSV") << "/t/FaxPhoneBook" << 1 << "/t/FaxPhoneBook.csv";
+    QTest::newRow("own extension kept") << "/t/book.CSV" << 0 << "/t/book.CSV";
+    QTest::newRow("other extension") << "/t/book.txt" << 1 << "/t/book.txt.csv";
+    QTest::newRow("dot in the folder") << "/t/a.vcf/book" << 1 << "/t/a.vcf/book.csv";
+    QTest::newRow("cancelled") << "" << 0 << "";
+}
+
+void TestExchange::exportPath()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, filter);
+    QTEST(ExportPath(chosen, filter), "path");
+}
+
+void TestExchange::csvExportQuotes()
+{
+    // A comma or quote in a field is quoted; an entry named like the heading stays an entry.
+    PhoneBookStore store;
+    Add(store, 4, "Berger, Ltd", "1");
+    Add(store, 9, "Name", "2");
+    Add(store, 5, "Say \"hi\"", "3");
+    const QByteArray bytes = ExportCsv(store.Data());
+    QCOMPARE(bytes, QByteArray("Name,Fax number\r\n\"Berger, Ltd\",1\r\nName,2\r\n\"Say \"\"hi\"\"\",3\r\n"));
+    PhoneBookStore target;
+    QCOMPARE(ImportBytes(target, bytes, ExchangeFormat::Csv).Added, 3);
+    QCOMPARE(Contents(target), (Entries{{1, "Berger, Ltd", "1"}, {2, "Name", "2"}, {3, "Say hi", "3"}}));
+}
+
 void TestExchange::importNeverPasses200()
 {
-    QString five;
+    QByteArray five;
     for (int i = 1; i <= 5; ++i)
-        five += QStringLiteral("N%1,%1\r\n").arg(i);
+        five += QStringLiteral("N%1,%1\r\n").arg(i).toLatin1();
 
     // 198 entries with a gap at 17: two are added (17 and 200), then the full store ends the parse
     // (the caller shows message 123).
@@ -520,7 +808,7 @@ void TestExchange::importNeverPasses200()
     for (int i = 1; i <= 199; ++i)
         if (i != 17)
             Add(store, i, "x", "1");
-    ImportResult result = ImportCsv(store, five);
+    ImportResult result = ImportBytes(store, five, ExchangeFormat::Csv);
     QCOMPARE(result.Added, 2);
     QVERIFY(result.StoreFull);
     QCOMPARE(store.SpeedDials().size(), std::size_t{200});
@@ -532,16 +820,15 @@ void TestExchange::importNeverPasses200()
     for (int i = 0; i < 200; ++i)
         Add(odd, 1000 + i, "x", "1");
     QVERIFY(odd.FindFreeNumber() > 0);
-    result = ImportCsv(odd, five);
+    result = ImportBytes(odd, five, ExchangeFormat::Csv);
     QCOMPARE(result.Added, 0);
     QVERIFY(result.StoreFull);
     QCOMPARE(odd.SpeedDials().size(), std::size_t{200});
 
-    // Entries that filter to nothing never ask for a number, so a full store is not reported.
-    result = ImportCsv(odd, QStringLiteral("\u4e2d,\u6587\r\n"));
-    QCOMPARE(result.Added, 0);
-    QVERIFY(!result.StoreFull);
-    QVERIFY(m_shown.isEmpty()); // the import itself shows nothing
+    // Entries that filter to nothing never ask for a number, so a full store shows nothing.
+    m_shown.clear();
+    QCOMPARE(ImportBytes(odd, "\xe4\xb8\xad,\xe6\x96\x87\r\n", ExchangeFormat::Csv).Added, 0);
+    QVERIFY(m_shown.isEmpty());
 }
 
 void TestExchange::hostileTextKeepsLimits_data()
@@ -600,32 +887,21 @@ void TestExchange::readImportFile()
     const QString path = dir.filePath(QStringLiteral("x.csv"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    // A NUL ends the file's text, as it ends the text of a file in the thread code page.
+    // A NUL ends the file's text, as it ends the text of a file in the thread code page; the
+    // file is read whole (a UTF-16 file holds NULs).
     f.write(QByteArray("M\xfc,1\r\nAb,2\r\n\0Cd,3\r\n", 18));
     f.close();
     QByteArray bytes;
     QVERIFY(ReadImportFile(path, bytes));
-    QCOMPARE(bytes, QByteArray("M\xfc,1\r\nAb,2\r\n"));
+    QCOMPARE(bytes.size(), 18);
+    PhoneBookStore store;
+    QCOMPARE(ImportBytes(store, bytes, ExchangeFormat::Csv).Added, 2);
+    QCOMPARE(Contents(store), (Entries{{1, "Mu", "1"}, {2, "Ab", "2"}}));
 
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.close();
     QVERIFY(ReadImportFile(path, bytes));
     QVERIFY(bytes.isEmpty());
-}
-
-void TestExchange::decodeInPieces()
-{
-    // Large files are converted in pieces: double-byte characters around the piece borders, a
-    // line far longer than a piece, and a lead byte at the very end.
-    platform::SetThreadCodePageOverride(932);
-    QByteArray large;
-    for (int i = 0; large.size() < 3 * 1024 * 1024; ++i)
-        large += QByteArray("\x93\x60", 2).repeated(i % 977) + (i % 2 ? "\r\n" : "x\n");
-    large += QByteArray("\x82\xa0").repeated(1024 * 1024) + "\n\x82";
-    const QString text = DecodeImportText(large);
-    QCOMPARE(text.size(), platform::FromCodePage(large).size());
-    QVERIFY(text == platform::FromCodePage(large));
-    QVERIFY(DecodeImportText("Ab,1\r\n\x82").startsWith(QStringLiteral("Ab,1\r\n")));
 }
 
 void TestExchange::readImportFileRefuses()
@@ -651,7 +927,7 @@ void TestExchange::readImportFileRefuses()
     QCOMPARE(text, QByteArray("unchanged"));
     QVERIFY(big.resize(kMaxImportFileBytes));
     QVERIFY(ReadImportFile(big.fileName(), text));
-    QVERIFY(text.isEmpty());
+    QCOMPARE(text.size(), kMaxImportFileBytes);
 }
 
 QTEST_GUILESS_MAIN(TestExchange)

@@ -312,6 +312,9 @@ void TestPhonebookTool::exitCodes_data()
                                     << "/nonexistent/b.json";
     QTest::newRow("unwritable export") << none << QStringList{"DEVICE", "export", "/nonexistent/x.vcf"} << 3
                                        << "could not be opened or created";
+    const QString phones = Write(QStringLiteral("phones.csv"), "Name,Phone,Mobile\r\nAnn,1,2\r\n");
+    QTest::newRow("CSV without a fax column")
+        << none << QStringList{"DEVICE", "import", phones, "--yes"} << 3 << "Name, Phone, Mobile";
 }
 
 void TestPhonebookTool::exitCodes()

@@ -313,6 +313,19 @@ int Run(const Options& o)
     QByteArray importBytes;
     if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
         return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
+    // A refused file is told before the device is asked for anything (the refusal comes before
+    // the first record).
+    const ContactReadResult contacts =
+        o.command == QLatin1String("import")
+            ? exchange::ReadContacts(importBytes, format, [](ContactRecord&&) { return false; })
+            : ContactReadResult();
+    if (contacts.Refused()) {
+        QString why = resources::String(contacts.RefusalId);
+        for (const QString& argument : contacts.RefusalArguments)
+            why = why.arg(argument);
+        return Fail(
+            {kExitFile, QStringLiteral("%1: %2").arg(arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
+    }
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
         return Fail(failure);
@@ -326,6 +339,8 @@ int Run(const Options& o)
                    ? kExitDone
                    : Fail(failure);
     if (o.command == QLatin1String("export")) {
+        if (store.SpeedDials().empty())
+            return Fail({kExitDone, resources::String(IDS_NOTHING_TO_EXPORT)});
         if (!SaveOrFail(arg, ExportBytes(store.Data(), format), failure))
             return Fail(failure);
         if (!o.quiet)
