@@ -14,6 +14,8 @@ namespace {
 constexpr int kReadBufferSize = 65536;
 constexpr int kReadMax = 65535;
 constexpr qsizetype kPortNameMax = 63;
+// Longer than an open may take: libusb gives a device 5 s to answer its device id.
+constexpr std::chrono::seconds kShutdownWait{6};
 } // namespace
 
 QString FindUsbDevicePath(const std::vector<platform::UsbInterface>& interfaces, const QString& portName)
@@ -52,6 +54,25 @@ std::shared_ptr<platform::DeviceChannel> UsbTransport::Device() const
 
 bool UsbTransport::Open()
 {
+    {
+        std::lock_guard lock(m_openMutex);
+        if (m_shutDown)
+            return false;
+        m_opening = true;
+    }
+    struct OpenEnds
+    {
+        UsbTransport& t;
+        ~OpenEnds()
+        {
+            {
+                std::lock_guard lock(t.m_openMutex);
+                t.m_opening = false;
+            }
+            t.m_openEnded.notify_all();
+        }
+    } ends{*this};
+
     const std::vector<platform::PrinterInfo> printers = m_system.Printers();
     const auto printer = std::find_if(printers.begin(), printers.end(), [&](const platform::PrinterInfo& p) {
         return p.Name == m_printerName;
@@ -64,7 +85,7 @@ bool UsbTransport::Open()
     // claimed through libusb cannot be claimed again before.
     const std::weak_ptr<platform::DeviceChannel> old = Device();
     Close();
-    for (int i = 0; i < 200 && !old.expired(); ++i)
+    for (int i = 0; i < 200 && !old.expired() && !m_shutDown; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     std::shared_ptr<platform::DeviceChannel> device = OpenLibUsb(*printer);
@@ -72,9 +93,16 @@ bool UsbTransport::Open()
         device = OpenKernelDevice(printer->Port.left(kPortNameMax));
     if (!device)
         return false;
-    std::lock_guard lock(m_deviceMutex);
-    m_device = std::move(device);
-    return true;
+    {
+        std::lock_guard lock(m_deviceMutex);
+        if (!m_shutDown) {
+            m_device = std::move(device);
+            return true;
+        }
+    }
+    // The link ended while this open ran: the printer is given back at once.
+    device.reset();
+    return false;
 }
 
 std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenLibUsb(const platform::PrinterInfo& printer)
@@ -154,11 +182,32 @@ void UsbTransport::StopReader()
     m_reader.join();
 }
 
-int UsbTransport::ReadOnce()
+void UsbTransport::Shutdown()
+{
+    {
+        std::lock_guard lock(m_deviceMutex);
+        m_shutDown = true;
+    }
+    StopReader();
+    const std::weak_ptr<platform::DeviceChannel> held = Device();
+    Close();
+    const auto deadline = std::chrono::steady_clock::now() + kShutdownWait;
+    {
+        std::unique_lock lock(m_openMutex);
+        m_openEnded.wait_until(lock, deadline, [this] { return !m_opening; });
+    }
+    // A write in progress ends at the interrupt and then lets go of the device.
+    while (!held.expired() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+int UsbTransport::ReadOnce(bool& deviceOpen)
 {
     // The device is held only while the read lasts, so that a closed one is let go at once.
     const auto device = Device();
-    return device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
+    const int n = device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
+    deviceOpen = device && Device() == device;
+    return n;
 }
 
 void UsbTransport::ReaderLoop()
@@ -167,7 +216,8 @@ void UsbTransport::ReaderLoop()
         if (platform::AutoResetEvent::WaitForAny({&m_readTrigger, &m_stop}) == 1)
             break;
         WriteLog(QStringLiteral("USB ReadFile"), kLogOpen);
-        const int n = ReadOnce();
+        bool deviceOpen = false;
+        const int n = ReadOnce(deviceOpen);
         WriteLog(QStringLiteral("USB Read = %1").arg(n), kLogPlain);
         const bool flooded = n != 0 && !m_queue.Append(m_readBuffer.data(), static_cast<std::size_t>(n));
         WriteLog(QStringLiteral("USB ReadFile"), kLogClose);
@@ -176,7 +226,9 @@ void UsbTransport::ReaderLoop()
             Close();
             continue;
         }
-        if (n == 0) {
+        // An empty read of the open link is tried again; a closed link (the job ended) is read
+        // again only when asked.
+        if (n == 0 && deviceOpen) {
             // Read again after a pause; a stop during the pause ends the thread at once.
             if (platform::AutoResetEvent::WaitForAny({&m_stop}, m_timing.RetryDelay) == 0)
                 break;

@@ -6,7 +6,9 @@
 #include "platform/UsbPrinters.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -55,10 +57,16 @@ public:
     void StartReader();
     /// Sets the reader's stop event, ends a read or retry pause in progress and waits for the thread.
     void StopReader();
+    /// The end of the link, whatever a job thread is doing: stops the reader, closes the device
+    /// and waits (a few seconds at most) until an open or a transfer in progress has let go of it,
+    /// so that a claimed interface is released and the kernel's driver attached again before the
+    /// process ends. Opens fail from then on.
+    void Shutdown();
 
 private:
     void ReaderLoop();
-    [[nodiscard]] int ReadOnce();
+    /// One read; `deviceOpen` says whether the device read is still the link's open device.
+    [[nodiscard]] int ReadOnce(bool& deviceOpen);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device() const;
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port);
@@ -73,4 +81,8 @@ private:
     platform::AutoResetEvent m_stop;
     std::thread m_reader;
     std::vector<char> m_readBuffer;
+    std::atomic<bool> m_shutDown{false};
+    std::mutex m_openMutex;
+    std::condition_variable m_openEnded;
+    bool m_opening = false; // guarded by m_openMutex
 };
