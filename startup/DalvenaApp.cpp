@@ -10,6 +10,7 @@
 #include "job/JobInfoFile.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/SocketStartup.h"
+#include "platform/TerminationSignals.h"
 #include "resources/Ids.h"
 
 #include <QApplication>
@@ -103,7 +104,13 @@ int CDalvenaApp::Run(const QString& commandLine)
     QApplication::setLayoutDirection(resources::RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     // The cover page's fonts are set up when a cover is first drawn, not before the window shows.
 
+    // SIGTERM from the driver, or Ctrl+C: the job is cancelled as by Cancel, without a question,
+    // and the device link is shut down (the printer given back) before the process ends.
+    platform::TerminationSignals termination;
     auto* dlg = new CDalvenaDlg;
+    QObject::connect(
+        &termination, &platform::TerminationSignals::Arrived, dlg, [dlg] { dlg->CancelWithoutQuestions(); },
+        Qt::SingleShotConnection);
     const int result = dlg->DoModal();
     if (result == 1) {
         ExitCode = 0;
