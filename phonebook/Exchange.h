@@ -9,6 +9,7 @@
 #include <QStringView>
 
 class PhoneBookStore;
+class QIODevice;
 
 enum class ExchangeFormat { None, VCard, Csv };
 
@@ -60,6 +61,8 @@ inline constexpr qint64 kMaxImportFileBytes = 32 * 1024 * 1024;
 /// thread code page ends there). False when the file cannot be opened or read, is not a regular
 /// file, or is larger than kMaxImportFileBytes.
 bool ReadImportFile(const QString& path, QByteArray& bytes);
+/// The same for an opened stream (standard input), read to its end.
+bool ReadImportStream(QIODevice& device, QByteArray& bytes);
 
 /// 8-bit text in the thread code page as wide text, converted a piece at a time.
 [[nodiscard]] QString DecodeImportText(QByteArrayView bytes);

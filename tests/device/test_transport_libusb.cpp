@@ -10,9 +10,11 @@
 #include "platform/UsbPrinters.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,8 @@ private slots:
     void choosesAmongSeveralPrinters();
     void shutdownGivesThePrinterBack_data();
     void shutdownGivesThePrinterBack();
+    void toolGivesThePrinterBackOnSignal_data();
+    void toolGivesThePrinterBackOnSignal();
 
 private:
     QTemporaryDir m_dir;
@@ -402,6 +406,42 @@ void TestTransportLibUsb::shutdownGivesThePrinterBack()
     job.thread.join();
     QVERIFY(!usb.Open());
     QCOMPARE(printer.Events().size(), 5);
+}
+
+void TestTransportLibUsb::toolGivesThePrinterBackOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Ctrl+C") << SIGINT << 130 << "interrupted by SIGINT";
+    QTest::newRow("SIGTERM") << SIGTERM << 143 << "interrupted by SIGTERM";
+}
+
+void TestTransportLibUsb::toolGivesThePrinterBackOnSignal()
+{
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    // The device never answers: the tool waits for the phonebook with the interface claimed.
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book, "--no-reply"}));
+    usbbed::Printer& printer = bench.printer;
+    QProcess tool; // on the same emulated bus: it inherits the preload library and the bed's folder
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    env.remove("DALVENA_DEBUG_CHANNEL");
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(PHONEBOOK_TOOL_PATH), {QString(kUri), QStringLiteral("list")});
+    QVERIFY(tool.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(printer.Received(), kReadRequest, 10000);
+    QCOMPARE(printer.Events(), QStringList({"claim 1 detach", "alt 1 1", "device-id 0 257"}));
+    ::kill(static_cast<pid_t>(tool.processId()), signal);
+    QVERIFY(tool.waitForFinished(15000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), exitCode);
+    QVERIFY(QString::fromLocal8Bit(tool.readAllStandardError()).contains(said));
+    // The kernel's printer driver has the printer again.
+    QCOMPARE(printer.Events().mid(3), QStringList({"release 1", "attach 1"}));
 }
 
 int main(int argc, char** argv)

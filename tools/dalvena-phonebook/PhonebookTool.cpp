@@ -7,6 +7,7 @@
 #include "app/JobParams.h"
 #include "app/Language.h"
 #include "app/Messages.h"
+#include "app/PrintableText.h"
 #include "app/ResourceBundle.h"
 #include "device/PhonebookSync.h"
 #include "phonebook/Exchange.h"
@@ -15,6 +16,8 @@
 #include "platform/CodePage.h"
 #include "platform/DebugChannel.h"
 #include "platform/SaveFile.h"
+#include "platform/TerminationSignals.h"
+#include "platform/UsbPrinters.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -22,11 +25,40 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <csignal>
+#include <cstdio>
 #include <cwchar>
+#include <memory>
 
 namespace {
 
 const char kUsage[] = "Usage: dalvena-phonebook [options] DEVICE COMMAND [ARG]";
+/// The file argument that means standard input or standard output.
+const QString kStdio = QStringLiteral("-");
+
+/// What the exit codes mean, as --help lists them.
+struct ExitMeaning
+{
+    QString codes;
+    const char* meaning;
+};
+QList<ExitMeaning> ExitMeanings()
+{
+    return {
+        {QString::number(kExitDone), "done"},
+        {QString::number(kExitDeviceFailed),
+         "the device failed: not reachable, no answer in time, an error reported, or a\n"
+         "write refused or taken only in part"},
+        {QString::number(kExitUsage), "a wrong command line, or a question answered no or not askable"},
+        {QString::number(kExitFile), "a file, standard input or standard output could not be read or\n"
+                                     "written, or a backup is damaged or holds what no device can"},
+        {QString::number(kExitUnconfirmed),
+         "a write the device did not confirm: it may hold the new phonebook"},
+        {QString::number(kExitSource), "the address-book source failed"},
+        {QStringLiteral("%1, %2").arg(kExitSignal + SIGINT).arg(kExitSignal + SIGTERM),
+         "stopped by SIGINT or SIGTERM, after the printer was given back"},
+    };
+}
 
 struct Options
 {
@@ -39,6 +71,18 @@ struct Options
     bool yes = false;
     bool quiet = false;
     bool json = false;
+
+    /// The argument names standard input or output.
+    [[nodiscard]] bool Stdio() const { return argument == kStdio; }
+    /// The argument as messages name it.
+    [[nodiscard]] QString ArgumentName() const
+    {
+        if (!Stdio())
+            return argument;
+        return command == QLatin1String("backup") || command == QLatin1String("export")
+                   ? QStringLiteral("standard output")
+                   : QStringLiteral("standard input");
+    }
 };
 
 /// Failure of a step, with the exit code it leads to; an empty message was already shown.
@@ -55,12 +99,32 @@ int Fail(const Failure& failure)
     return failure.code;
 }
 
+Failure OutputFailure()
+{
+    return {kExitFile, QStringLiteral("cannot write standard output: ") + terminal::OutputError()};
+}
+
+/// The exit code of a device job that did not succeed. Every such outcome is 1 for now: the sync
+/// does not yet tell a write the device refused from one it did not confirm (4).
+int ExitCodeFor(SyncOutcome outcome)
+{
+    return outcome == SyncOutcome::Success ? kExitDone : kExitDeviceFailed;
+}
+
 // ---- Devices -------------------------------------------------------------------------------
 
-/// Points the job record at a device: "usb:QUEUE" or a host name or address.
-bool UseDevice(const QString& device)
+/// Points the job record at a device: a USB device URI, "usb:QUEUE" or a host name or address. A
+/// device URI brings the USB system that lists it.
+bool UseDevice(const QString& device, std::unique_ptr<platform::UsbSystem>& usb)
 {
     Job() = JobParams();
+    if (device.startsWith(QLatin1String("usb://"))) {
+        Job().PrinterName = device;
+        Job().PortName = QStringLiteral("USB");
+        Job().Transport = TransportKind::Usb;
+        usb = std::make_unique<platform::DeviceUriUsbSystem>(device);
+        return true;
+    }
     if (device.startsWith(QLatin1String("usb:"))) {
         Job().PrinterName = device.mid(4);
         Job().PortName = QStringLiteral("USB");
@@ -76,11 +140,14 @@ bool UseDevice(const QString& device)
 bool RunJob(const Options& options, const QString& device, PhoneBookStore& store, JobKind kind,
             Failure& failure)
 {
-    if (!UseDevice(device)) {
+    std::unique_ptr<platform::UsbSystem> usb;
+    if (!UseDevice(device, usb)) {
         failure = {kExitUsage, QStringLiteral("\"%1\" names no device").arg(device)};
         return false;
     }
-    PhonebookSync sync(store, TheAssembler());
+    // Ctrl+C or SIGTERM ends the job here, so that the printer is given back before the tool ends.
+    platform::TerminationSignals termination;
+    PhonebookSync sync(store, TheAssembler(), usb.get());
     sync.SetJobTimeout(options.timeout);
     terminal::Progress progress(!options.quiet && terminal::ErrorIsTerminal());
     SyncOutcome outcome = SyncOutcome::Failure;
@@ -91,27 +158,64 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
         stringId = id;
         loop.quit();
     });
+    QObject::connect(&termination, &platform::TerminationSignals::Arrived, &loop, [&loop] { loop.quit(); });
     sync.Start();
     progress.Start(resources::String(kind == JobKind::Read ? IDS_READING : IDS_WRITING));
     sync.StartJob(kind);
     loop.exec();
     progress.Stop();
-    sync.Shutdown();
+    sync.Shutdown(); // releases a claimed USB interface and gives the printer back to the kernel
+    if (const int signal = termination.Received()) {
+        failure = {kExitSignal + signal,
+                   QStringLiteral("%1: interrupted by %2%3")
+                       .arg(device, signal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM"),
+                            kind == JobKind::Write
+                                ? QStringLiteral("; the device may hold part of the new phonebook")
+                                : QString())};
+        return false;
+    }
     if (outcome == SyncOutcome::Success)
         return true;
-    failure = {kExitDeviceFailed, device + QStringLiteral(": ") + resources::String(stringId)};
+    failure = {ExitCodeFor(outcome), device + QStringLiteral(": ") + resources::String(stringId)};
     return false;
 }
 
 // ---- Files ---------------------------------------------------------------------------------
 
+/// Writes a file, or standard output for "-".
 bool SaveOrFail(const QString& path, const QByteArray& bytes, Failure& failure)
 {
+    if (path == kStdio) {
+        if (terminal::OutBytes(bytes))
+            return true;
+        failure = OutputFailure();
+        return false;
+    }
     QString reason;
     if (platform::SaveFile(path, bytes, &reason))
         return true;
     failure = {kExitFile,
                QStringLiteral("%1: %2 (%3)").arg(path, resources::String(IDS_CANNOT_OPEN_FILE), reason)};
+    return false;
+}
+
+/// The whole of a backup file, or of standard input for "-".
+bool ReadInput(const Options& o, QByteArray& bytes, Failure& failure)
+{
+    QFile file;
+    bool opened = false;
+    if (o.Stdio()) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(o.argument);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (opened) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    failure = {kExitFile, QStringLiteral("%1: %2").arg(o.ArgumentName(), file.errorString())};
     return false;
 }
 
@@ -137,8 +241,12 @@ int DisplayWidth(const QString& text)
     return width;
 }
 
-QString Table(const QList<QStringList>& rows)
+/// Aligned columns; each cell is made printable first, so that its width is the one shown.
+QString Table(QList<QStringList> rows)
 {
+    for (QStringList& row : rows)
+        for (QString& cell : row)
+            cell = PrintableText(cell);
     QList<int> widths;
     for (const QStringList& row : rows)
         for (qsizetype i = 0; i < row.size(); ++i) {
@@ -202,7 +310,7 @@ QString ListText(const PhoneBookStore& store)
     return Table(entries) + QLatin1Char('\n') + Table(groups);
 }
 
-QString ListJson(const PhoneBookStore& store)
+QByteArray ListJson(const PhoneBookStore& store)
 {
     QJsonArray entries;
     for (const SpeedDialEntry& e : store.SpeedDials)
@@ -221,13 +329,15 @@ QString ListJson(const PhoneBookStore& store)
                                   {QStringLiteral("members"), members}});
     }
     const QJsonObject root{{QStringLiteral("speedDials"), entries}, {QStringLiteral("groups"), groups}};
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 // ---- Writes ask first ----------------------------------------------------------------------
 
+/// Asks before a write; the data came from standard input when `dataOnStdin`, so the question
+/// goes to the terminal itself.
 bool ConfirmWrite(const Options& options, const QString& device, const PhoneBookStore& store,
-                  Failure& failure)
+                  bool dataOnStdin, Failure& failure)
 {
     const QString what = QStringLiteral("replace the phonebook of %1 with %2 entries and %3 groups")
                              .arg(device)
@@ -235,22 +345,25 @@ bool ConfirmWrite(const Options& options, const QString& device, const PhoneBook
                              .arg(store.Groups.size());
     if (options.yes)
         return true;
-    if (!terminal::InputIsTerminal()) {
-        failure = {
-            kExitUsage,
-            QStringLiteral("refusing to %1 without --yes (standard input is not a terminal)").arg(what)};
-        return false;
-    }
-    if (terminal::Confirm(QStringLiteral("This will %1. Continue?").arg(what)))
+    switch (terminal::Ask(QStringLiteral("This will %1. Continue?").arg(what), dataOnStdin)) {
+    case terminal::Answer::Yes:
         return true;
-    failure = {kExitUsage, QStringLiteral("nothing was written")};
+    case terminal::Answer::No:
+        failure = {kExitUsage, QStringLiteral("nothing was written")};
+        return false;
+    case terminal::Answer::NoTerminal:
+        break;
+    }
+    failure = {kExitUsage, QStringLiteral("refusing to %1 without --yes (%2)")
+                               .arg(what, dataOnStdin ? QStringLiteral("no terminal to ask on")
+                                                      : QStringLiteral("standard input is not a terminal"))};
     return false;
 }
 
-int WriteTo(const Options& options, const QString& device, PhoneBookStore& store)
+int WriteTo(const Options& options, const QString& device, PhoneBookStore& store, bool dataOnStdin = false)
 {
     Failure failure;
-    if (!ConfirmWrite(options, device, store, failure) ||
+    if (!ConfirmWrite(options, device, store, dataOnStdin, failure) ||
         !RunJob(options, device, store, JobKind::Write, failure))
         return Fail(failure);
     return kExitDone;
@@ -262,46 +375,60 @@ int Run(const Options& o)
 {
     PhoneBookStore store;
     Failure failure;
-    const QString& arg = o.argument;
+    const QString arg = o.ArgumentName();
     if (o.command == QLatin1String("restore")) {
-        QFile file(arg);
-        if (!file.open(QIODevice::ReadOnly))
-            return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, file.errorString())});
+        QByteArray bytes;
+        if (!ReadInput(o, bytes, failure))
+            return Fail(failure);
+        PhoneBookData data;
         QString error;
-        if (!backup::Read(file.readAll(), store, &error))
+        QStringList dropped;
+        if (!backup::Read(bytes, data, &error, &dropped))
             return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
-        return WriteTo(o, o.device, store);
+        for (const QString& line : dropped)
+            terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(arg, line));
+        store.SpeedDials = std::move(data.SpeedDials);
+        store.Groups = std::move(data.Groups);
+        return WriteTo(o, o.device, store, o.Stdio());
     }
     const bool exchange = o.command == QLatin1String("export") || o.command == QLatin1String("import");
     const ExchangeFormat format = exchange ? FormatOf(o) : ExchangeFormat::None;
     if (exchange && format == ExchangeFormat::None)
-        return Fail(
-            {kExitUsage,
-             QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use --format vcard|csv")
-                 .arg(arg)});
+        return Fail({kExitUsage,
+                     o.Stdio() ? QStringLiteral("%1 %2 needs --format vcard|csv").arg(o.command, kStdio)
+                               : QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use "
+                                                "--format vcard|csv")
+                                     .arg(arg)});
     QByteArray importBytes;
-    if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
-        return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
+    if (o.command == QLatin1String("import")) {
+        QFile in;
+        const bool read = o.Stdio() ? in.open(stdin, QIODevice::ReadOnly) && ReadImportStream(in, importBytes)
+                                    : ReadImportFile(o.argument, importBytes);
+        if (!read)
+            return Fail(
+                {kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
+    }
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
         return Fail(failure);
 
     if (o.command == QLatin1String("list")) {
-        terminal::Out(o.json ? ListJson(store) : ListText(store));
-        return kExitDone;
+        const bool written = o.json ? terminal::OutBytes(ListJson(store)) : terminal::Out(ListText(store));
+        return written ? kExitDone : Fail(OutputFailure());
     }
     if (o.command == QLatin1String("backup"))
-        return SaveOrFail(arg, backup::Write(store, platform::ThreadCodePage()), failure) ? kExitDone
-                                                                                          : Fail(failure);
+        return SaveOrFail(o.argument, backup::Write(store, platform::ThreadCodePage()), failure)
+                   ? kExitDone
+                   : Fail(failure);
     if (o.command == QLatin1String("export")) {
-        if (!SaveOrFail(arg, ExportBytes(store, format), failure))
+        if (!SaveOrFail(o.argument, ExportBytes(store, format), failure))
             return Fail(failure);
         if (!o.quiet)
             terminal::Error(resources::String(IDS_EXPORTED));
         return kExitDone;
     }
     if (o.command == QLatin1String("copy"))
-        return WriteTo(o, arg, store);
+        return WriteTo(o, o.argument, store);
     // import
     const ImportResult result = ImportBytes(store, importBytes, format);
     if (result.Added == 0 || result.Skipped > 0 || !o.quiet)
@@ -312,7 +439,7 @@ int Run(const Options& o)
                             .replace(QLatin1Char('\n'), QStringLiteral("; ")));
     if (result.Added == 0)
         return Fail({kExitDone, QStringLiteral("nothing was written")});
-    return WriteTo(o, o.device, store);
+    return WriteTo(o, o.device, store, o.Stdio());
 }
 
 /// Reads the command line; false with the exit code when the tool should stop.
@@ -321,8 +448,9 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Back up, restore, copy, list, import and export the fax phonebook kept in a device.\n\n"
-        "DEVICE is a host name or address (TCP port 9100, or --port N), or usb:QUEUE for the USB\n"
-        "printer of that CUPS queue.\n\nCommands:\n"
+        "DEVICE is a host name or address (TCP port 9100, or --port N), usb:QUEUE for the USB\n"
+        "printer of that CUPS queue, or a CUPS USB device URI (usb://Maker/Model?serial=S).\n\n"
+        "Commands (FILE - is standard input or output; export - and import - need --format):\n"
         "  list                 the entries and the groups (--json: machine-readable)\n"
         "  backup FILE          read the phonebook and write FILE\n"
         "  restore FILE         replace the device's phonebook with FILE's\n"
@@ -344,7 +472,8 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     const QCommandLineOption debug(QStringLiteral("debug"),
                                    QStringLiteral("Diagnostic lines on standard error."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: machine-readable output."));
-    parser.addOptions({help, port, timeout, format, yes, quiet, debug, json});
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json});
     parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
                                  QStringLiteral("COMMAND [ARG]"));
@@ -357,11 +486,21 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     };
     if (!parser.parse(QStringList{QStringLiteral("dalvena-phonebook")} + arguments))
         return usage(parser.errorText());
-    if (parser.isSet(help)) {
-        terminal::Out(parser.helpText());
-        exitCode = kExitDone;
+    auto show = [&](const QString& text) {
+        exitCode = terminal::Out(text) ? kExitDone : Fail(OutputFailure());
         return false;
+    };
+    if (parser.isSet(help)) {
+        QString text = parser.helpText() + QStringLiteral("\nExit status:\n");
+        for (const ExitMeaning& e : ExitMeanings())
+            text += QStringLiteral("  %1  %2\n")
+                        .arg(e.codes, -8)
+                        .arg(QString::fromLatin1(e.meaning).replace(QLatin1Char('\n'),
+                                                                    QLatin1String("\n            ")));
+        return show(text);
     }
+    if (parser.isSet(version))
+        return show(QStringLiteral("dalvena-phonebook %1\n").arg(QStringLiteral(DALVENA_VERSION)));
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 2)
         return usage(QStringLiteral("a device and a command are needed"));
@@ -398,15 +537,15 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     o.yes = parser.isSet(yes);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
+    if (o.json && o.command != QLatin1String("list"))
+        return usage(QStringLiteral("--json is for list only; %1 has no JSON output").arg(o.command));
     // Standard error stays the tool's own unless the diagnostic lines are asked for.
     platform::SetDebugChannelEnabled(parser.isSet(debug) ||
                                      qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
     return true;
 }
 
-} // namespace
-
-int RunPhonebookTool(const QStringList& arguments)
+int RunTool(const QStringList& arguments)
 {
     platform::SetDebugChannelEnabled(qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
     Options options;
@@ -422,4 +561,18 @@ int RunPhonebookTool(const QStringList& arguments)
         return 1;
     });
     return Run(options);
+}
+
+} // namespace
+
+int RunPhonebookTool(const QStringList& arguments)
+{
+    int exitCode = RunTool(arguments);
+    // Output that only fails when it is closed (a full disk, an NFS server) fails the run too.
+    if (!terminal::FinishOutput()) {
+        Fail(OutputFailure());
+        if (exitCode == kExitDone)
+            exitCode = kExitFile;
+    }
+    return exitCode;
 }
