@@ -16,6 +16,8 @@ constexpr int kReadMax = 65535;
 constexpr qsizetype kPortNameMax = 63;
 // Longer than an open may take: libusb gives a device 5 s to answer its device id.
 constexpr std::chrono::seconds kShutdownWait{6};
+// How long an open waits for the device an earlier job left open to be released.
+constexpr std::chrono::seconds kReleaseWait{2};
 } // namespace
 
 QString FindUsbDevicePath(const std::vector<platform::UsbInterface>& interfaces, const QString& portName)
@@ -82,17 +84,16 @@ bool UsbTransport::Open()
         return false;
     }
     // The reader may still hold the device left open; it lets go once interrupted. An interface
-    // claimed through libusb cannot be claimed again before.
-    const std::weak_ptr<platform::DeviceChannel> old = Device();
+    // claimed through libusb cannot be claimed again before it is released.
     Close();
-    for (int i = 0; i < 200 && !old.expired() && !m_shutDown; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntilReleased(std::chrono::steady_clock::now() + kReleaseWait);
 
     std::shared_ptr<platform::DeviceChannel> device = OpenLibUsb(*printer);
     if (!device)
         device = OpenKernelDevice(printer->Port.left(kPortNameMax));
     if (!device)
         return false;
+    device = Tracked(std::move(device));
     {
         std::lock_guard lock(m_deviceMutex);
         if (!m_shutDown) {
@@ -189,7 +190,6 @@ void UsbTransport::Shutdown()
         m_shutDown = true;
     }
     StopReader();
-    const std::weak_ptr<platform::DeviceChannel> held = Device();
     Close();
     const auto deadline = std::chrono::steady_clock::now() + kShutdownWait;
     {
@@ -197,8 +197,34 @@ void UsbTransport::Shutdown()
         m_openEnded.wait_until(lock, deadline, [this] { return !m_opening; });
     }
     // A write in progress ends at the interrupt and then lets go of the device.
-    while (!held.expired() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitUntilReleased(deadline);
+}
+
+std::shared_ptr<platform::DeviceChannel>
+UsbTransport::Tracked(std::shared_ptr<platform::DeviceChannel> channel)
+{
+    // The last holder destroys the channel (a claimed interface is released then) before the count
+    // goes down, so a count of 0 means released, not only unreferenced.
+    {
+        std::lock_guard lock(m_channels->mutex);
+        ++m_channels->live;
+    }
+    platform::DeviceChannel* raw = channel.get();
+    return std::shared_ptr<platform::DeviceChannel>(
+        raw, [channel = std::move(channel), channels = m_channels](platform::DeviceChannel*) mutable {
+            channel.reset();
+            {
+                std::lock_guard lock(channels->mutex);
+                --channels->live;
+            }
+            channels->released.notify_all();
+        });
+}
+
+void UsbTransport::WaitUntilReleased(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(m_channels->mutex);
+    m_channels->released.wait_until(lock, deadline, [this] { return m_channels->live == 0; });
 }
 
 int UsbTransport::ReadOnce(bool& deviceOpen)

@@ -70,6 +70,18 @@ private:
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device() const;
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port);
+    /// The channel, counted as live until its last holder has let go and it is destroyed.
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel>
+    Tracked(std::shared_ptr<platform::DeviceChannel> channel);
+    /// Waits until no channel of this link is live any more (or the deadline passes).
+    void WaitUntilReleased(std::chrono::steady_clock::time_point deadline);
+
+    struct Channels
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        int live = 0;
+    };
 
     platform::UsbSystem& m_system;
     QString m_printerName;
@@ -81,6 +93,7 @@ private:
     platform::AutoResetEvent m_stop;
     std::thread m_reader;
     std::vector<char> m_readBuffer;
+    std::shared_ptr<Channels> m_channels = std::make_shared<Channels>();
     std::atomic<bool> m_shutDown{false};
     std::mutex m_openMutex;
     std::condition_variable m_openEnded;
