@@ -19,11 +19,17 @@ QStringList& Arguments()
     static QStringList args;
     return args;
 }
+
+bool& Silenced()
+{
+    static bool silenced = false;
+    return silenced;
+}
 } // namespace
 
 int ShowMessageById(int textId, int captionId, bool twoButtons)
 {
-    if (!Handler())
+    if (Silenced() || !Handler())
         return 2;
     return Handler()(textId, captionId, twoButtons);
 }
@@ -52,4 +58,9 @@ QString MessageText(int textId)
 MessageHandler SetMessageHandler(MessageHandler handler)
 {
     return std::exchange(Handler(), std::move(handler));
+}
+
+void SetMessagesSilenced(bool silenced)
+{
+    Silenced() = silenced;
 }

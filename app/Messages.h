@@ -23,3 +23,7 @@ using MessageHandler = std::function<int(int textId, int captionId, bool twoButt
 
 /// Replaces the handler behind ShowMessageById; returns the previous one.
 MessageHandler SetMessageHandler(MessageHandler handler);
+
+/// While set, ShowMessageById shows nothing and answers 2 (the program is ending on a signal and
+/// asks no questions).
+void SetMessagesSilenced(bool silenced);

@@ -305,7 +305,7 @@ void DeviceLink::Shutdown()
         return;
     s.stopping = true;
     s.stop.Set();
-    s.transport->StopReader();
+    s.transport->Shutdown(); // the printer is given back even when the job thread is stuck
     s.assembler->SetNeedMore({});
     s.assembler->Stop();
     // The job thread ends at once unless it is inside a connect or a send; give it a moment, then

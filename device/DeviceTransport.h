@@ -31,4 +31,7 @@ public:
     /// Starts and stops a reader thread of the link's own, where it has one (USB).
     virtual void StartReader() {}
     virtual void StopReader() {}
+    /// The end of the link, whatever a job thread is doing: the reader stops; the USB link also
+    /// closes and waits until the printer is given back.
+    virtual void Shutdown() { StopReader(); }
 };

@@ -14,6 +14,10 @@ namespace {
 constexpr int kReadBufferSize = 65536;
 constexpr int kReadMax = 65535;
 constexpr qsizetype kPortNameMax = 63;
+// Longer than an open may take: libusb gives a device 5 s to answer its device id.
+constexpr std::chrono::seconds kShutdownWait{6};
+// How long an open waits for the device an earlier job left open to be released.
+constexpr std::chrono::seconds kReleaseWait{2};
 } // namespace
 
 QString FindUsbDevicePath(const std::vector<platform::UsbInterface>& interfaces, const QString& portName)
@@ -61,6 +65,25 @@ std::shared_ptr<platform::DeviceChannel> UsbTransport::Device(JobId* job) const
 
 bool UsbTransport::Open(JobId job)
 {
+    {
+        std::lock_guard lock(m_openMutex);
+        if (m_shutDown)
+            return false;
+        m_opening = true;
+    }
+    struct OpenEnds
+    {
+        UsbTransport& t;
+        ~OpenEnds()
+        {
+            {
+                std::lock_guard lock(t.m_openMutex);
+                t.m_opening = false;
+            }
+            t.m_openEnded.notify_all();
+        }
+    } ends{*this};
+
     const std::vector<platform::PrinterInfo> printers = m_system.Printers();
     const auto printer = std::find_if(printers.begin(), printers.end(), [&](const platform::PrinterInfo& p) {
         return p.Name == m_printerName;
@@ -70,21 +93,27 @@ bool UsbTransport::Open(JobId job)
         return false;
     }
     // The reader may still hold the device left open; it lets go once interrupted. An interface
-    // claimed through libusb cannot be claimed again before.
-    const std::weak_ptr<platform::DeviceChannel> old = Device();
+    // claimed through libusb cannot be claimed again before it is released.
     Close();
-    for (int i = 0; i < 200 && !old.expired(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntilReleased(std::chrono::steady_clock::now() + kReleaseWait);
 
     std::shared_ptr<platform::DeviceChannel> device = OpenLibUsb(*printer);
     if (!device)
         device = OpenKernelDevice(printer->Port.left(kPortNameMax));
     if (!device)
         return false;
-    std::lock_guard lock(m_deviceMutex);
-    m_device = std::move(device);
-    m_deviceJob = job;
-    return true;
+    device = Tracked(std::move(device));
+    {
+        std::lock_guard lock(m_deviceMutex);
+        if (!m_shutDown) {
+            m_device = std::move(device);
+            m_deviceJob = job;
+            return true;
+        }
+    }
+    // The link ended while this open ran: the printer is given back at once.
+    device.reset();
+    return false;
 }
 
 std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenLibUsb(const platform::PrinterInfo& printer)
@@ -164,11 +193,57 @@ void UsbTransport::StopReader()
     m_reader.join();
 }
 
-int UsbTransport::ReadOnce(JobId& job)
+void UsbTransport::Shutdown()
+{
+    {
+        std::lock_guard lock(m_deviceMutex);
+        m_shutDown = true;
+    }
+    StopReader();
+    Close();
+    const auto deadline = std::chrono::steady_clock::now() + kShutdownWait;
+    {
+        std::unique_lock lock(m_openMutex);
+        m_openEnded.wait_until(lock, deadline, [this] { return !m_opening; });
+    }
+    // A write in progress ends at the interrupt and then lets go of the device.
+    WaitUntilReleased(deadline);
+}
+
+std::shared_ptr<platform::DeviceChannel>
+UsbTransport::Tracked(std::shared_ptr<platform::DeviceChannel> channel)
+{
+    // The last holder destroys the channel (a claimed interface is released then) before the count
+    // goes down, so a count of 0 means released, not only unreferenced.
+    {
+        std::lock_guard lock(m_channels->mutex);
+        ++m_channels->live;
+    }
+    platform::DeviceChannel* raw = channel.get();
+    return std::shared_ptr<platform::DeviceChannel>(
+        raw, [channel = std::move(channel), channels = m_channels](platform::DeviceChannel*) mutable {
+            channel.reset();
+            {
+                std::lock_guard lock(channels->mutex);
+                --channels->live;
+            }
+            channels->released.notify_all();
+        });
+}
+
+void UsbTransport::WaitUntilReleased(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(m_channels->mutex);
+    m_channels->released.wait_until(lock, deadline, [this] { return m_channels->live == 0; });
+}
+
+int UsbTransport::ReadOnce(JobId& job, bool& deviceOpen)
 {
     // The device is held only while the read lasts, so that a closed one is let go at once.
     const auto device = Device(&job);
-    return device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
+    const int n = device ? device->Read(m_readBuffer.data(), kReadMax, m_timing.ReadWait) : 0;
+    deviceOpen = device && Device() == device;
+    return n;
 }
 
 void UsbTransport::ReaderLoop()
@@ -178,7 +253,8 @@ void UsbTransport::ReaderLoop()
             break;
         WriteLog(QStringLiteral("USB ReadFile"), kLogOpen);
         JobId job = 0;
-        const int n = ReadOnce(job);
+        bool deviceOpen = false;
+        const int n = ReadOnce(job, deviceOpen);
         WriteLog(QStringLiteral("USB Read = %1").arg(n), kLogPlain);
         const bool flooded = n > 0 && !m_queue.Append(job, m_readBuffer.data(), static_cast<std::size_t>(n));
         WriteLog(QStringLiteral("USB ReadFile"), kLogClose);
@@ -187,7 +263,9 @@ void UsbTransport::ReaderLoop()
             Close();
             continue;
         }
-        if (n <= 0) {
+        // An empty read of the open link is tried again; a closed link (the job ended) is read
+        // again only when asked.
+        if (n == 0 && deviceOpen) {
             // Read again after a pause; a stop during the pause ends the thread at once.
             if (platform::AutoResetEvent::WaitForAny({&m_stop}, m_timing.RetryDelay) == 0)
                 break;

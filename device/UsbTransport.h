@@ -6,7 +6,9 @@
 #include "platform/UsbPrinters.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -72,13 +74,32 @@ public:
     void StartReader() override;
     /// Sets the reader's stop event, ends a read or retry pause in progress and waits for the thread.
     void StopReader() override;
+    /// The end of the link, whatever a job thread is doing: stops the reader, closes the device
+    /// and waits (a few seconds at most) until an open or a transfer in progress has let go of it,
+    /// so that a claimed interface is released and the kernel's driver attached again before the
+    /// process ends. Opens fail from then on.
+    void Shutdown() override;
 
 private:
     void ReaderLoop();
-    [[nodiscard]] int ReadOnce(JobId& job);
+    /// One read, stamped with the job of the device read; `deviceOpen` says whether that device is
+    /// still the link's open device.
+    [[nodiscard]] int ReadOnce(JobId& job, bool& deviceOpen);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device(JobId* job = nullptr) const;
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port);
+    /// The channel, counted as live until its last holder has let go and it is destroyed.
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel>
+    Tracked(std::shared_ptr<platform::DeviceChannel> channel);
+    /// Waits until no channel of this link is live any more (or the deadline passes).
+    void WaitUntilReleased(std::chrono::steady_clock::time_point deadline);
+
+    struct Channels
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        int live = 0;
+    };
 
     std::unique_ptr<platform::UsbSystem> m_ownSystem;
     platform::UsbSystem& m_system;
@@ -92,4 +113,9 @@ private:
     platform::AutoResetEvent m_stop;
     std::thread m_reader;
     std::vector<char> m_readBuffer;
+    std::shared_ptr<Channels> m_channels = std::make_shared<Channels>();
+    std::atomic<bool> m_shutDown{false};
+    std::mutex m_openMutex;
+    std::condition_variable m_openEnded;
+    bool m_opening = false; // guarded by m_openMutex
 };

@@ -426,6 +426,26 @@ void CDalvenaDlg::OnCancel()
     EndDialog(ui::IDCANCEL);
 }
 
+void CDalvenaDlg::CancelWithoutQuestions()
+{
+    SetMessagesSilenced(true);
+    // Innermost first: each ends as its own Cancel does, and its loop returns once this one does.
+    for (int i = 0; i < 64; ++i) {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            continue;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    OnCancel();
+}
+
 void CDalvenaDlg::OnExit()
 {
     if (ShowMessageById(IDS_CANCEL_JOB, IDS_EXIT, true) == ui::IDOK)

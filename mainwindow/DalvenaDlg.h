@@ -92,6 +92,9 @@ public:
     void ApplyEnableRules();
     void ToggleExpanded();
     void SubmitJob();
+    /// Ends the window as Cancel does (the empty answer, the cancel result), closing the dialogs
+    /// and menus open above it and asking nothing more: the program was told to end (SIGTERM).
+    void CancelWithoutQuestions();
 
     // The speed-dial list.
     void RefreshSpeedDialList();

@@ -15,6 +15,7 @@
 
 class PhoneBookStore;
 struct PhoneBookData;
+class QIODevice;
 
 enum class ExchangeFormat { None, VCard, Csv };
 
@@ -96,3 +97,8 @@ inline constexpr qint64 kMaxImportFileBytes = 32 * 1024 * 1024;
 /// The bytes of an import file, read whole. False when the file cannot be opened or read, is not a
 /// regular file, or is larger than kMaxImportFileBytes.
 bool ReadImportFile(const QString& path, QByteArray& bytes);
+/// The same for an opened stream (standard input), read to its end.
+bool ReadImportStream(QIODevice& device, QByteArray& bytes);
+
+/// 8-bit text in the thread code page as wide text, converted a piece at a time.
+[[nodiscard]] QString DecodeImportText(QByteArrayView bytes);

@@ -171,22 +171,24 @@ bool ReadImportFile(const QString& path, QByteArray& bytes)
     if (!info.isFile() || info.size() > kMaxImportFileBytes)
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size > kMaxImportFileBytes)
-        return false;
-    QByteArray buffer(static_cast<qsizetype>(size), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(buffer.data() + got, size - got);
+    return file.open(QIODevice::ReadOnly) && ReadImportStream(file, bytes);
+}
+
+bool ReadImportStream(QIODevice& device, QByteArray& bytes)
+{
+    QByteArray buffer;
+    for (;;) {
+        const qsizetype have = buffer.size();
+        buffer.resize(have + 65536);
+        const qint64 n = device.read(buffer.data() + have, 65536);
         if (n < 0)
             return false;
+        buffer.truncate(have + static_cast<qsizetype>(n));
+        if (buffer.size() > kMaxImportFileBytes)
+            return false;
         if (n == 0)
-            break; // the file shrank
-        got += n;
+            break;
     }
-    buffer.truncate(static_cast<qsizetype>(got));
     bytes = std::move(buffer);
     return true;
 }

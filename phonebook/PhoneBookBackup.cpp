@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -190,7 +191,7 @@ QByteArray Write(const PhoneBookData& data, int codePage)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error)
+bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error, QStringList* warnings)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -222,13 +223,88 @@ bool Read(const QByteArray& bytes, PhoneBookData& data, QString* error)
         return fail(QStringLiteral("a backup needs the lists \"speedDials\" and \"groups\""));
 
     Reader reader(codePage);
-    std::vector<SpeedDialEntry> newSpeedDials;
-    std::vector<GroupEntry> newGroups;
-    if (!ReadSpeedDials(speedDials.toArray(), reader, newSpeedDials) ||
-        !ReadGroups(groups.toArray(), reader, newGroups))
+    PhoneBookData read;
+    if (!ReadSpeedDials(speedDials.toArray(), reader, read.SpeedDials) ||
+        !ReadGroups(groups.toArray(), reader, read.Groups))
         return fail(reader.Error());
-    data.SpeedDials = std::move(newSpeedDials);
-    data.Groups = std::move(newGroups);
+    QStringList dropped;
+    QString invalid;
+    if (!Validate(read, &invalid, &dropped))
+        return fail(invalid);
+    data = std::move(read);
+    if (warnings)
+        *warnings = dropped;
+    return true;
+}
+
+bool Validate(PhoneBookData& data, QString* error, QStringList* warnings)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    auto terminated = [](const char* field) { return std::memchr(field, 0, kTextField) != nullptr; };
+    if (data.SpeedDials.size() > std::size_t{kMaxSpeedDials})
+        return fail(QStringLiteral("more than %1 speed-dial entries").arg(kMaxSpeedDials));
+    if (data.Groups.size() > std::size_t{kMaxGroups})
+        return fail(QStringLiteral("more than %1 groups").arg(kMaxGroups));
+    // Position in the list by speed-dial number (0: none yet).
+    std::array<std::size_t, kMaxSpeedDials + 1> entryAt{};
+    for (std::size_t i = 0; i < data.SpeedDials.size(); ++i) {
+        const SpeedDialEntry& e = data.SpeedDials[i];
+        const QString where = QStringLiteral("speed dial %1").arg(i + 1);
+        if (e.Index < 1 || e.Index > kMaxSpeedDials)
+            return fail(QStringLiteral("%1: number %2 is not from 1 to %3")
+                            .arg(where)
+                            .arg(e.Index)
+                            .arg(kMaxSpeedDials));
+        if (entryAt[static_cast<std::size_t>(e.Index)] != 0)
+            return fail(QStringLiteral("speed dials %1 and %2 both have number %3")
+                            .arg(entryAt[static_cast<std::size_t>(e.Index)])
+                            .arg(i + 1)
+                            .arg(e.Index));
+        entryAt[static_cast<std::size_t>(e.Index)] = i + 1;
+        if (!terminated(e.Name) || !terminated(e.FaxNumber))
+            return fail(QStringLiteral("%1: a text is longer than %2 bytes").arg(where).arg(kFieldBytes));
+    }
+    std::array<std::size_t, kMaxGroups + 1> groupAt{};
+    for (std::size_t i = 0; i < data.Groups.size(); ++i) {
+        GroupEntry& g = data.Groups[i];
+        const QString where = QStringLiteral("group %1").arg(i + 1);
+        if (g.GroupId < 1 || g.GroupId > kMaxGroups)
+            return fail(
+                QStringLiteral("%1: id %2 is not from 1 to %3").arg(where).arg(g.GroupId).arg(kMaxGroups));
+        if (groupAt[g.GroupId] != 0)
+            return fail(QStringLiteral("groups %1 and %2 both have id %3")
+                            .arg(groupAt[g.GroupId])
+                            .arg(i + 1)
+                            .arg(g.GroupId));
+        groupAt[g.GroupId] = i + 1;
+        if (!terminated(g.Name))
+            return fail(QStringLiteral("%1: the name is longer than %2 bytes").arg(where).arg(kFieldBytes));
+    }
+    // Nothing is changed before the whole phonebook passed.
+    for (GroupEntry& g : data.Groups) {
+        std::uint8_t kept[kMaxMembers] = {};
+        std::uint8_t count = 0;
+        for (const std::uint8_t member : g.Members) {
+            if (member == 0)
+                continue;
+            if (member <= kMaxSpeedDials && entryAt[member] != 0) {
+                kept[count++] = member;
+                continue;
+            }
+            if (warnings)
+                *warnings << QStringLiteral(
+                                 "group %1 \"%2\": member %3 names no speed-dial entry and is left out")
+                                 .arg(g.GroupId)
+                                 .arg(platform::FromCodePage(g.Name, std::size_t{kTextField}))
+                                 .arg(member);
+        }
+        std::memcpy(g.Members, kept, sizeof kept);
+        g.MemberCount = count;
+    }
     return true;
 }
 

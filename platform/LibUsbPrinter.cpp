@@ -81,6 +81,7 @@ constexpr int kDeviceIdMax = 1024;
 struct PrinterInterface
 {
     int ConfigIndex = 0;
+    int Index = 0; // in the configuration's list
     int Number = 0;
     int AltSetting = 0;
     unsigned char In = 0;
@@ -103,6 +104,7 @@ std::optional<PrinterInterface> FindPrinterInterface(libusb_device* device, int 
             if (wanted >= 0 && alt.bInterfaceNumber != wanted)
                 continue;
             PrinterInterface p;
+            p.Index = i;
             p.Number = alt.bInterfaceNumber;
             p.AltSetting = alt.bAlternateSetting;
             for (int e = 0; e < alt.bNumEndpoints; ++e) {
@@ -142,14 +144,28 @@ QByteArray ReadDeviceId(libusb_device_handle* handle, const PrinterInterface& p)
     return QByteArray(reinterpret_cast<const char*>(buffer) + 2, length - 2);
 }
 
-QString SerialString(libusb_device_handle* handle, libusb_device* device)
+// A string of the device descriptor, as CUPS reads it; empty when there is none.
+QByteArray StringDescriptor(libusb_device_handle* handle, std::uint8_t index)
 {
-    libusb_device_descriptor d{};
-    if (Usb()->libusb_get_device_descriptor(device, &d) != 0 || d.iSerialNumber == 0)
+    if (index == 0)
         return {};
     unsigned char text[256] = {};
-    const int n = Usb()->libusb_get_string_descriptor_ascii(handle, d.iSerialNumber, text, sizeof text - 1);
-    return n > 0 ? QString::fromLatin1(reinterpret_cast<const char*>(text), n) : QString();
+    const int n = Usb()->libusb_get_string_descriptor_ascii(handle, index, text, sizeof text - 1);
+    return n > 0 ? QByteArray(reinterpret_cast<const char*>(text), n) : QByteArray();
+}
+
+UsbPrinterIdentity IdentityOf(libusb_device_handle* handle, libusb_device* device, const PrinterInterface& p)
+{
+    UsbPrinterIdentity identity;
+    identity.DeviceId = ReadDeviceId(handle, p);
+    identity.InterfaceIndex = p.Index;
+    libusb_device_descriptor d{};
+    if (Usb()->libusb_get_device_descriptor(device, &d) == 0) {
+        identity.Manufacturer = StringDescriptor(handle, d.iManufacturer);
+        identity.Product = StringDescriptor(handle, d.iProduct);
+        identity.Serial = StringDescriptor(handle, d.iSerialNumber);
+    }
+    return identity;
 }
 
 QString DeviceName(libusb_device* device)
@@ -276,14 +292,16 @@ std::shared_ptr<DeviceChannel> TryDevice(libusb_context* context, libusb_device*
         Usb()->libusb_close(handle);
         return nullptr;
     }
-    const QByteArray id = ReadDeviceId(handle, p);
-    const QString serial = SerialString(handle, device);
-    if (!DeviceIdMatches(id, uri, serial)) {
+    const UsbPrinterIdentity identity = IdentityOf(handle, device, p);
+    if (!DeviceUriNamesPrinter(uri.Text, identity)) {
         Usb()->libusb_release_interface(handle, p.Number);
         Usb()->libusb_close(handle);
         return nullptr;
     }
-    detail = QStringLiteral("%1 interface %2 (%3)").arg(name).arg(p.Number).arg(QString::fromLatin1(id));
+    detail = QStringLiteral("%1 interface %2 (%3)")
+                 .arg(name)
+                 .arg(p.Number)
+                 .arg(QString::fromLatin1(identity.DeviceId));
     return std::make_shared<LibUsbPrinter>(context, handle, p);
 }
 

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
+#include <cstring>
 
 #ifdef DALVENA_HAVE_CUPS
 #include <cups/cups.h>
@@ -48,38 +50,252 @@ QString UsbPortName(int portNumber)
     return QString::asprintf("USB%03d", portNumber);
 }
 
-// "MFG:Maker;MDL:Model;SN:123;" -> the value of the first of the keys present.
-QString DeviceIdField(const QByteArray& deviceId, std::initializer_list<const char*> keys)
+// The rules below are those of CUPS's USB backend (backend/usb-libusb.c, make_device_uri and
+// print_cb; cups/options.c, _cupsGet1284Values; cups/ppd-attr.c, _ppdNormalizeMakeAndModel), so
+// that a queue's URI names the printer CUPS prints to. CUPS compares bytes, ASCII letters folded.
+
+bool IsCupsSpace(char c)
 {
-    const QList<QByteArray> parts = deviceId.split(';');
-    for (const char* key : keys) {
-        for (const QByteArray& part : parts) {
-            const qsizetype colon = part.indexOf(':');
-            if (colon > 0 && part.left(colon).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-                return QString::fromUtf8(part.mid(colon + 1)).trimmed();
+    return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' || c == '\v';
+}
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithNoCase(const QByteArray& text, const QByteArray& prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (AsciiLower(text[i]) != AsciiLower(prefix[i]))
+            return false;
+    return true;
+}
+
+bool EqualNoCase(const QByteArray& a, const QByteArray& b)
+{
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+QByteArray TrimCupsSpace(QByteArray text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && IsCupsSpace(text[end - 1]))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// The device id's "[space]key:value[space];" pairs: keys without regard to case, a later one
+// replacing an earlier one, keys and values cut at 255 bytes.
+class DeviceIdValues
+{
+public:
+    explicit DeviceIdValues(const QByteArray& id)
+    {
+        qsizetype i = 0;
+        // Skips white space, then takes the text up to `end` (without trailing white space);
+        // none when the id ends first.
+        auto next = [&](char end) -> std::optional<QByteArray> {
+            while (i < id.size() && IsCupsSpace(id[i]))
+                ++i;
+            if (i == id.size())
+                return std::nullopt;
+            const qsizetype start = i;
+            while (i < id.size() && id[i] != end)
+                ++i;
+            return TrimCupsSpace(id.mid(start, std::min<qsizetype>(i - start, 255)));
+        };
+        for (;;) {
+            const std::optional<QByteArray> key = next(':');
+            if (!key || i == id.size())
+                break;
+            ++i;
+            const std::optional<QByteArray> value = next(';');
+            if (!value)
+                break;
+            Add(*key, *value);
+            if (i == id.size())
+                break;
+            ++i;
         }
     }
-    return {};
+
+    [[nodiscard]] std::optional<QByteArray> Get(const char* key) const
+    {
+        for (const auto& [k, v] : m_values)
+            if (EqualNoCase(k, key))
+                return v;
+        return std::nullopt;
+    }
+
+private:
+    void Add(const QByteArray& key, const QByteArray& value)
+    {
+        if (key.isEmpty())
+            return;
+        for (auto& [k, v] : m_values)
+            if (EqualNoCase(k, key)) {
+                v = value;
+                return;
+            }
+        m_values.emplace_back(key, value);
+    }
+
+    std::vector<std::pair<QByteArray, QByteArray>> m_values;
+};
+
+std::optional<QByteArray> FirstOf(const DeviceIdValues& values, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        if (auto value = values.Get(key))
+            return value;
+    return std::nullopt;
 }
 
-// CUPS writes Hewlett-Packard as HP in its URIs.
-bool SameMake(const QString& deviceMake, const QString& uriMake)
+// A make-and-model text as CUPS completes it: the maker added for models known without one, and
+// the maker's spelling cleaned up.
+QByteArray NormalizeMakeAndModel(QByteArray text)
 {
-    auto normal = [](const QString& make) {
-        return make.compare(QLatin1String("Hewlett-Packard"), Qt::CaseInsensitive) == 0 ? QStringLiteral("HP")
-                                                                                        : make;
-    };
-    return normal(deviceMake).compare(normal(uriMake), Qt::CaseInsensitive) == 0;
+    qsizetype start = 0;
+    while (start < text.size() && IsCupsSpace(text[start]))
+        ++start;
+    text = text.mid(start);
+    QByteArray buffer;
+    if (text.startsWith('(')) {
+        buffer = text.mid(1);
+        if (const qsizetype close = buffer.lastIndexOf(')'); close >= 0)
+            buffer.truncate(close);
+    } else if (StartsWithNoCase(text, "XPrint")) {
+        buffer = "Xerox " + text;
+    } else if (StartsWithNoCase(text, "Eastman")) {
+        buffer = "Kodak " + text.mid(7);
+    } else if (StartsWithNoCase(text, "laserwriter")) {
+        buffer = "Apple LaserWriter" + text.mid(11);
+    } else if (StartsWithNoCase(text, "colorpoint")) {
+        buffer = "Seiko " + text;
+    } else if (StartsWithNoCase(text, "fiery")) {
+        buffer = "EFI " + text;
+    } else if (StartsWithNoCase(text, "ps ") || StartsWithNoCase(text, "colorpass")) {
+        buffer = "Canon " + text;
+    } else if (StartsWithNoCase(text, "designjet") || StartsWithNoCase(text, "deskjet")) {
+        buffer = "HP " + text;
+    } else {
+        buffer = text;
+    }
+    buffer.truncate(255);
+    if (StartsWithNoCase(buffer, "agfa"))
+        buffer.replace(0, 4, "AGFA");
+    else if (StartsWithNoCase(buffer, "Hewlett-Packard hp "))
+        buffer = "HP" + buffer.mid(18);
+    else if (StartsWithNoCase(buffer, "Hewlett-Packard "))
+        buffer = "HP" + buffer.mid(15);
+    else if (StartsWithNoCase(buffer, "Lexmark International"))
+        buffer = buffer.left(8) + buffer.mid(21);
+    else if (StartsWithNoCase(buffer, "herk"))
+        buffer.replace(0, 4, "LHAG");
+    else if (StartsWithNoCase(buffer, "linotype"))
+        buffer = "LHAG" + buffer.mid(8);
+    return TrimCupsSpace(buffer);
 }
 
-// CUPS leaves a model's leading maker name out of its URIs ("HP LaserJet 1020" -> "LaserJet 1020").
-bool SameModel(const QString& deviceModel, const QString& uriMake, const QString& uriModel)
+// httpAssembleURI's percent-encoding: '%', space and below, bytes above 127, and `reserved`.
+QByteArray CupsEncode(const QByteArray& text, const char* reserved)
 {
-    if (deviceModel.compare(uriModel, Qt::CaseInsensitive) == 0)
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == '%' || b <= ' ' || b >= 0x80 || std::strchr(reserved, c) != nullptr) {
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// One URI as make_device_uri forms it, for the maker found in the device id (or none) and a
+// serial number (or none). (A maker that looks like an IPv6 address would be bracketed; none does.)
+QByteArray CupsUri(const DeviceIdValues& values, const UsbPrinterIdentity& printer,
+                   std::optional<QByteArray> make, const std::optional<QByteArray>& serial)
+{
+    std::optional<QByteArray> model = FirstOf(values, {"MODEL", "MDL"});
+    if (!model && !printer.Product.isEmpty())
+        model = printer.Product;
+    if (!make && !printer.Manufacturer.isEmpty())
+        make = printer.Manufacturer;
+    std::optional<QByteArray> description;
+    if (make) {
+        if (EqualNoCase(*make, "Hewlett-Packard"))
+            make = QByteArray("HP");
+        else if (EqualNoCase(*make, "Lexmark International"))
+            make = QByteArray("Lexmark");
+    } else {
+        QByteArray maker = "Unknown";
+        if (model)
+            maker = NormalizeMakeAndModel(*model);
+        else if ((description = FirstOf(values, {"DESCRIPTION", "DES"})))
+            maker = NormalizeMakeAndModel(*description);
+        if (const qsizetype space = maker.indexOf(' '); space >= 0)
+            maker.truncate(space);
+        make = maker;
+    }
+    if (!model)
+        model = description                          ? *description
+                : StartsWithNoCase(*make, "Unknown") ? QByteArray("Printer")
+                                                     : QByteArray("Unknown Model");
+    QByteArray bareModel = *model;
+    const qsizetype makeLength = make->size();
+    if (StartsWithNoCase(bareModel, *make) && bareModel.size() > makeLength &&
+        IsCupsSpace(bareModel[makeLength])) {
+        qsizetype start = makeLength + 1;
+        while (start < bareModel.size() && IsCupsSpace(bareModel[start]))
+            ++start;
+        bareModel = bareModel.mid(start);
+    }
+    QByteArray options;
+    const QByteArray interface = QByteArray::number(printer.InterfaceIndex);
+    if (serial)
+        options =
+            "?serial=" + *serial + (printer.InterfaceIndex > 0 ? "&interface=" + interface : QByteArray());
+    else if (printer.InterfaceIndex > 0)
+        options = "?interface=" + interface;
+    return "usb://" + CupsEncode(*make, "\"#/:<>?@[\\]^`{|}") + CupsEncode("/" + bareModel + options, "");
+}
+
+// print_cb: equal, or equal once an interface, then a serial number, given by one side only is
+// left out. Its serial test reuses what the interface search found in the detected URI when the
+// requested one has a serial number; that is kept, so that the same printers match.
+bool CupsUriMatch(QByteArray requested, QByteArray detected)
+{
+    if (requested == detected)
         return true;
-    const QString prefix = uriMake + QLatin1Char(' ');
-    return deviceModel.startsWith(prefix, Qt::CaseInsensitive) &&
-           deviceModel.mid(prefix.size()).compare(uriModel, Qt::CaseInsensitive) == 0;
+    auto find = [](const QByteArray& uri, const char* a, const char* b) {
+        const qsizetype i = uri.indexOf(a);
+        return i >= 0 ? i : uri.indexOf(b);
+    };
+    const qsizetype requestedInterface = find(requested, "?interface=", "&interface=");
+    qsizetype detectedAt = find(detected, "?interface=", "&interface=");
+    if (requestedInterface < 0 && detectedAt >= 0)
+        detected.truncate(detectedAt);
+    else if (requestedInterface >= 0 && detectedAt < 0)
+        requested.truncate(requestedInterface);
+    if (const qsizetype none = requested.indexOf("?serial=?"); none >= 0)
+        requested.truncate(none);
+    const qsizetype requestedSerial = requested.indexOf("?serial=");
+    if (requestedSerial < 0) {
+        detectedAt = detected.indexOf("?serial=");
+        if (detectedAt >= 0)
+            detected.truncate(detectedAt);
+    } else if (detectedAt < 0) {
+        requested.truncate(requestedSerial);
+    }
+    return requested == detected;
 }
 
 } // namespace
@@ -97,6 +313,7 @@ std::optional<UsbDeviceUri> ParseUsbDeviceUri(const QString& uri)
     }
     const qsizetype slash = path.indexOf(QLatin1Char('/'));
     UsbDeviceUri result;
+    result.Text = uri;
     result.Make = QUrl::fromPercentEncoding(path.left(slash).toUtf8());
     result.Model = slash >= 0 ? QUrl::fromPercentEncoding(path.mid(slash + 1).toUtf8()) : QString();
     const QUrlQuery items(query);
@@ -108,14 +325,35 @@ std::optional<UsbDeviceUri> ParseUsbDeviceUri(const QString& uri)
     return result;
 }
 
-bool DeviceIdMatches(const QByteArray& deviceId, const UsbDeviceUri& uri, const QString& usbSerial)
+QStringList CupsUsbDeviceUris(const UsbPrinterIdentity& printer)
 {
-    if (!SameMake(DeviceIdField(deviceId, {"MFG", "MANUFACTURER"}), uri.Make))
-        return false;
-    if (!SameModel(DeviceIdField(deviceId, {"MDL", "MODEL"}), uri.Make, uri.Model))
-        return false;
-    return uri.Serial.isEmpty() || DeviceIdField(deviceId, {"SN", "SERN", "SERIALNUMBER"}) == uri.Serial ||
-           (!usbSerial.isEmpty() && usbSerial == uri.Serial);
+    const DeviceIdValues values(printer.DeviceId);
+    std::vector<std::optional<QByteArray>> makes{FirstOf(values, {"MANUFACTURER", "MFG"})};
+    if (!makes.front())
+        if (auto mfr = values.Get("MFR"))
+            makes.push_back(mfr);
+    std::optional<QByteArray> usbSerial;
+    if (!printer.Serial.isEmpty())
+        usbSerial = printer.Serial;
+    std::optional<QByteArray> idSerial = FirstOf(values, {"SERIALNUMBER", "SERN", "SN"});
+    if (!idSerial)
+        idSerial = usbSerial;
+    QStringList uris;
+    for (const auto& make : makes)
+        for (const auto& serial : {usbSerial, idSerial}) {
+            const QString uri = QString::fromLatin1(CupsUri(values, printer, make, serial));
+            if (!uris.contains(uri))
+                uris << uri;
+        }
+    return uris;
+}
+
+bool DeviceUriNamesPrinter(const QString& queueUri, const UsbPrinterIdentity& printer)
+{
+    const QByteArray requested = queueUri.toUtf8();
+    const QStringList uris = CupsUsbDeviceUris(printer);
+    return std::any_of(uris.begin(), uris.end(),
+                       [&](const QString& uri) { return CupsUriMatch(requested, uri.toLatin1()); });
 }
 
 QString PortForDeviceUri(const QString& uri, const std::vector<UsbLpDevice>& devices)
@@ -129,7 +367,7 @@ QString PortForDeviceUri(const QString& uri, const std::vector<UsbLpDevice>& dev
     if (!usb)
         return QUrl(uri).host();
     for (const UsbLpDevice& d : devices) {
-        if (DeviceIdMatches(d.DeviceId, *usb))
+        if (DeviceUriNamesPrinter(uri, d.Identity))
             return UsbPortName(d.Minor + 1);
     }
     return UsbPortName(0);
@@ -149,9 +387,17 @@ std::vector<UsbLpDevice> UsbLpDevices()
         UsbLpDevice d;
         d.Minor = m.captured(1).toInt();
         d.Path = dir.filePath(entry);
-        QFile id(QStringLiteral("/sys/class/usbmisc/%1/device/ieee1284_id").arg(entry));
-        if (id.open(QIODevice::ReadOnly))
-            d.DeviceId = id.readAll().trimmed();
+        // The device link is the printer interface; its parent the USB device.
+        const QString interface = QStringLiteral("/sys/class/usbmisc/%1/device/").arg(entry);
+        auto attribute = [&](const QString& file) {
+            QFile f(interface + file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+        };
+        d.Identity.DeviceId = attribute(QStringLiteral("ieee1284_id"));
+        d.Identity.Manufacturer = attribute(QStringLiteral("../manufacturer"));
+        d.Identity.Product = attribute(QStringLiteral("../product"));
+        d.Identity.Serial = attribute(QStringLiteral("../serial"));
+        d.Identity.InterfaceIndex = attribute(QStringLiteral("bInterfaceNumber")).toInt(nullptr, 16);
         devices.push_back(d);
     }
     return devices;
@@ -188,6 +434,11 @@ std::vector<UsbInterface> HostUsbSystem::Interfaces()
     for (const UsbLpDevice& d : UsbLpDevices())
         interfaces.push_back({d.Path, d.Minor + 1});
     return interfaces;
+}
+
+std::vector<PrinterInfo> DeviceUriUsbSystem::Printers()
+{
+    return {{m_uri, PortForDeviceUri(m_uri, UsbLpDevices()), m_uri}};
 }
 
 LibUsbOpenResult UsbSystem::OpenLibUsb(const UsbDeviceUri& /*uri*/)

@@ -13,6 +13,7 @@
 #include "mainwindow/DalvenaDlg.h"
 #include "platform/DebugChannel.h"
 #include "platform/SocketStartup.h"
+#include "platform/TerminationSignals.h"
 #include "resources/Ids.h"
 
 #include <QApplication>
@@ -134,7 +135,13 @@ int CDalvenaApp::Run(const QString& commandLine)
     if (!fixedUsb.isEmpty())
         m_usb = std::make_unique<FixedUsbSystem>(job.PrinterName, fixedUsb);
     m_store = std::make_unique<PhoneBookStore>();
+    // SIGTERM from the driver, or Ctrl+C: the job is cancelled as by Cancel, without a question,
+    // and the device link is shut down (the printer given back) before the process ends.
+    platform::TerminationSignals termination;
     auto* dlg = new CDalvenaDlg(*m_store, AddressOfJob(job, qgetenv("DALVENA_DEVICE_PORT")), m_usb.get());
+    QObject::connect(
+        &termination, &platform::TerminationSignals::Arrived, dlg, [dlg] { dlg->CancelWithoutQuestions(); },
+        Qt::SingleShotConnection);
     const int result = dlg->DoModal();
     if (result == 1) {
         ExitCode = 0;

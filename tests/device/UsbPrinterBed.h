@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// An emulated USB bus (umockdev) with one printer on it: a vendor interface 0 and a printer
-// interface 1 whose alternate setting 1 is bidirectional. The printer answers GET_DEVICE_ID and
-// its serial number string itself and passes its bulk endpoints through to a byte stream (the
-// device emulator's pseudo-terminal), the way the kernel's usbfs would pass them to the device.
+// An emulated USB bus (umockdev) with printers on it, each with a vendor interface 0 and a printer
+// interface 1 whose alternate setting 1 is bidirectional. A printer answers GET_DEVICE_ID and its
+// serial number string itself and passes its bulk endpoints through to a byte stream (the device
+// emulator's pseudo-terminal), the way the kernel's usbfs would pass them to the device. Other
+// processes started meanwhile (with the same environment) see the same bus.
 // Needs libumockdev-preload in LD_PRELOAD.
 #include <QByteArray>
 #include <QDirIterator>
@@ -17,6 +18,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <linux/usbdevice_fs.h>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -31,8 +33,6 @@
 
 namespace usbbed {
 
-inline constexpr char kSysPath[] = "/sys/devices/usb1";
-inline constexpr char kDevNode[] = "/dev/bus/usb/001/001";
 inline constexpr int kPrinterInterface = 1;
 
 // Device, configuration, interface 0 (vendor), interface 1 alt 0 (unidirectional printer, one
@@ -47,21 +47,36 @@ inline constexpr char kDescriptors[] = "120100020000004034127856"
                                        "07050202000200"
                                        "07058102000200";
 
+/// The emulated bus: umockdev's test bed, whose files stand in for /sys and /dev. One at a time.
+class Bus
+{
+public:
+    Bus() : m_testbed(umockdev_testbed_new()) {}
+    ~Bus() { g_object_unref(m_testbed); }
+    Bus(const Bus&) = delete;
+    Bus& operator=(const Bus&) = delete;
+    [[nodiscard]] UMockdevTestbed* Testbed() const { return m_testbed; }
+
+private:
+    UMockdevTestbed* m_testbed;
+};
+
 class Printer
 {
 public:
-    Printer(QByteArray deviceId, QString serial)
-        : m_deviceId(std::move(deviceId)), m_serial(std::move(serial))
+    /// A printer at `address` (device number) of bus 1; on a bus of its own when none is given.
+    Printer(QByteArray deviceId, QString serial, Bus* bus = nullptr, int address = 1)
+        : m_deviceId(std::move(deviceId)), m_serial(std::move(serial)),
+          m_ownBus(bus ? nullptr : std::make_unique<Bus>()),
+          m_testbed((bus ? bus : m_ownBus.get())->Testbed()), m_address(address)
     {
     }
     ~Printer()
     {
         if (m_handler) {
-            umockdev_testbed_detach_ioctl(m_testbed, kDevNode, nullptr);
+            umockdev_testbed_detach_ioctl(m_testbed, DevNode().constData(), nullptr);
             g_object_unref(m_handler);
         }
-        if (m_testbed)
-            g_object_unref(m_testbed);
         if (m_stream >= 0)
             ::close(m_stream);
     }
@@ -72,17 +87,18 @@ public:
     bool Plug(const QString& streamPath)
     {
         m_stream = ::open(streamPath.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        m_testbed = umockdev_testbed_new();
         m_handler = umockdev_ioctl_base_new();
         g_signal_connect(m_handler, "handle-ioctl", G_CALLBACK(&Printer::OnIoctl), this);
-        if (m_stream < 0 || !umockdev_testbed_attach_ioctl(m_testbed, kDevNode, m_handler, nullptr))
+        if (m_stream < 0 ||
+            !umockdev_testbed_attach_ioctl(m_testbed, DevNode().constData(), m_handler, nullptr))
             return false;
-        const QByteArray record = QByteArray("P: /devices/usb1\nN: bus/usb/001/001\n"
-                                             "E: SUBSYSTEM=usb\nE: DRIVER=usb\nE: BUSNUM=001\nE: DEVNUM=001\n"
-                                             "E: DEVNAME=/dev/bus/usb/001/001\nE: DEVTYPE=usb_device\n"
-                                             "A: bConfigurationValue=1\\n\nA: busnum=1\\n\nA: devnum=1\\n\n"
-                                             "A: speed=480\\n\nH: descriptors=") +
-                                  kDescriptors + "\n";
+        const QByteArray n = QByteArray::number(m_address).rightJustified(3, '0');
+        const QByteArray record =
+            "P: " + SysPath().mid(4) + "\nN: bus/usb/001/" + n +
+            "\nE: SUBSYSTEM=usb\nE: DRIVER=usb\nE: BUSNUM=001\nE: DEVNUM=" + n + "\nE: DEVNAME=" + DevNode() +
+            "\nE: DEVTYPE=usb_device\n"
+            "A: bConfigurationValue=1\\n\nA: busnum=1\\n\nA: devnum=" +
+            QByteArray::number(m_address) + "\\n\nA: speed=480\\n\nH: descriptors=" + kDescriptors + "\n";
         return umockdev_testbed_add_from_string(m_testbed, record.constData(), nullptr);
     }
 
@@ -93,7 +109,14 @@ public:
             std::lock_guard lock(m_mutex);
             m_gone = true;
         }
-        umockdev_testbed_remove_device(m_testbed, kSysPath);
+        umockdev_testbed_remove_device(m_testbed, SysPath().constData());
+    }
+
+    /// Bulk writes are taken but never finished, as by a printer that stopped reading.
+    void StallWrites()
+    {
+        std::lock_guard lock(m_mutex);
+        m_stallWrites = true;
     }
 
     /// Nobody but root may open the device node now; the rest of the emulated system is open to all.
@@ -107,7 +130,7 @@ public:
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             ::chmod(QFile::encodeName(it.next()).constData(), 0777);
-        ::chmod(QFile::encodeName(dir + QLatin1String(kDevNode)).constData(), 0);
+        ::chmod(QFile::encodeName(dir + QString::fromLatin1(DevNode())).constData(), 0);
     }
 
     /// The next claim of the printer interface fails as if another program held it.
@@ -115,6 +138,13 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_busy = true;
+    }
+
+    /// Whether a write was taken and left waiting (StallWrites).
+    bool WriteStalled()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_stalled;
     }
 
     /// Every byte the host sent to the bulk OUT endpoint.
@@ -133,6 +163,16 @@ public:
     }
 
 private:
+    [[nodiscard]] QByteArray DevNode() const
+    {
+        return "/dev/bus/usb/001/" + QByteArray::number(m_address).rightJustified(3, '0');
+    }
+    [[nodiscard]] QByteArray SysPath() const
+    {
+        return m_address == 1 ? QByteArray("/sys/devices/usb1")
+                              : "/sys/devices/usb1/1-" + QByteArray::number(m_address);
+    }
+
     struct Urb
     {
         UMockdevIoctlData* Data = nullptr; // the URB and, resolved inside it, its buffer
@@ -244,6 +284,8 @@ private:
         const auto* bytes = reinterpret_cast<const char*>(buffer->data);
         if (urb->type == USBDEVFS_URB_TYPE_CONTROL) {
             Control(u, QByteArray(bytes, 8));
+        } else if (urb->type == USBDEVFS_URB_TYPE_BULK && !(urb->endpoint & 0x80) && m_stallWrites) {
+            m_stalled = true;
         } else if (urb->type == USBDEVFS_URB_TYPE_BULK && !(urb->endpoint & 0x80)) {
             m_out += QByteArray(bytes, urb->buffer_length);
             WriteStream(bytes, urb->buffer_length);
@@ -289,7 +331,7 @@ private:
                 it->Done = true;
                 it->Status = -ESHUTDOWN;
             }
-            if (!it->Done && urb->type == USBDEVFS_URB_TYPE_BULK && !inWaiting) {
+            if (!it->Done && urb->type == USBDEVFS_URB_TYPE_BULK && (urb->endpoint & 0x80) && !inWaiting) {
                 inWaiting = true;
                 const ssize_t n = ::read(m_stream, urb->buffer, static_cast<size_t>(urb->buffer_length));
                 if (n > 0) {
@@ -336,13 +378,17 @@ private:
 
     QByteArray m_deviceId;
     QString m_serial;
-    UMockdevTestbed* m_testbed = nullptr;
+    std::unique_ptr<Bus> m_ownBus;
+    UMockdevTestbed* m_testbed;
+    int m_address;
     UMockdevIoctlBase* m_handler = nullptr;
     int m_stream = -1;
     std::mutex m_mutex;
     bool m_gone = false;
     bool m_busy = false;
     bool m_claimed = false;
+    bool m_stallWrites = false;
+    bool m_stalled = false;
     QByteArray m_out;
     QStringList m_events;
     std::deque<Urb> m_flying;

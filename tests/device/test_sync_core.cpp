@@ -25,6 +25,7 @@ struct FakeLink
     std::condition_variable released;
     bool holdOpen = false; // Open waits for Release
     bool openResult = true;
+    JobId entered = 0; // the job whose open has begun
     JobId opened = 0;
     QList<QByteArray> sent;
     bool requestDone = false; // the job thread asked for the answer: every piece is out
@@ -37,6 +38,7 @@ public:
     bool Open(JobId job) override
     {
         std::unique_lock lock(m_link->mutex);
+        m_link->entered = job;
         m_link->released.wait(lock, [this] { return !m_link->holdOpen; });
         m_link->opened = job;
         return m_link->openResult;
@@ -245,6 +247,12 @@ void TestSyncCore::jobs()
     };
     if (!holdOpen && openResult)
         QTRY_VERIFY(requestOut());
+    // A held open is under way before anything else happens, however busy the machine.
+    if (holdOpen)
+        QTRY_VERIFY([&] {
+            std::lock_guard lock(link->mutex);
+            return link->entered == job;
+        }());
     const std::int32_t command = kind == JobKind::Read ? MSG_CMD_READ : MSG_CMD_WRITE;
     for (const Step& step : steps) {
         switch (step.kind) {

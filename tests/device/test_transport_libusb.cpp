@@ -10,9 +10,11 @@
 #include "platform/UsbPrinters.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,11 +26,15 @@ namespace {
 constexpr char kDeviceId[] = "MFG:Orvane;CMD:PCL,PJL;MDL:KX210 Series;CLS:PRINTER;";
 constexpr char kUri[] = "usb://Orvane/KX210%20Series?serial=A1B2";
 
-// The queue "Fax" with a device URI; the kernel's printer device of its port is `kernelPath`.
+// The queue "Fax" with a device URI; the kernel's printer device of its port is `kernelPath`. An
+// open through libusb may be made to take `slowOpen` longer, as with a printer slow to answer.
 class BusSystem final : public platform::UsbSystem
 {
 public:
-    BusSystem(QString uri, QString kernelPath) : m_uri(std::move(uri)), m_kernelPath(std::move(kernelPath)) {}
+    BusSystem(QString uri, QString kernelPath, std::chrono::milliseconds slowOpen = {})
+        : m_uri(std::move(uri)), m_kernelPath(std::move(kernelPath)), m_slowOpen(slowOpen)
+    {
+    }
     std::vector<platform::PrinterInfo> Printers() override { return {{"Fax", "USB001", m_uri}}; }
     std::vector<platform::UsbInterface> Interfaces() override
     {
@@ -38,12 +44,15 @@ public:
     }
     platform::LibUsbOpenResult OpenLibUsb(const platform::UsbDeviceUri& uri) override
     {
-        return platform::OpenLibUsbPrinter(uri);
+        platform::LibUsbOpenResult opened = platform::OpenLibUsbPrinter(uri);
+        std::this_thread::sleep_for(m_slowOpen);
+        return opened;
     }
 
 private:
     QString m_uri;
     QString m_kernelPath;
+    std::chrono::milliseconds m_slowOpen;
 };
 
 // The device emulator and the printer on the emulated bus, whose bulk endpoints talk to the
@@ -88,6 +97,12 @@ private slots:
     void closeEndsReadAndNextJobReopens();
     void permissionDeniedFallsBack();
     void deviceGoneMidJob();
+    void choosesAmongSeveralPrinters_data();
+    void choosesAmongSeveralPrinters();
+    void shutdownGivesThePrinterBack_data();
+    void shutdownGivesThePrinterBack();
+    void toolGivesThePrinterBackOnSignal_data();
+    void toolGivesThePrinterBackOnSignal();
 
 private:
     QTemporaryDir m_dir;
@@ -299,6 +314,134 @@ void TestTransportLibUsb::deviceGoneMidJob()
     QVERIFY(log.Text().contains("USB printer device not used: no device for USB001"));
     usb.StopReader();
     QVERIFY(log.Text().contains("线程已退出：101"));
+}
+
+void TestTransportLibUsb::choosesAmongSeveralPrinters_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<int>("chosen");
+    // Two of the same model (serial numbers A1B2 and C3D4, A1B2 as the USB string only, C3D4 in
+    // the device id too) and an HP printer, all with their printer interface at position 1.
+    QTest::newRow("the same model, the other serial number")
+        << "usb://Orvane/KX210%20Series?serial=C3D4" << 1;
+    QTest::newRow("as CUPS wrote it, interface included")
+        << "usb://Orvane/KX210%20Series?serial=A1B2&interface=1" << 0;
+    QTest::newRow("Hewlett-Packard as CUPS names it") << "usb://HP/LaserJet%201020?serial=X9" << 2;
+    QTest::newRow("the device id's serial number") << "usb://HP/LaserJet%201020?serial=SN77" << 2;
+}
+
+void TestTransportLibUsb::choosesAmongSeveralPrinters()
+{
+    QFETCH(QString, uri);
+    QFETCH(int, chosen);
+    LogCapture log;
+    Emulator emulator;
+    QVERIFY(emulator.Start("127.0.0.7", {"--pty", "--phonebook", m_book}));
+    usbbed::Bus bus;
+    usbbed::Printer a{kDeviceId, "A1B2", &bus, 1};
+    usbbed::Printer b{"MFG:Orvane;MDL:KX210 Series;SN:C3D4;", "C3D4", &bus, 2};
+    usbbed::Printer c{"MFG:Hewlett-Packard;MDL:HP LaserJet 1020;SERN:SN77;", "X9", &bus, 3};
+    usbbed::Printer* printers[] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(printers[i]->Plug(i == chosen ? emulator.PtyPath : QStringLiteral("/dev/null")));
+
+    BusSystem system(uri, {});
+    ReceiveQueue queue;
+    UsbTransport usb(system, QStringLiteral("Fax"), queue);
+    usb.StartReader();
+    QVERIFY(usb.Open(1));
+    QVERIFY2(
+        log.Text().contains(QStringLiteral("USB libusb: bus 001 device 00%1 interface 1").arg(chosen + 1)),
+        qPrintable(log.Text()));
+    QCOMPARE(usb.Send(kReadRequest.constData(), 36), 36);
+    const QByteArray reply = FixtureReadReply();
+    QCOMPARE(Receive(usb, queue, reply.size()), reply);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(printers[i]->Received(), i == chosen ? kReadRequest : QByteArray());
+        // A printer looked at and passed over has its interface back at once.
+        const QStringList events = printers[i]->Events();
+        if (i != chosen && !events.isEmpty())
+            QCOMPARE(events.mid(events.size() - 2), QStringList({"release 1", "attach 1"}));
+    }
+}
+
+void TestTransportLibUsb::shutdownGivesThePrinterBack_data()
+{
+    QTest::addColumn<bool>("inOpen");
+    QTest::newRow("job thread inside a slow open") << true;
+    QTest::newRow("job thread inside a write the printer does not take") << false;
+}
+
+void TestTransportLibUsb::shutdownGivesThePrinterBack()
+{
+    QFETCH(bool, inOpen);
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book}));
+    usbbed::Printer& printer = bench.printer;
+    if (!inOpen)
+        printer.StallWrites();
+    BusSystem system(kUri, {}, inOpen ? std::chrono::milliseconds(1500) : std::chrono::milliseconds(0));
+    ReceiveQueue queue;
+    UsbTransport usb(system, QStringLiteral("Fax"), queue); // writes wait 20 s
+    usb.StartReader();
+    struct Joined
+    {
+        std::thread thread;
+        ~Joined()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } job{std::thread([&] {
+        if (usb.Open(2)) [[maybe_unused]]
+            const int sent = usb.Send(kReadRequest.constData(), 36);
+    })};
+    QTRY_VERIFY(printer.Events().contains("device-id 0 257"));
+    if (!inOpen)
+        QTRY_VERIFY(printer.WriteStalled());
+    usb.Shutdown();
+    // Given back before Shutdown returned, whatever the job thread was doing.
+    QCOMPARE(printer.Events(),
+             QStringList({"claim 1 detach", "alt 1 1", "device-id 0 257", "release 1", "attach 1"}));
+    job.thread.join();
+    QVERIFY(!usb.Open(3));
+    QCOMPARE(printer.Events().size(), 5);
+}
+
+void TestTransportLibUsb::toolGivesThePrinterBackOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Ctrl+C") << SIGINT << 130 << "interrupted by SIGINT";
+    QTest::newRow("SIGTERM") << SIGTERM << 143 << "interrupted by SIGTERM";
+}
+
+void TestTransportLibUsb::toolGivesThePrinterBackOnSignal()
+{
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    // The device never answers: the tool waits for the phonebook with the interface claimed.
+    Bench bench;
+    QVERIFY(bench.Start({"--phonebook", m_book, "--no-reply"}));
+    usbbed::Printer& printer = bench.printer;
+    QProcess tool; // on the same emulated bus: it inherits the preload library and the bed's folder
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    env.remove("DALVENA_DEBUG_CHANNEL");
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(PHONEBOOK_TOOL_PATH), {QString(kUri), QStringLiteral("list")});
+    QVERIFY(tool.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(printer.Received(), kReadRequest, 10000);
+    QCOMPARE(printer.Events(), QStringList({"claim 1 detach", "alt 1 1", "device-id 0 257"}));
+    ::kill(static_cast<pid_t>(tool.processId()), signal);
+    QVERIFY(tool.waitForFinished(15000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), exitCode);
+    QVERIFY(QString::fromLocal8Bit(tool.readAllStandardError()).contains(said));
+    // The kernel's printer driver has the printer again.
+    QCOMPARE(printer.Events().mid(3), QStringList({"release 1", "attach 1"}));
 }
 
 int main(int argc, char** argv)

@@ -36,11 +36,15 @@ private slots:
     void findDevicePath();
     void portForDeviceUri_data();
     void portForDeviceUri();
+    void cupsDeviceUris_data();
+    void cupsDeviceUris();
+    void cupsUriMatching_data();
+    void cupsUriMatching();
     void openFails_data();
     void openFails();
     void readOverPty_data();
     void readOverPty();
-    void readerRetriesAfterEmptyRead();
+    void readerRetriesOnlyWhileTheLinkIsOpen();
 };
 
 void TestTransportUsb::findDevicePath_data()
@@ -101,11 +105,99 @@ void TestTransportUsb::portForDeviceUri()
     QFETCH(QString, uri);
     QFETCH(QString, expected);
     const std::vector<platform::UsbLpDevice> devices = {
-        {0, "/dev/usb/lp0", "MFG:Other;MDL:KX210 Series;SN:A1B2;"},
-        {3, "/dev/usb/lp3", "MANUFACTURER:Orvane;COMMAND SET:PCL;MODEL:KX210 Series;SN:A1B2;"},
-        {5, "/dev/usb/lp5", "MFG:Hewlett-Packard;MDL:HP LaserJet 1020;SERN:X9;"},
+        {0, "/dev/usb/lp0", {"MFG:Other;MDL:KX210 Series;SN:A1B2;", {}, {}, {}, 0}},
+        {3,
+         "/dev/usb/lp3",
+         {"MANUFACTURER:Orvane;COMMAND SET:PCL;MODEL:KX210 Series;SN:A1B2;", {}, {}, "A1B2", 1}},
+        {5, "/dev/usb/lp5", {"MFG:Hewlett-Packard;MDL:HP LaserJet 1020;SERN:X9;", {}, {}, "X9", 0}},
     };
     QCOMPARE(platform::PortForDeviceUri(uri, devices), expected);
+}
+
+void TestTransportUsb::cupsDeviceUris_data()
+{
+    // The URIs written out by hand from the rules of CUPS's USB backend, one rule per row.
+    QTest::addColumn<QByteArray>("deviceId");
+    QTest::addColumn<QByteArray>("product"); // the USB product string
+    QTest::addColumn<QByteArray>("serial");  // the USB serial number string
+    QTest::addColumn<int>("interfaceIndex");
+    QTest::addColumn<QStringList>("uris");
+    QTest::newRow("maker, model, USB serial")
+        << QByteArray("MFG:Orvane;CMD:PCL;MDL:KX210 Series;CLS:PRINTER;") << QByteArray()
+        << QByteArray("A1B2") << 0 << QStringList{"usb://Orvane/KX210%20Series?serial=A1B2"};
+    QTest::newRow("MANUFACTURER and MODEL before MFG and MDL")
+        << QByteArray("MFG:Other;MANUFACTURER:Orvane;MDL:X;MODEL:KX210;") << QByteArray() << QByteArray() << 0
+        << QStringList{"usb://Orvane/KX210"};
+    QTest::newRow("Hewlett-Packard is HP, the maker left out of the model")
+        << QByteArray("MFG:Hewlett-Packard;MDL:HP LaserJet 1020;") << QByteArray() << QByteArray() << 0
+        << QStringList{"usb://HP/LaserJet%201020"};
+    QTest::newRow("Lexmark International is Lexmark")
+        << QByteArray("MFG:LEXMARK INTERNATIONAL;MDL:Lexmark  MS310 Series;") << QByteArray() << QByteArray()
+        << 0 << QStringList{"usb://Lexmark/MS310%20Series"};
+    QTest::newRow("no maker: from the model as CUPS completes it")
+        << QByteArray("MDL:DeskJet 930C;") << QByteArray() << QByteArray() << 0
+        << QStringList{"usb://HP/DeskJet%20930C"};
+    QTest::newRow("no maker, no model: the description")
+        << QByteArray("CLS:PRINTER;DES:Orvane Fax KX210;") << QByteArray() << QByteArray() << 0
+        << QStringList{"usb://Orvane/Fax%20KX210"};
+    QTest::newRow("nothing known") << QByteArray("CLS:PRINTER;") << QByteArray() << QByteArray() << 0
+                                   << QStringList{"usb://Unknown/Printer"};
+    QTest::newRow("maker without a model") << QByteArray("MFG:Orvane;") << QByteArray() << QByteArray() << 0
+                                           << QStringList{"usb://Orvane/Unknown%20Model"};
+    QTest::newRow("USB product string for a missing model")
+        << QByteArray("MFG:Orvane;") << QByteArray("KX 9") << QByteArray() << 0
+        << QStringList{"usb://Orvane/KX%209"};
+    QTest::newRow("keys in any case and spacing, the last one counts")
+        << QByteArray(" mfg : Acme ;Mdl:Old; MDL : Fax  1 ; ") << QByteArray() << QByteArray() << 0
+        << QStringList{"usb://Acme/Fax%20%201"};
+    QTest::newRow("percent-encoding") << QByteArray("MFG:A/B%C:D;MDL:M\xe9t?x#y;") << QByteArray()
+                                      << QByteArray() << 0 << QStringList{"usb://A%2FB%25C%3AD/M%E9t?x#y"};
+    QTest::newRow("interface after the first")
+        << QByteArray("MFG:Orvane;MDL:KX;") << QByteArray() << QByteArray("S1") << 1
+        << QStringList{"usb://Orvane/KX?serial=S1&interface=1"};
+    QTest::newRow("interface without a serial number")
+        << QByteArray("MFG:Orvane;MDL:KX;") << QByteArray() << QByteArray() << 2
+        << QStringList{"usb://Orvane/KX?interface=2"};
+    QTest::newRow("device id serial number, as CUPS before 2.3 took it")
+        << QByteArray("MFG:Orvane;MDL:KX;SN:9;SERN:8;SERIALNUMBER:7;") << QByteArray() << QByteArray("U1")
+        << 0 << QStringList{"usb://Orvane/KX?serial=U1", "usb://Orvane/KX?serial=7"};
+    QTest::newRow("MFR only") << QByteArray("MFR:Orvane;MDL:KX210;") << QByteArray() << QByteArray() << 0
+                              << QStringList{"usb://KX210/KX210", "usb://Orvane/KX210"};
+}
+
+void TestTransportUsb::cupsDeviceUris()
+{
+    QFETCH(QByteArray, deviceId);
+    QFETCH(QByteArray, product);
+    QFETCH(QByteArray, serial);
+    QFETCH(int, interfaceIndex);
+    QFETCH(QStringList, uris);
+    platform::UsbPrinterIdentity printer{deviceId, {}, product, serial, interfaceIndex};
+    QCOMPARE(platform::CupsUsbDeviceUris(printer), uris);
+}
+
+void TestTransportUsb::cupsUriMatching_data()
+{
+    QTest::addColumn<QString>("queueUri");
+    QTest::addColumn<bool>("names");
+    // The printer: usb://Orvane/KX210%20Series?serial=A1B2&interface=1.
+    QTest::newRow("the same URI") << "usb://Orvane/KX210%20Series?serial=A1B2&interface=1" << true;
+    QTest::newRow("no interface in the queue") << "usb://Orvane/KX210%20Series?serial=A1B2" << true;
+    QTest::newRow("no serial number in the queue") << "usb://Orvane/KX210%20Series" << true;
+    QTest::newRow("serial ? means none") << "usb://Orvane/KX210%20Series?serial=?" << true;
+    QTest::newRow("another interface") << "usb://Orvane/KX210%20Series?serial=A1B2&interface=0" << false;
+    QTest::newRow("another serial number") << "usb://Orvane/KX210%20Series?serial=A1B3" << false;
+    QTest::newRow("case counts") << "usb://orvane/KX210%20Series?serial=A1B2" << false;
+    QTest::newRow("decoded spelling") << "usb://Orvane/KX210 Series?serial=A1B2" << false;
+    QTest::newRow("not a USB URI") << "socket://192.0.2.1" << false;
+}
+
+void TestTransportUsb::cupsUriMatching()
+{
+    QFETCH(QString, queueUri);
+    QFETCH(bool, names);
+    const platform::UsbPrinterIdentity printer{"MFG:Orvane;MDL:KX210 Series;", {}, {}, "A1B2", 1};
+    QCOMPARE(platform::DeviceUriNamesPrinter(queueUri, printer), names);
 }
 
 void TestTransportUsb::openFails_data()
@@ -176,7 +268,7 @@ void TestTransportUsb::readOverPty()
     QCOMPARE(usb.Send("x", 1), 0);
 }
 
-void TestTransportUsb::readerRetriesAfterEmptyRead()
+void TestTransportUsb::readerRetriesOnlyWhileTheLinkIsOpen()
 {
     QTemporaryDir dir;
     const QString channel = dir.filePath("debug.log");
@@ -206,6 +298,17 @@ void TestTransportUsb::readerRetriesAfterEmptyRead()
     QCOMPARE(usb.Send(kReadRequest.constData(), 36), 36);
     QTRY_VERIFY(queue.Count() >= 1);
     QVERIFY(!queue.TakeFirst()->Bytes.isEmpty());
+
+    // The job ended and closed the link: a read asked for now is not tried again, the idle reader
+    // neither polls nor logs.
+    usb.Close();
+    const auto reads = [&] { return log().count("USB Read ="); };
+    const int settle = 20 * static_cast<int>(timing.RetryDelay.count());
+    const qsizetype before = reads();
+    usb.RequestRead();
+    QTRY_COMPARE(reads(), before + 1);
+    QTest::qWait(settle);
+    QCOMPARE(reads(), before + 1);
     usb.StopReader();
     QVERIFY(log().contains(QByteArray("[Dalvena]线程已退出：101")));
     qunsetenv("DALVENA_DEBUG_CHANNEL");

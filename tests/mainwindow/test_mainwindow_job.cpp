@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <csignal>
 
 using testsupport::ReadAll;
 using testsupport::WhenModal;
@@ -52,6 +53,7 @@ private slots:
     void topmostOnlyAtStart();
     void sendEmptyWritesHeaderOnly();
     void escapeCancelsAndRemovesCover();
+    void terminationCancelsWithoutQuestions();
     void exitAsksFirst();
     void enterDoesNothing();
     void recipientRules();
@@ -92,6 +94,7 @@ void TestMainWindowJob::init()
 
 void TestMainWindowJob::cleanup()
 {
+    SetMessagesSilenced(false);
     QDir(m_home.path() + QStringLiteral("/ORVANE")).removeRecursively();
     QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -264,6 +267,37 @@ void TestMainWindowJob::escapeCancelsAndRemovesCover()
     QVERIFY(log.contains(QStringLiteral("[Dalvena]OnCancel：2 \r\n[Dalvena]") +
                          JobFile(QStringLiteral("7INFO")) +
                          QStringLiteral(" \r\n[Dalvena]WriteNullFileToUI: TRUE \r\n")));
+}
+
+void TestMainWindowJob::terminationCancelsWithoutQuestions()
+{
+    Job().JobId = QStringLiteral("7");
+    QDir().mkpath(m_home.path() + QStringLiteral("/ORVANE/Fax"));
+    QFile cover(JobFile(QStringLiteral("7Cover")));
+    QVERIFY(cover.open(QIODevice::WriteOnly));
+    cover.close();
+    // The driver ends the job while the window asks whether to cancel it.
+    WhenModal([](QWidget* main) {
+        WhenModal(
+            [](QWidget* question) {
+                QCOMPARE(question->objectName(), QStringLiteral("CMsgTipDlg"));
+                ::raise(SIGTERM);
+            },
+            main);
+        static_cast<CDalvenaDlg*>(main)->OnCommand(IDC_EXIT);
+    });
+    CDalvenaApp app;
+    QCOMPARE(app.Run(QStringLiteral("dalvena -Fax -1 -0 -7 -host")), 2);
+    QCOMPARE(ReadAll(JobFile(QStringLiteral("7INFO"))), QByteArray());
+    QVERIFY(QFile::exists(JobFile(QStringLiteral("7INFO"))));
+    QVERIFY(!QFile::exists(JobFile(QStringLiteral("7Cover"))));
+    const QString log = QString::fromUtf8(ReadAll(m_logPath));
+    QCOMPARE(log.count(QStringLiteral("[Dalvena]OnCancel：2")), 1);
+    // Nothing more is asked on the way out: a question is answered Cancel without being shown.
+    testsupport::RecordMessages(m_shown, &m_answers);
+    Answer(1);
+    QCOMPARE(ShowMessageById(IDS_CANCEL_JOB, IDS_EXIT, true), 2);
+    QCOMPARE(m_shown, testsupport::Shown());
 }
 
 void TestMainWindowJob::exitAsksFirst()

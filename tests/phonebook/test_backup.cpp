@@ -65,6 +65,8 @@ QJsonObject Parsed(const QByteArray& backup)
 
 } // namespace
 
+Q_DECLARE_METATYPE(PhoneBookData)
+
 class TestBackup : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,9 @@ private slots:
     void editedTextWins();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void validateRefusesWhatNoDeviceHolds_data();
+    void validateRefusesWhatNoDeviceHolds();
+    void membersNamingNoEntryAreLeftOut();
 };
 
 void TestBackup::restoresTheDeviceBytes_data()
@@ -95,9 +100,11 @@ void TestBackup::restoresTheDeviceBytes()
     platform::SetThreadCodePageOverride(machineCodePage);
     PhoneBookData restored;
     QString error;
-    const bool ok = backup::Read(text, restored, &error);
+    QStringList warnings;
+    const bool ok = backup::Read(text, restored, &error, &warnings);
     platform::SetThreadCodePageOverride(0);
     QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(warnings, QStringList());
     QCOMPARE(restored.SpeedDials.size(), std::size_t{200});
     QCOMPARE(restored.Groups.size(), std::size_t{10});
     QCOMPARE(DeviceBytes(restored), DeviceBytes(original));
@@ -185,18 +192,92 @@ void TestBackup::refusesDamagedFiles_data()
     for (int i = 0; i <= kMaxSpeedDials; ++i)
         many += (i ? "," : "") + QByteArray(R"({"number":1,"name":"A","fax":"1"})");
     QTest::newRow("too many entries") << with(many + "]," + noGroups) << "more than 200";
+    // Well-formed, but no device could hold it.
+    const QByteArray twoEntries =
+        R"("speedDials":[{"number":4,"name":"A","fax":"1"},{"number":9,"name":"B","fax":"2"}])";
+    QTest::newRow("number 0") << with(R"("speedDials":[{"number":0,"name":"A","fax":"1"}],)" + noGroups)
+                              << "speed dial 1: number 0 is not from 1 to 200";
+    QTest::newRow("number 201") << with(R"("speedDials":[{"number":201,"name":"A","fax":"1"}],)" + noGroups)
+                                << "speed dial 1: number 201 is not from 1 to 200";
+    QTest::newRow("number twice")
+        << with(R"("speedDials":[{"number":7,"name":"A","fax":"1"},{"number":3,"name":"B","fax":"2"},)"
+                R"({"number":7,"name":"C","fax":"3"}],)" +
+                noGroups)
+        << "speed dials 1 and 3 both have number 7";
+    QTest::newRow("group id 0") << with(twoEntries + R"(,"groups":[{"id":0,"name":"G","members":[4]}])")
+                                << "group 1: id 0 is not from 1 to 10";
+    QTest::newRow("group id 11") << with(twoEntries + R"(,"groups":[{"id":11,"name":"G","members":[4]}])")
+                                 << "group 1: id 11 is not from 1 to 10";
+    QTest::newRow("group id twice")
+        << with(twoEntries +
+                R"(,"groups":[{"id":2,"name":"G","members":[]},{"id":2,"name":"H","members":[9]}])")
+        << "groups 1 and 2 both have id 2";
 }
 
 void TestBackup::refusesDamagedFiles()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, reason);
-    PhoneBookData store = FullStore();
-    const QByteArray before = DeviceBytes(store);
+    PhoneBookData data = FullStore();
+    const QByteArray before = DeviceBytes(data);
     QString error;
-    QVERIFY(!backup::Read(file, store, &error));
+    QVERIFY(!backup::Read(file, data, &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
-    QCOMPARE(DeviceBytes(store), before);
+    QCOMPARE(DeviceBytes(data), before);
+}
+
+void TestBackup::validateRefusesWhatNoDeviceHolds_data()
+{
+    // Faults a JSON backup cannot carry, in the value any reader may hand over.
+    QTest::addColumn<PhoneBookData>("data");
+    QTest::addColumn<QString>("reason");
+    const PhoneBookData full = FullStore();
+    const PhoneBookData small{{full.SpeedDials.begin(), full.SpeedDials.begin() + 3}, {full.Groups.front()}};
+    PhoneBookData data = small;
+    std::memset(data.SpeedDials[1].FaxNumber, 'x', kTextField);
+    QTest::newRow("a number without its terminator")
+        << data << "speed dial 2: a text is longer than 32 bytes";
+    data = small;
+    std::memset(data.Groups[0].Name, 'x', kTextField);
+    QTest::newRow("a group name without its terminator")
+        << data << "group 1: the name is longer than 32 bytes";
+    data = {full.SpeedDials, {}};
+    data.SpeedDials.push_back(full.SpeedDials.back());
+    QTest::newRow("201 entries") << data << "more than 200 speed-dial entries";
+    data = {{}, full.Groups};
+    data.Groups.push_back(full.Groups.back());
+    QTest::newRow("11 groups") << data << "more than 10 groups";
+}
+
+void TestBackup::validateRefusesWhatNoDeviceHolds()
+{
+    QFETCH(PhoneBookData, data);
+    QFETCH(QString, reason);
+    const QByteArray before = DeviceBytes(data);
+    QString error;
+    QVERIFY(!backup::Validate(data, &error));
+    QCOMPARE(error, reason);
+    QCOMPARE(DeviceBytes(data), before);
+}
+
+void TestBackup::membersNamingNoEntryAreLeftOut()
+{
+    // Entries 4 and 9; group 3 holds 4, 150 (no entry), a free slot, 9 and 250 (no entry).
+    const QByteArray file =
+        R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,"speedDials":[)"
+        R"({"number":4,"name":"A","fax":"1"},{"number":9,"name":"B","fax":"2"}],"groups":[)"
+        R"({"id":3,"name":"Sales","members":[4,150,9,250]},{"id":1,"name":"Empty","members":[]}]})";
+    PhoneBookData data;
+    QString error;
+    QStringList warnings;
+    QVERIFY2(backup::Read(file, data, &error, &warnings), qPrintable(error));
+    QCOMPARE(warnings,
+             QStringList({"group 3 \"Sales\": member 150 names no speed-dial entry and is left out",
+                          "group 3 \"Sales\": member 250 names no speed-dial entry and is left out"}));
+    QCOMPARE(data.Groups[0].MemberCount, std::uint8_t{2});
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(data.Groups[0].Members), 3),
+             QByteArray("\x04\x09\x00", 3));
+    QCOMPARE(data.Groups[1].MemberCount, std::uint8_t{0});
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -8,8 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -26,13 +28,21 @@ struct Run
     QByteArray err;
 };
 
-/// Runs the tool with standard input closed (no terminal).
-Run Tool(const QStringList& args)
+/// Runs the tool without a terminal: standard input from `input` (empty: nothing), standard
+/// output to `output` (empty: read back), in a session of its own.
+Run Tool(const QStringList& args, const QString& input = {}, const QString& output = {},
+         const QByteArray& codePage = "1252")
 {
     QProcess p;
     p.setProgram(QStringLiteral(PHONEBOOK_TOOL_PATH));
     p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardInputFile(input.isEmpty() ? QProcess::nullDevice() : input);
+    if (!output.isEmpty())
+        p.setStandardOutputFile(output);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DALVENA_CODEPAGE"), QString::fromLatin1(codePage));
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] { ::setsid(); }); // no controlling terminal to ask on
     p.start();
     Run r;
     if (!p.waitForFinished(60000)) {
@@ -86,6 +96,20 @@ FullBook MakeFullBook()
     return b;
 }
 
+/// Bytes no terminal output of the tool may hold: controls other than the line feed, DEL, and
+/// the C1 controls in UTF-8.
+bool HoldsControls(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if ((b < 0x20 && b != '\n') || b == 0x7F)
+            return true;
+        if (b == 0xC2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) < 0xA0)
+            return true;
+    }
+    return false;
+}
+
 /// The payloads of the write messages (command 16) the emulator logged, by data type.
 QMap<int, QByteArray> LoggedWrites(const QString& logPath)
 {
@@ -121,6 +145,13 @@ private slots:
     void exitCodes();
     void standardErrorStaysClean();
     void listOverUsb();
+    void deviceTextIsEscaped_data();
+    void deviceTextIsEscaped();
+    void failedOutputFails_data();
+    void failedOutputFails();
+    void standardInputAndOutput();
+    void restoreLeavesOutMembersNamingNoEntry();
+    void versionAndHelp();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -295,9 +326,9 @@ void TestPhonebookTool::exitCodes_data()
         << "could not store the phonebook";
     QTest::newRow("write unconfirmed")
         << QStringList{"--no-reply"} << QStringList{"DEVICE", "--timeout", "0.5", "restore", good, "--yes"}
-        << 1 << "did not confirm";
+        << 4 << "did not confirm";
     QTest::newRow("backup repeats a number")
-        << none << QStringList{"DEVICE", "restore", twice, "--yes"} << 3 << "speed dial 1 stands twice";
+        << none << QStringList{"DEVICE", "restore", twice, "--yes"} << 3 << "both have number";
     QTest::newRow("no command") << none << QStringList{"DEVICE"} << 2 << "a device and a command";
     QTest::newRow("unknown command") << none << QStringList{"DEVICE", "erase"} << 2 << "unknown command";
     QTest::newRow("bad port") << none << QStringList{"DEVICE", "--port", "x", "list"} << 2 << "--port";
@@ -307,6 +338,40 @@ void TestPhonebookTool::exitCodes_data()
         << none << QStringList{"DEVICE", "export", "out.txt"} << 2 << "--format";
     QTest::newRow("damaged backup") << none << QStringList{"DEVICE", "restore", damaged, "--yes"} << 3
                                     << "nothing was sent";
+    // Backups no device could hold.
+    auto backupWith = [&](const QString& name, const QByteArray& lists) {
+        return Write(name,
+                     R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)" + lists + "}");
+    };
+    QTest::newRow("speed-dial number 0")
+        << none
+        << QStringList{"DEVICE", "restore",
+                       backupWith("zero.json",
+                                  R"("speedDials":[{"number":0,"name":"A","fax":"1"}],"groups":[])"),
+                       "--yes"}
+        << 3 << "number 0 is not from 1 to 200; nothing was sent";
+    QTest::newRow("a speed-dial number twice")
+        << none
+        << QStringList{"DEVICE", "restore",
+                       backupWith("twice.json", R"("speedDials":[{"number":5,"name":"A","fax":"1"},)"
+                                                R"({"number":5,"name":"B","fax":"2"}],"groups":[])"),
+                       "--yes"}
+        << 3 << "both have number 5; nothing was sent";
+    QTest::newRow("group 11") << none
+                              << QStringList{"DEVICE", "restore",
+                                             backupWith("eleven.json",
+                                                        R"("speedDials":[{"number":5,"name":"A","fax":"1"}],)"
+                                                        R"("groups":[{"id":11,"name":"G","members":[5]}])"),
+                                             "--yes"}
+                              << 3 << "id 11 is not from 1 to 10; nothing was sent";
+    QTest::newRow("restore from standard input without a terminal")
+        << none << QStringList{"DEVICE", "restore", "-"} << 2 << "--yes (no terminal to ask on)";
+    QTest::newRow("export to standard output without a format")
+        << none << QStringList{"DEVICE", "export", "-"} << 2 << "export - needs --format";
+    QTest::newRow("--json without JSON output")
+        << none << QStringList{"DEVICE", "backup", "b.json", "--json"} << 2 << "--json is for list only";
+    QTest::newRow("device text in a message")
+        << none << QStringList{"usb:Fax\x1b]0;owned\x07", "list"} << 1 << "usb:Fax\\x1b]0;owned\\x07: ";
     QTest::newRow("missing backup") << none
                                     << QStringList{"DEVICE", "restore", "/nonexistent/b.json", "--yes"} << 3
                                     << "/nonexistent/b.json";
@@ -328,10 +393,11 @@ void TestPhonebookTool::exitCodes()
     const QString log = m_dir.filePath(QStringLiteral("exit-%1.log").arg(address));
     QVERIFY(Start(emu, address, emutest::kFixture, emulatorArgs + QStringList{QStringLiteral("--log"), log}));
     args.replaceInStrings(QStringLiteral("DEVICE"), address);
-    const Run r = Tool(args);
+    const Run r = Tool(args, m_dir.filePath(QStringLiteral("good.json"))); // a backup on standard input
     QCOMPARE(r.code, code);
     QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
-    if (code >= 2 || QTest::currentDataTag() == QByteArray("nothing to import")) // nothing was sent
+    QVERIFY2(!HoldsControls(r.err), r.err.toHex().constData());
+    if ((code >= 2 && code != 4) || QTest::currentDataTag() == QByteArray("nothing to import")) // nothing was sent
         QVERIFY(LoggedWrites(log).isEmpty());
 }
 
@@ -361,6 +427,180 @@ void TestPhonebookTool::listOverUsb()
     const QJsonObject root = QJsonDocument::fromJson(r.out).object();
     QCOMPARE(root.value("speedDials").toArray().size(), 2);
     QCOMPARE(root.value("groups").toArray().at(0)["name"].toString(), QStringLiteral("Sales"));
+}
+
+void TestPhonebookTool::deviceTextIsEscaped_data()
+{
+    QTest::addColumn<QByteArray>("deviceCodePage");
+    QTest::addColumn<QByteArray>("hostCodePage");
+    QTest::addColumn<QByteArray>("name"); // as the emulator's file holds it (UTF-8)
+    QTest::addColumn<QString>("text");    // in the table
+    QTest::addColumn<QByteArray>("json"); // in the JSON document
+    QTest::addColumn<QString>("decoded"); // what the JSON document says
+    QTest::newRow("escape sequences")
+        << QByteArray("1252") << QByteArray("1252") << QByteArray("A\x1b]0;owned\x07\x1b[2JB")
+        << "A\\x1b]0;owned\\x07\\x1b[2JB" << QByteArray("A\\u001b]0;owned\\u0007\\u001b[2JB")
+        << "A\x1b]0;owned\x07\x1b[2JB";
+    QTest::newRow("DEL") << QByteArray("1252") << QByteArray("1252")
+                         << QByteArray("A\x7f"
+                                       "B")
+                         << "A\\x7fB" << QByteArray("A\\u007fB")
+                         << "A\x7f"
+                            "B";
+    // A byte the host's code page leaves undefined (0x81, sent by a Cyrillic device) is U+0081.
+    QTest::newRow("C1 control") << QByteArray("1251") << QByteArray("1252")
+                                << QByteArray("A\xd0\x83"
+                                              "B")
+                                << "A\\x81B" << QByteArray("A\\u0081B") << QString::fromUtf16(u"A\u0081B");
+    QTest::newRow("bidirectional control") << QByteArray("1255") << QByteArray("1255")
+                                           << QByteArray("A\xe2\x80\x8f"
+                                                         "B")
+                                           << "A\\u200fB"
+                                           << QByteArray("A\xe2\x80\x8f"
+                                                         "B")
+                                           << QString::fromUtf16(u"A\u200fB");
+}
+
+void TestPhonebookTool::deviceTextIsEscaped()
+{
+    QFETCH(QByteArray, deviceCodePage);
+    QFETCH(QByteArray, hostCodePage);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, decoded);
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    QVERIFY(Start(emu, address, "entry\t3\t" + name + "\t555\ngroup\t2\t" + name + "\t3\n",
+                  {QStringLiteral("--codepage"), QString::fromLatin1(deviceCodePage)}));
+    const Run table = Tool({address, QStringLiteral("list")}, {}, {}, hostCodePage);
+    QCOMPARE(table.code, 0);
+    QVERIFY2(!HoldsControls(table.out), table.out.toHex().constData());
+    // The entry's row and the group's, aligned as their escaped text is wide.
+    const QString out = QString::fromLocal8Bit(table.out);
+    QVERIFY2(out.contains(QRegularExpression(
+                 QStringLiteral("\n3 +%1 +555 +%1\n").arg(QRegularExpression::escape(text)))),
+             qPrintable(out));
+    QVERIFY2(out.contains(
+                 QRegularExpression(QStringLiteral("\n2 +%1 +3\n").arg(QRegularExpression::escape(text)))),
+             qPrintable(out));
+
+    const Run list = Tool({address, QStringLiteral("list"), QStringLiteral("--json")}, {}, {}, hostCodePage);
+    QCOMPARE(list.code, 0);
+    QVERIFY2(list.out.contains("\"name\": \"" + json + "\""), list.out.constData());
+    QVERIFY2(!HoldsControls(list.out), list.out.toHex().constData());
+    const QJsonObject root = QJsonDocument::fromJson(list.out).object();
+    QCOMPARE(root.value("speedDials").toArray().at(0)["name"].toString(), decoded);
+    QCOMPARE(root.value("groups").toArray().at(0)["name"].toString(), decoded);
+}
+
+void TestPhonebookTool::failedOutputFails_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("list") << QStringList{"DEVICE", "list"};
+    QTest::newRow("list --json") << QStringList{"DEVICE", "list", "--json"};
+    QTest::newRow("backup to standard output") << QStringList{"DEVICE", "backup", "-"};
+    QTest::newRow("export to standard output") << QStringList{"DEVICE", "export", "-", "--format", "vcard"};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+}
+
+void TestPhonebookTool::failedOutputFails()
+{
+    QFETCH(QStringList, args);
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    QVERIFY(Start(emu, address, emutest::kFixture));
+    args.replaceInStrings(QStringLiteral("DEVICE"), address);
+    const Run r = Tool(args, {}, QStringLiteral("/dev/full"));
+    QCOMPARE(r.code, 3);
+    QCOMPARE(r.err, QByteArray("dalvena-phonebook: cannot write standard output: No space left on device\n"));
+}
+
+void TestPhonebookTool::standardInputAndOutput()
+{
+    emutest::Emulator source;
+    const QString sourceAddress = NextAddress();
+    QVERIFY(Start(source, sourceAddress, emutest::kFixture));
+    // backup - writes what backup FILE writes.
+    const QString file = m_dir.filePath(QStringLiteral("stdio.json"));
+    QCOMPARE(Tool({sourceAddress, QStringLiteral("backup"), file}).code, 0);
+    const Run backup = Tool({sourceAddress, QStringLiteral("backup"), QStringLiteral("-")});
+    QCOMPARE(backup.code, 0);
+    QCOMPARE(backup.err, QByteArray());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.out, written.readAll());
+    QVERIFY(!QFile::exists(QStringLiteral("-")));
+    const Run vcards = Tool({sourceAddress, QStringLiteral("export"), QStringLiteral("-"),
+                             QStringLiteral("--format"), QStringLiteral("vcard")});
+    QCOMPARE(vcards.code, 0);
+    QVERIFY2(vcards.out.startsWith("BEGIN:VCARD\r\n") && vcards.out.contains("FN:Anna Berger\r\n"),
+             vcards.out.constData());
+
+    // restore - and import - read standard input.
+    emutest::Emulator target;
+    const QString targetAddress = NextAddress();
+    const QString log = m_dir.filePath(QStringLiteral("stdio.log"));
+    QVERIFY(Start(target, targetAddress, "", {QStringLiteral("--log"), log}));
+    QCOMPARE(
+        Tool({targetAddress, QStringLiteral("restore"), QStringLiteral("-"), QStringLiteral("--yes")}, file)
+            .code,
+        0);
+    QCOMPARE(LoggedWrites(log).value(1), emutest::FixtureSpeedDials());
+    QCOMPARE(LoggedWrites(log).value(2), emutest::FixtureGroups());
+    const QString csv = Write(QStringLiteral("stdin.csv"), "Name,Fax number\r\nBo Ek,555\r\n");
+    const Run import = Tool({targetAddress, QStringLiteral("import"), QStringLiteral("-"),
+                             QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--yes")},
+                            csv);
+    QCOMPARE(import.code, 0);
+    QVERIFY2(import.err.startsWith("standard input: "), import.err.constData());
+    QVERIFY(LoggedWrites(log).value(1).contains(Text32("Bo Ek")));
+}
+
+void TestPhonebookTool::restoreLeavesOutMembersNamingNoEntry()
+{
+    // A device's group list may name entries it no longer has; a backup keeps them.
+    const QString file =
+        Write(QStringLiteral("dangling.json"),
+              R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
+              R"("speedDials":[{"number":1,"name":"A","fax":"1"},{"number":7,"name":"B","fax":"7"}],)"
+              R"("groups":[{"id":1,"name":"Sales","members":[7,42,1]}]})");
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    const QString log = m_dir.filePath(QStringLiteral("dangling.log"));
+    QVERIFY(Start(emu, address, "", {QStringLiteral("--log"), log}));
+    const Run r = Tool({address, QStringLiteral("restore"), file, QStringLiteral("--yes")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(
+        QString::fromLocal8Bit(r.err),
+        QStringLiteral("dalvena-phonebook: %1: group 1 \"Sales\": member 42 names no speed-dial entry and is "
+                       "left out\n")
+            .arg(file));
+    QByteArray members(99, '\0');
+    members[0] = 7;
+    members[1] = 1;
+    QCOMPARE(LoggedWrites(log).value(2),
+             QByteArray("\x02\x01", 2) + char(201) + Text32("Sales") + char(2) + members);
+}
+
+void TestPhonebookTool::versionAndHelp()
+{
+    const Run version = Tool({QStringLiteral("--version")});
+    QCOMPARE(version.code, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^dalvena-phonebook \\d+\\.\\d+\\.\\d+\\n$"))
+                 .match(QString::fromLatin1(version.out))
+                 .hasMatch(),
+             version.out.constData());
+    const Run help = Tool({QStringLiteral("--help")});
+    QCOMPARE(help.code, 0);
+    const QString text = QString::fromLocal8Bit(help.out);
+    const qsizetype status = text.indexOf(QStringLiteral("\nExit status:\n"));
+    QVERIFY2(status > 0, qPrintable(text));
+    for (const char* code : {"0", "1", "2", "3", "4", "5", "130, 143"})
+        QVERIFY2(text.indexOf(QRegularExpression(QStringLiteral("\n  %1 +[a-z]").arg(QLatin1String(code))),
+                              status) > 0,
+                 code);
 }
 
 QTEST_GUILESS_MAIN(TestPhonebookTool)

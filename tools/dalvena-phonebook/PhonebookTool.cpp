@@ -5,6 +5,7 @@
 
 #include "Terminal.h"
 #include "app/Language.h"
+#include "app/PrintableText.h"
 #include "app/ResourceBundle.h"
 #include "device/DeviceAddress.h"
 #include "device/PhonebookSync.h"
@@ -15,6 +16,8 @@
 #include "platform/CodePage.h"
 #include "platform/DebugChannel.h"
 #include "platform/SaveFile.h"
+#include "platform/TerminationSignals.h"
+#include "platform/UsbPrinters.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -22,12 +25,41 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <csignal>
+#include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <optional>
 
 namespace {
 
 const char kUsage[] = "Usage: dalvena-phonebook [options] DEVICE COMMAND [ARG]";
+/// The file argument that means standard input or standard output.
+const QString kStdio = QStringLiteral("-");
+
+/// What the exit codes mean, as --help lists them.
+struct ExitMeaning
+{
+    QString codes;
+    const char* meaning;
+};
+QList<ExitMeaning> ExitMeanings()
+{
+    return {
+        {QString::number(kExitDone), "done"},
+        {QString::number(kExitDeviceFailed),
+         "the device failed: not reachable, no answer in time, an error reported, or a\n"
+         "write refused or taken only in part"},
+        {QString::number(kExitUsage), "a wrong command line, or a question answered no or not askable"},
+        {QString::number(kExitFile), "a file, standard input or standard output could not be read or\n"
+                                     "written, or a backup is damaged or holds what no device can"},
+        {QString::number(kExitUnconfirmed),
+         "a write the device did not confirm: it may hold the new phonebook"},
+        {QString::number(kExitSource), "the address-book source failed"},
+        {QStringLiteral("%1, %2").arg(kExitSignal + SIGINT).arg(kExitSignal + SIGTERM),
+         "stopped by SIGINT or SIGTERM, after the printer was given back"},
+    };
+}
 
 struct Options
 {
@@ -41,6 +73,18 @@ struct Options
     bool yes = false;
     bool quiet = false;
     bool json = false;
+
+    /// The argument names standard input or output.
+    [[nodiscard]] bool Stdio() const { return argument == kStdio; }
+    /// The argument as messages name it.
+    [[nodiscard]] QString ArgumentName() const
+    {
+        if (!Stdio())
+            return argument;
+        return command == QLatin1String("backup") || command == QLatin1String("export")
+                   ? QStringLiteral("standard output")
+                   : QStringLiteral("standard input");
+    }
 };
 
 /// Failure of a step, with the exit code it leads to; an empty message was already shown.
@@ -57,22 +101,9 @@ int Fail(const Failure& failure)
     return failure.code;
 }
 
-// ---- Devices -------------------------------------------------------------------------------
-
-/// The address of a device named on the command line: "usb:QUEUE" or a host name or address.
-std::optional<DeviceAddress> AddressOf(const Options& options, const QString& device)
+Failure OutputFailure()
 {
-    DeviceAddress address;
-    if (device.startsWith(QLatin1String("usb:"))) {
-        address.Transport = TransportKind::Usb;
-        address.Queue = device.mid(4);
-        return address.Queue.isEmpty() ? std::nullopt : std::optional(address);
-    }
-    address.Transport = TransportKind::Network;
-    address.Host = device;
-    if (!options.port.isEmpty())
-        address.Port = options.port;
-    return device.isEmpty() ? std::nullopt : std::optional(address);
+    return {kExitFile, QStringLiteral("cannot write standard output: ") + terminal::OutputError()};
 }
 
 /// The exit code for how a device job ended.
@@ -81,27 +112,59 @@ int ExitCodeFor(JobOutcome outcome)
     switch (outcome) {
     case JobOutcome::Success:
         return kExitDone;
+    case JobOutcome::Unconfirmed:
+        return kExitUnconfirmed;
     case JobOutcome::Failed:
     case JobOutcome::TimedOut:
-    case JobOutcome::Unconfirmed:
     case JobOutcome::Unreachable:
         return kExitDeviceFailed;
     }
     return kExitDeviceFailed;
 }
 
+// ---- Devices -------------------------------------------------------------------------------
+
+/// The address of a device named on the command line: a USB device URI, "usb:QUEUE" or a host name
+/// or address. A device URI brings the USB system that lists it, $DALVENA_USB_DEVICE one that
+/// stands for the queue's printer.
+std::optional<DeviceAddress> AddressOf(const Options& options, const QString& device,
+                                       std::unique_ptr<platform::UsbSystem>& usb)
+{
+    DeviceAddress address;
+    if (device.startsWith(QLatin1String("usb://"))) {
+        address.Transport = TransportKind::Usb;
+        address.Queue = device;
+        usb = std::make_unique<platform::DeviceUriUsbSystem>(device);
+        return address;
+    }
+    if (device.startsWith(QLatin1String("usb:"))) {
+        address.Transport = TransportKind::Usb;
+        address.Queue = device.mid(4);
+        if (address.Queue.isEmpty())
+            return std::nullopt;
+        if (!options.usbDevice.isEmpty())
+            usb = std::make_unique<FixedUsbSystem>(address.Queue, options.usbDevice);
+        return address;
+    }
+    address.Transport = TransportKind::Network;
+    address.Host = device;
+    if (!options.port.isEmpty())
+        address.Port = options.port;
+    return device.isEmpty() ? std::nullopt : std::optional(address);
+}
+
 /// Runs one read or write against a device; the store is read into or written from.
 bool RunJob(const Options& options, const QString& device, PhoneBookStore& store, JobKind kind,
             Failure& failure)
 {
-    const std::optional<DeviceAddress> address = AddressOf(options, device);
+    std::unique_ptr<platform::UsbSystem> usb;
+    const std::optional<DeviceAddress> address = AddressOf(options, device, usb);
     if (!address) {
         failure = {kExitUsage, QStringLiteral("\"%1\" names no device").arg(device)};
         return false;
     }
-    std::unique_ptr<platform::UsbSystem> usb;
-    if (!options.usbDevice.isEmpty())
-        usb = std::make_unique<FixedUsbSystem>(address->Queue, options.usbDevice);
+    // Ctrl+C or SIGTERM ends the job here, so that the printer is given back before the tool ends.
+    platform::TerminationSignals termination;
     PhonebookSync sync(store, TheAssembler(), *address, usb.get());
     sync.SetJobTimeout(options.timeout);
     terminal::Progress progress(!options.quiet && terminal::ErrorIsTerminal());
@@ -113,12 +176,22 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
         stringId = id;
         loop.quit();
     });
+    QObject::connect(&termination, &platform::TerminationSignals::Arrived, &loop, [&loop] { loop.quit(); });
     sync.Start();
     progress.Start(resources::String(kind == JobKind::Read ? IDS_READING : IDS_WRITING));
     sync.StartJob(kind);
     loop.exec();
     progress.Stop();
-    sync.Shutdown();
+    sync.Shutdown(); // releases a claimed USB interface and gives the printer back to the kernel
+    if (const int signal = termination.Received()) {
+        failure = {kExitSignal + signal,
+                   QStringLiteral("%1: interrupted by %2%3")
+                       .arg(device, signal == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM"),
+                            kind == JobKind::Write
+                                ? QStringLiteral("; the device may hold part of the new phonebook")
+                                : QString())};
+        return false;
+    }
     if (outcome == JobOutcome::Success)
         return true;
     failure = {ExitCodeFor(outcome), device + QStringLiteral(": ") + resources::String(stringId)};
@@ -127,13 +200,40 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
 
 // ---- Files ---------------------------------------------------------------------------------
 
+/// Writes a file, or standard output for "-".
 bool SaveOrFail(const QString& path, const QByteArray& bytes, Failure& failure)
 {
+    if (path == kStdio) {
+        if (terminal::OutBytes(bytes))
+            return true;
+        failure = OutputFailure();
+        return false;
+    }
     QString reason;
     if (platform::SaveFile(path, bytes, &reason))
         return true;
     failure = {kExitFile,
                QStringLiteral("%1: %2 (%3)").arg(path, resources::String(IDS_CANNOT_OPEN_FILE), reason)};
+    return false;
+}
+
+/// The whole of a backup file, or of standard input for "-".
+bool ReadInput(const Options& o, QByteArray& bytes, Failure& failure)
+{
+    QFile file;
+    bool opened = false;
+    if (o.Stdio()) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(o.argument);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (opened) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    failure = {kExitFile, QStringLiteral("%1: %2").arg(o.ArgumentName(), file.errorString())};
     return false;
 }
 
@@ -159,8 +259,12 @@ int DisplayWidth(const QString& text)
     return width;
 }
 
-QString Table(const QList<QStringList>& rows)
+/// Aligned columns; each cell is made printable first, so that its width is the one shown.
+QString Table(QList<QStringList> rows)
 {
+    for (QStringList& row : rows)
+        for (QString& cell : row)
+            cell = PrintableText(cell);
     QList<int> widths;
     for (const QStringList& row : rows)
         for (qsizetype i = 0; i < row.size(); ++i) {
@@ -224,7 +328,7 @@ QString ListText(const PhoneBookStore& store)
     return Table(entries) + QLatin1Char('\n') + Table(groups);
 }
 
-QString ListJson(const PhoneBookStore& store)
+QByteArray ListJson(const PhoneBookStore& store)
 {
     QJsonArray entries;
     for (const SpeedDialEntry& e : store.SpeedDials())
@@ -243,13 +347,15 @@ QString ListJson(const PhoneBookStore& store)
                                   {QStringLiteral("members"), members}});
     }
     const QJsonObject root{{QStringLiteral("speedDials"), entries}, {QStringLiteral("groups"), groups}};
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 // ---- Writes ask first ----------------------------------------------------------------------
 
+/// Asks before a write; the data came from standard input when `dataOnStdin`, so the question
+/// goes to the terminal itself.
 bool ConfirmWrite(const Options& options, const QString& device, const PhoneBookStore& store,
-                  Failure& failure)
+                  bool dataOnStdin, Failure& failure)
 {
     const QString what = QStringLiteral("replace the phonebook of %1 with %2 entries and %3 groups")
                              .arg(device)
@@ -257,22 +363,25 @@ bool ConfirmWrite(const Options& options, const QString& device, const PhoneBook
                              .arg(store.Groups().size());
     if (options.yes)
         return true;
-    if (!terminal::InputIsTerminal()) {
-        failure = {
-            kExitUsage,
-            QStringLiteral("refusing to %1 without --yes (standard input is not a terminal)").arg(what)};
-        return false;
-    }
-    if (terminal::Confirm(QStringLiteral("This will %1. Continue?").arg(what)))
+    switch (terminal::Ask(QStringLiteral("This will %1. Continue?").arg(what), dataOnStdin)) {
+    case terminal::Answer::Yes:
         return true;
-    failure = {kExitUsage, QStringLiteral("nothing was written")};
+    case terminal::Answer::No:
+        failure = {kExitUsage, QStringLiteral("nothing was written")};
+        return false;
+    case terminal::Answer::NoTerminal:
+        break;
+    }
+    failure = {kExitUsage, QStringLiteral("refusing to %1 without --yes (%2)")
+                               .arg(what, dataOnStdin ? QStringLiteral("no terminal to ask on")
+                                                      : QStringLiteral("standard input is not a terminal"))};
     return false;
 }
 
-int WriteTo(const Options& options, const QString& device, PhoneBookStore& store)
+int WriteTo(const Options& options, const QString& device, PhoneBookStore& store, bool dataOnStdin = false)
 {
     Failure failure;
-    if (!ConfirmWrite(options, device, store, failure) ||
+    if (!ConfirmWrite(options, device, store, dataOnStdin, failure) ||
         !RunJob(options, device, store, JobKind::Write, failure))
         return Fail(failure);
     return kExitDone;
@@ -284,71 +393,74 @@ int Run(const Options& o)
 {
     PhoneBookStore store;
     Failure failure;
-    const QString& arg = o.argument;
+    const QString arg = o.ArgumentName();
     if (o.command == QLatin1String("restore")) {
-        QFile file(arg);
-        if (!file.open(QIODevice::ReadOnly))
-            return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, file.errorString())});
-        QString error;
+        QByteArray bytes;
+        if (!ReadInput(o, bytes, failure))
+            return Fail(failure);
         PhoneBookData data;
-        if (!backup::Read(file.readAll(), data, &error))
+        QString error;
+        QStringList dropped;
+        if (!backup::Read(bytes, data, &error, &dropped))
             return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
-        // A number must name one entry: a backup that repeats one is damaged.
-        if (const int repeated = RepeatedNumber(data); repeated >= 0)
-            return Fail(
-                {kExitFile,
-                 QStringLiteral("%1: speed dial %2 stands twice; nothing was sent").arg(arg).arg(repeated)});
+        for (const QString& line : dropped)
+            terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(arg, line));
         if (store.ReplaceAll(std::move(data)) != PhoneBookStore::Result::Done)
             return Fail(
                 {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(arg)});
-        return WriteTo(o, o.device, store);
+        return WriteTo(o, o.device, store, o.Stdio());
     }
     const bool exchange = o.command == QLatin1String("export") || o.command == QLatin1String("import");
     const ExchangeFormat format = exchange ? FormatOf(o) : ExchangeFormat::None;
     if (exchange && format == ExchangeFormat::None)
-        return Fail(
-            {kExitUsage,
-             QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use --format vcard|csv")
-                 .arg(arg)});
+        return Fail({kExitUsage,
+                     o.Stdio() ? QStringLiteral("%1 %2 needs --format vcard|csv").arg(o.command, kStdio)
+                               : QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use "
+                                                "--format vcard|csv")
+                                     .arg(arg)});
     QByteArray importBytes;
-    if (o.command == QLatin1String("import") && !ReadImportFile(arg, importBytes))
-        return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
-    // A refused file is told before the device is asked for anything (the refusal comes before
-    // the first record).
-    const ContactReadResult contacts =
-        o.command == QLatin1String("import")
-            ? exchange::ReadContacts(importBytes, format, [](ContactRecord&&) { return false; })
-            : ContactReadResult();
-    if (contacts.Refused()) {
-        QString why = resources::String(contacts.RefusalId);
-        for (const QString& argument : contacts.RefusalArguments)
-            why = why.arg(argument);
-        return Fail(
-            {kExitFile, QStringLiteral("%1: %2").arg(arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
+    if (o.command == QLatin1String("import")) {
+        QFile in;
+        const bool read = o.Stdio() ? in.open(stdin, QIODevice::ReadOnly) && ReadImportStream(in, importBytes)
+                                    : ReadImportFile(o.argument, importBytes);
+        if (!read)
+            return Fail(
+                {kExitFile, QStringLiteral("%1: %2").arg(arg, resources::String(IDS_CANNOT_OPEN_FILE))});
+        // A refused file is told before the device is asked for anything (the refusal comes before
+        // the first record).
+        const ContactReadResult contacts =
+            exchange::ReadContacts(importBytes, format, [](ContactRecord&&) { return false; });
+        if (contacts.Refused()) {
+            QString why = resources::String(contacts.RefusalId);
+            for (const QString& argument : contacts.RefusalArguments)
+                why = why.arg(argument);
+            return Fail({kExitFile,
+                         QStringLiteral("%1: %2").arg(arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
+        }
     }
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
         return Fail(failure);
 
     if (o.command == QLatin1String("list")) {
-        terminal::Out(o.json ? ListJson(store) : ListText(store));
-        return kExitDone;
+        const bool written = o.json ? terminal::OutBytes(ListJson(store)) : terminal::Out(ListText(store));
+        return written ? kExitDone : Fail(OutputFailure());
     }
     if (o.command == QLatin1String("backup"))
-        return SaveOrFail(arg, backup::Write(store.Data(), platform::ThreadCodePage()), failure)
+        return SaveOrFail(o.argument, backup::Write(store.Data(), platform::ThreadCodePage()), failure)
                    ? kExitDone
                    : Fail(failure);
     if (o.command == QLatin1String("export")) {
         if (store.SpeedDials().empty())
             return Fail({kExitDone, resources::String(IDS_NOTHING_TO_EXPORT)});
-        if (!SaveOrFail(arg, ExportBytes(store.Data(), format), failure))
+        if (!SaveOrFail(o.argument, ExportBytes(store.Data(), format), failure))
             return Fail(failure);
         if (!o.quiet)
             terminal::Error(resources::String(IDS_EXPORTED));
         return kExitDone;
     }
     if (o.command == QLatin1String("copy"))
-        return WriteTo(o, arg, store);
+        return WriteTo(o, o.argument, store);
     // import
     const ImportResult result = ImportBytes(store, importBytes, format);
     if (result.StoreFull)
@@ -361,7 +473,7 @@ int Run(const Options& o)
                             .replace(QLatin1Char('\n'), QStringLiteral("; ")));
     if (result.Added == 0)
         return Fail({kExitDone, QStringLiteral("nothing was written")});
-    return WriteTo(o, o.device, store);
+    return WriteTo(o, o.device, store, o.Stdio());
 }
 
 /// Reads the command line; false with the exit code when the tool should stop.
@@ -370,8 +482,9 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Back up, restore, copy, list, import and export the fax phonebook kept in a device.\n\n"
-        "DEVICE is a host name or address (TCP port 9100, or --port N), or usb:QUEUE for the USB\n"
-        "printer of that CUPS queue.\n\nCommands:\n"
+        "DEVICE is a host name or address (TCP port 9100, or --port N), usb:QUEUE for the USB\n"
+        "printer of that CUPS queue, or a CUPS USB device URI (usb://Maker/Model?serial=S).\n\n"
+        "Commands (FILE - is standard input or output; export - and import - need --format):\n"
         "  list                 the entries and the groups (--json: machine-readable)\n"
         "  backup FILE          read the phonebook and write FILE\n"
         "  restore FILE         replace the device's phonebook with FILE's\n"
@@ -393,7 +506,8 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     const QCommandLineOption debug(QStringLiteral("debug"),
                                    QStringLiteral("Diagnostic lines on standard error."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: machine-readable output."));
-    parser.addOptions({help, port, timeout, format, yes, quiet, debug, json});
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json});
     parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
                                  QStringLiteral("COMMAND [ARG]"));
@@ -406,11 +520,21 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     };
     if (!parser.parse(QStringList{QStringLiteral("dalvena-phonebook")} + arguments))
         return usage(parser.errorText());
-    if (parser.isSet(help)) {
-        terminal::Out(parser.helpText());
-        exitCode = kExitDone;
+    auto show = [&](const QString& text) {
+        exitCode = terminal::Out(text) ? kExitDone : Fail(OutputFailure());
         return false;
+    };
+    if (parser.isSet(help)) {
+        QString text = parser.helpText() + QStringLiteral("\nExit status:\n");
+        for (const ExitMeaning& e : ExitMeanings())
+            text += QStringLiteral("  %1  %2\n")
+                        .arg(e.codes, -8)
+                        .arg(QString::fromLatin1(e.meaning).replace(QLatin1Char('\n'),
+                                                                    QLatin1String("\n            ")));
+        return show(text);
     }
+    if (parser.isSet(version))
+        return show(QStringLiteral("dalvena-phonebook %1\n").arg(QStringLiteral(DALVENA_VERSION)));
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 2)
         return usage(QStringLiteral("a device and a command are needed"));
@@ -447,15 +571,15 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     o.yes = parser.isSet(yes);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
+    if (o.json && o.command != QLatin1String("list"))
+        return usage(QStringLiteral("--json is for list only; %1 has no JSON output").arg(o.command));
     // Standard error stays the tool's own unless the diagnostic lines are asked for.
     platform::SetDebugChannelEnabled(parser.isSet(debug) ||
                                      qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
     return true;
 }
 
-} // namespace
-
-int RunPhonebookTool(const QStringList& arguments)
+int RunTool(const QStringList& arguments)
 {
     platform::SetDebugChannelEnabled(qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
     Options options;
@@ -467,4 +591,18 @@ int RunPhonebookTool(const QStringList& arguments)
         return exitCode;
     LoadResourceLibrary();
     return Run(options);
+}
+
+} // namespace
+
+int RunPhonebookTool(const QStringList& arguments)
+{
+    int exitCode = RunTool(arguments);
+    // Output that only fails when it is closed (a full disk, an NFS server) fails the run too.
+    if (!terminal::FinishOutput()) {
+        Fail(OutputFailure());
+        if (exitCode == kExitDone)
+            exitCode = kExitFile;
+    }
+    return exitCode;
 }

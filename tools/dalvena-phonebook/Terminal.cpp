@@ -2,18 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Terminal.h"
 
+#include "app/PrintableText.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace terminal {
 namespace {
 
 bool g_progressShown = false;
+bool g_outWritten = false;
+int g_outErrno = 0;
+
+// The whole buffer, or false with errno set.
+bool WriteAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
 
 void WriteErr(const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
+    // Nothing can be said about an error output that fails.
+    [[maybe_unused]] const bool written = WriteAll(STDERR_FILENO, bytes.constData(), bytes.size());
 }
 
 void ClearProgressLine()
@@ -21,6 +46,22 @@ void ClearProgressLine()
     if (g_progressShown)
         WriteErr("\r\033[K");
     g_progressShown = false;
+}
+
+// A line typed on `fd`, without its line end; empty at end of input.
+QByteArray ReadLine(int fd)
+{
+    QByteArray line;
+    char c = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || c == '\n')
+            return line;
+        if (line.size() < 256)
+            line += c;
+    }
 }
 
 } // namespace
@@ -37,24 +78,65 @@ bool ErrorIsTerminal()
 void Error(const QString& line)
 {
     ClearProgressLine();
-    WriteErr(line.toLocal8Bit() + '\n');
+    WriteErr(PrintableText(line).toLocal8Bit() + '\n');
 }
 
-void Out(const QString& text)
+bool Out(const QString& text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    return OutBytes(PrintableText(text, true).toLocal8Bit());
 }
 
-bool Confirm(const QString& question)
+bool OutBytes(const QByteArray& bytes)
 {
-    ClearProgressLine();
-    WriteErr(question.toLocal8Bit() + " [y/N] ");
-    char answer[64] = {};
-    if (!std::fgets(answer, sizeof answer, stdin))
+    if (g_outErrno != 0)
         return false;
-    return answer[0] == 'y' || answer[0] == 'Y';
+    g_outWritten = true;
+    if (WriteAll(STDOUT_FILENO, bytes.constData(), bytes.size()))
+        return true;
+    g_outErrno = errno;
+    return false;
+}
+
+bool FinishOutput()
+{
+    if (g_outErrno != 0)
+        return true; // the Out that failed said so
+    // Nothing of the tool's goes through stdio's buffer, but a library's output might.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        g_outErrno = errno != 0 ? errno : EIO;
+        return false;
+    }
+    // A file system may report a failed write only when the file is closed.
+    if (g_outWritten && ::close(STDOUT_FILENO) != 0 && errno != EINTR) {
+        g_outErrno = errno;
+        return false;
+    }
+    return true;
+}
+
+QString OutputError()
+{
+    return QString::fromLocal8Bit(std::strerror(g_outErrno));
+}
+
+Answer Ask(const QString& question, bool onControllingTerminal)
+{
+    int in = STDIN_FILENO;
+    int out = STDERR_FILENO;
+    if (onControllingTerminal) {
+        in = out = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (in < 0)
+            return Answer::NoTerminal;
+    } else if (!InputIsTerminal()) {
+        return Answer::NoTerminal;
+    }
+    ClearProgressLine();
+    const QByteArray prompt = PrintableText(question).toLocal8Bit() + " [y/N] ";
+    [[maybe_unused]] const bool asked = WriteAll(out, prompt.constData(), prompt.size());
+    const QByteArray answer = ReadLine(in);
+    if (onControllingTerminal)
+        ::close(in);
+    return answer.startsWith('y') || answer.startsWith('Y') ? Answer::Yes : Answer::No;
 }
 
 Progress::Progress(bool enabled) : m_enabled(enabled)
@@ -89,7 +171,7 @@ void Progress::Draw()
     static const char kSpinner[] = {'|', '/', '-', '\\'};
     const auto elapsed = std::chrono::steady_clock::now() - m_start;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
-    WriteErr("\r\033[K" + m_text.toLocal8Bit() + ' ' + kSpinner[m_frame++ % 4] + ' ' +
+    WriteErr("\r\033[K" + PrintableText(m_text).toLocal8Bit() + ' ' + kSpinner[m_frame++ % 4] + ' ' +
              QByteArray::number(seconds) + " s");
     g_progressShown = true;
 }

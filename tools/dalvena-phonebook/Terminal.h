@@ -1,27 +1,43 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <chrono>
 
-/// Standard error as the tool talks to a person: one line per message, and a progress line that
-/// only a terminal sees.
+/// Standard output and standard error as the tool talks to a person: one line per message, and a
+/// progress line that only a terminal sees. Everything written for a person passes
+/// PrintableText, so that no device text can act on the terminal.
 namespace terminal {
 
 /// True when standard input, or standard error, is a terminal.
 [[nodiscard]] bool InputIsTerminal();
 [[nodiscard]] bool ErrorIsTerminal();
 
-/// One line on standard error (a progress line on screen is cleared first).
+/// One line on standard error (a progress line on screen is cleared first); every control
+/// character is escaped.
 void Error(const QString& line);
-/// One line on standard output.
-void Out(const QString& text);
 
-/// Asks a yes/no question on standard error and reads the answer from standard input: true only
-/// for an answer that starts with y or Y.
-[[nodiscard]] bool Confirm(const QString& question);
+/// Text for a person on standard output (line breaks kept, other controls escaped), or data
+/// written as it is. False when standard output did not take all of it (OutputError says why).
+[[nodiscard]] bool Out(const QString& text);
+[[nodiscard]] bool OutBytes(const QByteArray& bytes);
+
+/// Ends standard output: false when it fails now (a full disk, a file system that reports at
+/// close); a failure an earlier Out or OutBytes returned is not returned again.
+[[nodiscard]] bool FinishOutput();
+/// Why standard output failed.
+[[nodiscard]] QString OutputError();
+
+/// The answer to a yes/no question.
+enum class Answer { Yes, No, NoTerminal };
+
+/// Asks a yes/no question; yes only for an answer that starts with y or Y. `onControllingTerminal`:
+/// on /dev/tty (standard input carries data); otherwise on standard error, read from standard
+/// input, when that is a terminal.
+[[nodiscard]] Answer Ask(const QString& question, bool onControllingTerminal);
 
 /// A line on standard error that shows a task and the seconds it has taken, redrawn in place;
 /// nothing unless `enabled`.
