@@ -397,7 +397,8 @@ void TestPhonebookTool::exitCodes()
     QCOMPARE(r.code, code);
     QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
     QVERIFY2(!HoldsControls(r.err), r.err.toHex().constData());
-    if ((code >= 2 && code != 4) || QTest::currentDataTag() == QByteArray("nothing to import")) // nothing was sent
+    if ((code >= 2 && code != 4) ||
+        QTest::currentDataTag() == QByteArray("nothing to import")) // nothing was sent
         QVERIFY(LoggedWrites(log).isEmpty());
 }
 

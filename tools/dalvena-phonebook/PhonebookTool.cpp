@@ -434,8 +434,8 @@ int Run(const Options& o)
             QString why = resources::String(contacts.RefusalId);
             for (const QString& argument : contacts.RefusalArguments)
                 why = why.arg(argument);
-            return Fail({kExitFile,
-                         QStringLiteral("%1: %2").arg(arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
+            return Fail({kExitFile, QStringLiteral("%1: %2").arg(
+                                        arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
         }
     }
 
