@@ -57,8 +57,8 @@ QByteArray ContactFileText(QByteArrayView bytes)
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    if (const void* nul = std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size())))
-        bytes = bytes.first(static_cast<const char*>(nul) - bytes.data());
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        bytes = bytes.first(nul);
     return bytes.toByteArray();
 }
 
