@@ -62,7 +62,9 @@ QList<ExitMeaning> ExitMeanings()
                                      "written, or a backup is damaged or holds what no device can"},
         {QString::number(kExitUnconfirmed),
          "a write the device did not confirm: it may hold the new phonebook"},
-        {QString::number(kExitSource), "the address-book source failed"},
+        {QString::number(kExitSource),
+         "sync: the address book failed (its server, the user name or password,\n"
+         "a certificate, or its file)"},
         {QStringLiteral("%1, %2").arg(kExitSignal + SIGINT).arg(kExitSignal + SIGTERM),
          "stopped by SIGINT or SIGTERM, after the printer was given back"},
     };
@@ -724,7 +726,7 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Back up, restore, copy, list, import and export the fax phonebook kept in a device.\n\n"
+        "Back up, restore, copy, list, import, export and sync the fax phonebook kept in a device.\n\n"
         "DEVICE is a host name or address (TCP port 9100, or --port N), usb:QUEUE for the USB\n"
         "printer of that CUPS queue, or a CUPS USB device URI (usb://Maker/Model?serial=S).\n\n"
         "Commands (FILE - is standard input or output; export - and import - need --format):\n"
@@ -746,7 +748,7 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
                                      QStringLiteral("Seconds to wait for the device (default 20)."),
                                      QStringLiteral("S"));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("vcard or csv, for export and import."),
+                                    QStringLiteral("vcard or csv, for export, import and sync."),
                                     QStringLiteral("F"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Write without asking."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("No progress line or notes."));
