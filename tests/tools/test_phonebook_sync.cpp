@@ -136,7 +136,8 @@ void TestPhonebookSync::asksBeforeWriting()
     QVERIFY2(text.contains(QRegularExpression("^removed +2 +Old Friend +\\+1555$",
                                               QRegularExpression::MultilineOption)),
              r.out.constData());
-    QVERIFY2(text.contains("kept: 1 ") && text.contains("groups removed: Family"), r.out.constData());
+    QVERIFY2(text.contains("kept unchanged: 1\n") && text.contains("groups removed: Family"),
+             r.out.constData());
     QCOMPARE(device.Writes(), 0);
     QCOMPARE(synctest::Held(device).Entries.size(), 2);
 }

@@ -506,7 +506,7 @@ QString SyncReportText(const syncplan::Report& report)
     add("updated", report.Updated);
     add("removed", report.Removed);
     QString text = Table(rows);
-    text += QStringLiteral("kept: %1 entries unchanged\n").arg(report.Kept);
+    text += QStringLiteral("kept unchanged: %1\n").arg(report.Kept);
     auto groups = [&text](const char* what, const QStringList& names) {
         if (!names.isEmpty())
             text +=
