@@ -265,6 +265,15 @@ ExchangeFormat FormatOf(const Options& options)
     return ExchangeFormatOfPath(options.argument);
 }
 
+/// Why a contact file was refused, on one line.
+QString RefusalText(const ContactReadResult& contacts)
+{
+    QString why = resources::String(contacts.RefusalId);
+    for (const QString& argument : contacts.RefusalArguments)
+        why = why.arg(argument);
+    return why.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // ---- The list ------------------------------------------------------------------------------
 
 /// Columns on a terminal: wide characters take two.
@@ -434,11 +443,7 @@ bool ReadSourceFile(const Options& o, QList<ContactRecord>& records, Failure& fa
     }
     ContactReadResult contacts = exchange::ReadContacts(bytes, FormatOf(o));
     if (contacts.Refused()) {
-        QString why = resources::String(contacts.RefusalId);
-        for (const QString& argument : contacts.RefusalArguments)
-            why = why.arg(argument);
-        failure = {kExitSource, QStringLiteral("%1: %2").arg(
-                                    o.ArgumentName(), why.replace(QLatin1Char('\n'), QLatin1Char(' ')))};
+        failure = {kExitSource, QStringLiteral("%1: %2").arg(o.ArgumentName(), RefusalText(contacts))};
         return false;
     }
     records = std::move(contacts.Records);
@@ -625,13 +630,8 @@ int Run(const Options& o)
         // the first record).
         const ContactReadResult contacts =
             exchange::ReadContacts(importBytes, format, [](ContactRecord&&) { return false; });
-        if (contacts.Refused()) {
-            QString why = resources::String(contacts.RefusalId);
-            for (const QString& argument : contacts.RefusalArguments)
-                why = why.arg(argument);
-            return Fail({kExitFile, QStringLiteral("%1: %2").arg(
-                                        arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
-        }
+        if (contacts.Refused())
+            return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, RefusalText(contacts))});
     }
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
