@@ -34,6 +34,7 @@ private slots:
     void fromFile();
     void keepUnlisted();
     void asksBeforeWriting();
+    void writesNothingWithoutHistory();
     void refusals_data();
     void refusals();
 
@@ -140,6 +141,21 @@ void TestPhonebookSync::asksBeforeWriting()
              r.out.constData());
     QCOMPARE(device.Writes(), 0);
     QCOMPARE(synctest::Held(device).Entries.size(), 2);
+}
+
+void TestPhonebookSync::writesNothingWithoutHistory()
+{
+    synctest::Device device;
+    QVERIFY(device.Start(m_dir.path(), ++m_host, kDevice));
+    const QString file = WriteFile(m_dir, "history.csv", "Name,Fax\r\nBen Baker,+49 30 2222\r\n");
+    // The data folder is a file: the phonebook the device holds cannot be kept.
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", WriteFile(m_dir, "not-a-folder", "").toUtf8());
+    const synctest::Run r = Tool({device.Address, "sync", file, "--yes"});
+    qputenv("XDG_DATA_HOME", data);
+    QCOMPARE(r.code, 3);
+    QVERIFY2(r.err.contains("history") && r.err.contains("nothing was written"), r.err.constData());
+    QCOMPARE(device.Writes(), 0);
 }
 
 void TestPhonebookSync::refusals_data()
