@@ -354,7 +354,10 @@ bool FindAddressBook(Http& http, const QUrl& start, QUrl& book, QString* error)
     QUrl wellKnown = start;
     wellKnown.setPath(QStringLiteral("/.well-known/carddav"));
     wellKnown.setQuery(QString());
-    bool triedWellKnown = start.path() == wellKnown.path();
+    // Only a server named without a path is looked up at the well-known address: a path that
+    // names nothing is a mistake to report, not a cue to follow another address book.
+    const bool serverOnly = start.path().isEmpty() || start.path() == QLatin1String("/");
+    bool triedWellKnown = !serverOnly;
     QString firstFailure; // what the address given said, when the well-known one says no better
     QList<QUrl> visited;
     while (!visited.contains(url)) {

@@ -165,6 +165,17 @@ bool SetUpTls(LDAP* ld, const SourceOptions& options, QString* error)
     return true;
 }
 
+/// Whether an LDAP URL names a scope: ldap_url_parse reads a missing one as base. "?" stands
+/// unescaped only between the URL's parts, the scope being the third after the base.
+bool NamesScope(const QString& url)
+{
+    const qsizetype query = url.indexOf(QLatin1Char('?'));
+    if (query < 0)
+        return false;
+    const QStringList parts = url.mid(query + 1).split(QLatin1Char('?'));
+    return parts.size() >= 2 && !parts[1].isEmpty();
+}
+
 } // namespace
 
 bool FetchLdap(const QString& url, const SourceOptions& options, std::vector<ContactRecord>& contacts,
@@ -239,7 +250,7 @@ bool FetchLdap(const QString& url, const SourceOptions& options, std::vector<Con
     if (!groupAttribute.isEmpty())
         attributes.push_back(const_cast<char*>(groupAttribute.constData()));
     attributes.push_back(nullptr);
-    const int scope = desc->lud_scope == LDAP_SCOPE_DEFAULT ? LDAP_SCOPE_BASE : desc->lud_scope;
+    const int scope = NamesScope(url) || !options.SubtreeByDefault ? desc->lud_scope : LDAP_SCOPE_SUBTREE;
     const char* filter = desc->lud_filter && *desc->lud_filter ? desc->lud_filter : "(objectClass=*)";
 
     std::vector<ContactRecord> found;

@@ -11,10 +11,10 @@
 namespace directory {
 
 /// Searches the directory that an LDAP URL (RFC 4516) names: ldap:// or ldaps://, the base, the
-/// scope (base when the URL gives none) and the filter ("(objectClass=*)" when none); the URL's
-/// attribute list is not used. The extension "StartTLS" (or its OID 1.3.6.1.4.1.1466.20037)
-/// asks for StartTLS, as SourceOptions::StartTls does; an unknown critical ("!") extension is
-/// refused. Binds anonymously, or as User with Password (simple bind), which never travels in
+/// scope (when the URL gives none: base, or subtree with SubtreeByDefault) and the filter ("(objectClass=*)"
+/// when none); the URL's attribute list is not used. The extension "StartTLS" (or its
+/// OID 1.3.6.1.4.1.1466.20037) asks for StartTLS, as SourceOptions::StartTls does; an unknown critical ("!")
+/// extension is refused. Binds anonymously, or as User with Password (simple bind), which never travels in
 /// clear unless ClearTextRefusal allows it. The server's certificate must be valid for its
 /// name, signed by the system's authorities or those of CaFile. Pages of PageSize entries
 /// (RFC 2696) reach past a server's size limit; referrals are not followed.

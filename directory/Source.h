@@ -21,7 +21,9 @@ struct SourceOptions
     // LDAP only
     QString GroupAttribute; ///< the attribute whose values are the contact's groups; empty: none
     bool StartTls = false;  ///< StartTLS on ldap:// (also asked by the URL extension "StartTLS")
-    int PageSize = 500;     ///< entries per page of a paged search
+    /// A URL without a scope searches the subtree, not the base alone: contacts sit below the base.
+    bool SubtreeByDefault = false;
+    int PageSize = 500; ///< entries per page of a paged search
 };
 
 } // namespace directory

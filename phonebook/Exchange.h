@@ -80,6 +80,11 @@ struct ImportResult
     QStringList RefusalArguments;
 };
 
+/// A record as the device would store it: the name and fax number through their filters (a name
+/// of punctuation and spaces only becomes empty), each category through the name filter (one that
+/// keeps no letter or digit dropped).
+[[nodiscard]] ContactRecord FilteredContact(const ContactRecord& record);
+
 /// Adds a record to the store under the lowest free number, in no group, the name and number
 /// filters applied; a record without a name (one of punctuation and spaces only counts as none) or
 /// without a number is counted as skipped. False when no number was free: StoreFull is set (the caller

@@ -136,11 +136,26 @@ ContactReadResult ReadContacts(QByteArrayView bytes, ExchangeFormat format)
 
 } // namespace exchange
 
+ContactRecord FilteredContact(const ContactRecord& record)
+{
+    ContactRecord filtered;
+    filtered.Name = FilterPasteText(record.Name, NameChars);
+    if (!HasNameLetter(filtered.Name))
+        filtered.Name.clear();
+    filtered.FaxNumber = FilterPasteText(record.FaxNumber, FaxNumberChars);
+    for (const QString& category : record.Categories) {
+        const QString group = FilterPasteText(category, NameChars);
+        if (HasNameLetter(group))
+            filtered.Categories << group;
+    }
+    return filtered;
+}
+
 bool AddContact(PhoneBookStore& store, const ContactRecord& record, ImportResult& result)
 {
-    const QString name = FilterPasteText(record.Name, NameChars);
-    const QString number =
-        HasNameLetter(name) ? FilterPasteText(record.FaxNumber, FaxNumberChars) : QString();
+    const ContactRecord filtered = FilteredContact(record);
+    const QString& name = filtered.Name;
+    const QString number = name.isEmpty() ? QString() : filtered.FaxNumber;
     if (number.isEmpty()) {
         ++result.Skipped;
         return true;

@@ -32,6 +32,8 @@ test_packages=(
   # ldap), and openssl for their certificates; installing slapd also starts a system server on
   # port 389, which no test uses
   radicale slapd openssl
+  # the configuration tool that runs docs/fleet.md's playbook (label ansible)
+  ansible-core
 )
 
 case $kind in

@@ -369,7 +369,7 @@ void TestPhonebookTool::exitCodes_data()
     QTest::newRow("export to standard output without a format")
         << none << QStringList{"DEVICE", "export", "-"} << 2 << "export - needs --format";
     QTest::newRow("--json without JSON output")
-        << none << QStringList{"DEVICE", "backup", "b.json", "--json"} << 2 << "--json is for list only";
+        << none << QStringList{"DEVICE", "backup", "b.json", "--json"} << 2 << "--json is for list and sync";
     QTest::newRow("device text in a message")
         << none << QStringList{"usb:Fax\x1b]0;owned\x07", "list"} << 1 << "usb:Fax\\x1b]0;owned\\x07: ";
     QTest::newRow("missing backup") << none

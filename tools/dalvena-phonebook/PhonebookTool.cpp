@@ -10,9 +10,14 @@
 #include "device/DeviceAddress.h"
 #include "device/PhonebookSync.h"
 #include "device/UsbTransport.h"
+#include "directory/CardDav.h"
+#include "directory/Credentials.h"
+#include "directory/Ldap.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookBackup.h"
+#include "phonebook/PhoneBookHistory.h"
 #include "phonebook/PhoneBookStore.h"
+#include "phonebook/SyncPlan.h"
 #include "platform/CodePage.h"
 #include "platform/DebugChannel.h"
 #include "platform/SaveFile.h"
@@ -25,6 +30,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
 #include <csignal>
 #include <cstdio>
 #include <cwchar>
@@ -55,7 +62,9 @@ QList<ExitMeaning> ExitMeanings()
                                      "written, or a backup is damaged or holds what no device can"},
         {QString::number(kExitUnconfirmed),
          "a write the device did not confirm: it may hold the new phonebook"},
-        {QString::number(kExitSource), "the address-book source failed"},
+        {QString::number(kExitSource),
+         "sync: the address book failed (its server, the user name or password,\n"
+         "a certificate, or its file)"},
         {QStringLiteral("%1, %2").arg(kExitSignal + SIGINT).arg(kExitSignal + SIGTERM),
          "stopped by SIGINT or SIGTERM, after the printer was given back"},
     };
@@ -73,6 +82,14 @@ struct Options
     bool yes = false;
     bool quiet = false;
     bool json = false;
+    // sync
+    bool dryRun = false;
+    bool keepUnlisted = false;
+    QString groupAttribute;
+    QString user;
+    QString passwordFile;
+    QString caFile;
+    bool allowInsecure = false;
 
     /// The argument names standard input or output.
     [[nodiscard]] bool Stdio() const { return argument == kStdio; }
@@ -248,6 +265,15 @@ ExchangeFormat FormatOf(const Options& options)
     return ExchangeFormatOfPath(options.argument);
 }
 
+/// Why a contact file was refused, on one line.
+QString RefusalText(const ContactReadResult& contacts)
+{
+    QString why = resources::String(contacts.RefusalId);
+    for (const QString& argument : contacts.RefusalArguments)
+        why = why.arg(argument);
+    return why.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // ---- The list ------------------------------------------------------------------------------
 
 /// Columns on a terminal: wide characters take two.
@@ -387,10 +413,184 @@ int WriteTo(const Options& options, const QString& device, PhoneBookStore& store
     return kExitDone;
 }
 
+// ---- Sync ----------------------------------------------------------------------------------
+
+enum class SourceKind { File, CardDav, Ldap, Unknown };
+
+SourceKind SourceKindOf(const QString& source)
+{
+    const QString scheme = QUrl(source).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return SourceKind::CardDav;
+    if (scheme == QLatin1String("ldap") || scheme == QLatin1String("ldaps"))
+        return SourceKind::Ldap;
+    // Any other "scheme://" is a URL we cannot read, not a file name.
+    static const QRegularExpression otherUrl(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return otherUrl.match(source).hasMatch() ? SourceKind::Unknown : SourceKind::File;
+}
+
+/// The contacts of the file SOURCE as the import reads them.
+bool ReadSourceFile(const Options& o, QList<ContactRecord>& records, Failure& failure)
+{
+    QByteArray bytes;
+    QFile in;
+    const bool read = o.Stdio() ? in.open(stdin, QIODevice::ReadOnly) && ReadImportStream(in, bytes)
+                                : ReadImportFile(o.argument, bytes);
+    if (!read) {
+        failure = {kExitSource,
+                   QStringLiteral("%1: %2").arg(o.ArgumentName(), resources::String(IDS_CANNOT_OPEN_FILE))};
+        return false;
+    }
+    ContactReadResult contacts = exchange::ReadContacts(bytes, FormatOf(o));
+    if (contacts.Refused()) {
+        failure = {kExitSource, QStringLiteral("%1: %2").arg(o.ArgumentName(), RefusalText(contacts))};
+        return false;
+    }
+    records = std::move(contacts.Records);
+    return true;
+}
+
+/// The contacts of a CardDAV address book or an LDAP directory.
+bool FetchSource(const Options& o, SourceKind kind, QList<ContactRecord>& records, Failure& failure)
+{
+    directory::SourceOptions source;
+    source.User = o.user;
+    source.CaFile = o.caFile;
+    source.AllowInsecure = o.allowInsecure;
+    source.GroupAttribute = o.groupAttribute;
+    source.SubtreeByDefault = true;
+    QString error;
+    if (!o.user.isEmpty() &&
+        !directory::ReadPassword(o.user, o.passwordFile, QUrl(o.argument).host(), source.Password, &error)) {
+        failure = {kExitSource, error};
+        return false;
+    }
+    terminal::Progress progress(!o.quiet && terminal::ErrorIsTerminal());
+    progress.Start(QStringLiteral("Reading the address book"));
+    bool fetched = false;
+    if (kind == SourceKind::CardDav) {
+        directory::CardDavResult result;
+        fetched = directory::FetchCardDav(QUrl(o.argument), source, result, &error);
+        // Card by card: a broken card cannot take the next one with it.
+        for (const QByteArray& card : result.Cards)
+            records << exchange::ReadContacts(card, ExchangeFormat::VCard).Records;
+    } else {
+        std::vector<ContactRecord> found;
+        fetched = directory::FetchLdap(o.argument, source, found, &error);
+        for (ContactRecord& contact : found)
+            records << std::move(contact);
+    }
+    progress.Stop();
+    if (!fetched)
+        failure = {kExitSource, error};
+    return fetched;
+}
+
+/// The source's contacts as the device would store them.
+bool ReadSource(const Options& o, std::vector<ContactRecord>& contacts, Failure& failure)
+{
+    const SourceKind kind = SourceKindOf(o.argument);
+    QList<ContactRecord> records;
+    if (!(kind == SourceKind::File ? ReadSourceFile(o, records, failure)
+                                   : FetchSource(o, kind, records, failure)))
+        return false;
+    contacts.reserve(static_cast<std::size_t>(records.size()));
+    for (const ContactRecord& record : records)
+        contacts.push_back(FilteredContact(record));
+    return true;
+}
+
+QString SyncReportText(const syncplan::Report& report)
+{
+    QList<QStringList> rows;
+    auto add = [&rows](const char* what, const std::vector<syncplan::Entry>& entries) {
+        for (const syncplan::Entry& e : entries)
+            rows << QStringList{QString::fromLatin1(what), QString::number(e.Number), e.Name, e.Fax};
+    };
+    add("added", report.Added);
+    add("updated", report.Updated);
+    add("removed", report.Removed);
+    QString text = Table(rows);
+    text += QStringLiteral("kept unchanged: %1\n").arg(report.Kept);
+    auto groups = [&text](const char* what, const QStringList& names) {
+        if (!names.isEmpty())
+            text +=
+                QStringLiteral("groups %1: %2\n").arg(QLatin1String(what), names.join(QStringLiteral(", ")));
+    };
+    groups("added", report.GroupsAdded);
+    groups("updated", report.GroupsUpdated);
+    groups("removed", report.GroupsRemoved);
+    for (const syncplan::Skip& skip : report.Skipped)
+        text += QStringLiteral("skipped: %1 (%2)\n").arg(skip.Name, syncplan::ReasonText(skip));
+    return PrintableText(text, true);
+}
+
+/// The name under which the device's earlier phonebooks are kept, the same as the window's.
+QString HistoryName(const Options& options, const QString& device)
+{
+    std::unique_ptr<platform::UsbSystem> usb;
+    const std::optional<DeviceAddress> address = AddressOf(options, device, usb);
+    if (!address)
+        return {};
+    return address->Transport == TransportKind::Usb
+               ? history::UsbDeviceName(address->Queue)
+               : history::NetworkDeviceName(address->Host, address->Port.toInt());
+}
+
+int Sync(const Options& o)
+{
+    Failure failure;
+    std::vector<ContactRecord> contacts;
+    // The source first: when it fails the device is not even asked.
+    if (!ReadSource(o, contacts, failure))
+        return Fail(failure);
+    PhoneBookStore store;
+    if (!RunJob(o, o.device, store, JobKind::Read, failure))
+        return Fail(failure);
+    const PhoneBookData held = store.Data();
+    const int codePage = platform::ThreadCodePage();
+    syncplan::Plan plan = syncplan::PlanSync(held, contacts, {o.keepUnlisted, codePage});
+    const syncplan::Report& report = plan.Summary;
+    const bool shown = o.json
+                           ? terminal::OutBytes(EscapeJsonControls(
+                                 QJsonDocument(syncplan::ReportJson(report)).toJson(QJsonDocument::Indented)))
+                           : terminal::Out(SyncReportText(report));
+    if (!shown)
+        return Fail(OutputFailure());
+    if (!report.Changed()) {
+        if (!o.quiet && !o.json)
+            terminal::Error(
+                QStringLiteral("%1 already holds the address book's contacts: nothing was written")
+                    .arg(o.device));
+        return kExitDone;
+    }
+    if (o.dryRun) {
+        if (!o.quiet && !o.json)
+            terminal::Error(QStringLiteral("dry run: nothing was written"));
+        return kExitDone;
+    }
+    if (store.ReplaceAll(std::move(plan.Target)) != PhoneBookStore::Result::Done)
+        return Fail({kExitSource,
+                     QStringLiteral("the planned phonebook does not fit a device; nothing was written")});
+    if (!ConfirmWrite(o, o.device, store, o.Stdio(), failure))
+        return Fail(failure);
+    // What the device held goes to the history before it is overwritten, or nothing is written.
+    QString error;
+    if (!history::Save(HistoryName(o, o.device), held, codePage, &error))
+        return Fail({kExitFile,
+                     QStringLiteral("%1: cannot keep its phonebook in the history (%2); nothing was written")
+                         .arg(o.device, error)});
+    if (!RunJob(o, o.device, store, JobKind::Write, failure))
+        return Fail(failure);
+    return kExitDone;
+}
+
 // ---- Commands ------------------------------------------------------------------------------
 
 int Run(const Options& o)
 {
+    if (o.command == QLatin1String("sync"))
+        return Sync(o);
     PhoneBookStore store;
     Failure failure;
     const QString arg = o.ArgumentName();
@@ -430,13 +630,8 @@ int Run(const Options& o)
         // the first record).
         const ContactReadResult contacts =
             exchange::ReadContacts(importBytes, format, [](ContactRecord&&) { return false; });
-        if (contacts.Refused()) {
-            QString why = resources::String(contacts.RefusalId);
-            for (const QString& argument : contacts.RefusalArguments)
-                why = why.arg(argument);
-            return Fail({kExitFile, QStringLiteral("%1: %2").arg(
-                                        arg, why.replace(QLatin1Char('\n'), QLatin1Char(' ')))});
-        }
+        if (contacts.Refused())
+            return Fail({kExitFile, QStringLiteral("%1: %2").arg(arg, RefusalText(contacts))});
     }
 
     if (!RunJob(o, o.device, store, JobKind::Read, failure))
@@ -476,12 +671,62 @@ int Run(const Options& o)
     return WriteTo(o, o.device, store, o.Stdio());
 }
 
+/// Reads the options of sync: they are refused with any other command, and where SOURCE has no
+/// use for them.
+template <typename Usage>
+bool ParseSync(const QCommandLineParser& parser, const QList<QCommandLineOption>& options, Options& o,
+               const Usage& usage)
+{
+    const bool sync = o.command == QLatin1String("sync");
+    for (const QCommandLineOption& option : options)
+        if (!sync && parser.isSet(option))
+            return usage(QStringLiteral("--%1 is for sync only").arg(option.names().constFirst()));
+    if (!sync)
+        return true;
+    o.dryRun = parser.isSet(options[0]);
+    o.keepUnlisted = parser.isSet(options[1]);
+    o.groupAttribute = parser.value(options[2]);
+    o.user = parser.value(options[3]);
+    o.passwordFile = parser.value(options[4]);
+    o.caFile = parser.value(options[5]);
+    o.allowInsecure = parser.isSet(options[6]);
+    const SourceKind kind = SourceKindOf(o.argument);
+    if (kind == SourceKind::Unknown)
+        return usage(QStringLiteral("sync reads a CardDAV URL (http://, https://), an LDAP URL (ldap://, "
+                                    "ldaps://) or a vCard or CSV file"));
+    if (kind == SourceKind::File) {
+        for (int i = 2; i < options.size(); ++i)
+            if (parser.isSet(options[i]))
+                return usage(QStringLiteral("--%1 is for an address book on a server, not a file")
+                                 .arg(options[i].names().constFirst()));
+        if (FormatOf(o) == ExchangeFormat::None)
+            return usage(o.Stdio()
+                             ? QStringLiteral("sync - needs --format vcard|csv")
+                             : QStringLiteral("%1: the format is neither vCard (.vcf) nor CSV (.csv); use "
+                                              "--format vcard|csv")
+                                   .arg(o.argument));
+        return true;
+    }
+    if (!o.format.isEmpty())
+        return usage(QStringLiteral("--format is for a file, not an address book on a server"));
+    if (kind != SourceKind::Ldap && parser.isSet(options[2]))
+        return usage(
+            QStringLiteral("--group-attribute is for LDAP; CardDAV groups are the cards' categories"));
+    if (!o.passwordFile.isEmpty() && o.user.isEmpty())
+        return usage(QStringLiteral("--password-file needs --user"));
+    // A password never comes from the command line, where other users can read it.
+    if (!QUrl(o.argument).password().isEmpty())
+        return usage(QStringLiteral("the URL holds a password: give --user, and the password in "
+                                    "--password-file or ~/.netrc"));
+    return true;
+}
+
 /// Reads the command line; false with the exit code when the tool should stop.
 bool Parse(const QStringList& arguments, Options& o, int& exitCode)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Back up, restore, copy, list, import and export the fax phonebook kept in a device.\n\n"
+        "Back up, restore, copy, list, import, export and sync the fax phonebook kept in a device.\n\n"
         "DEVICE is a host name or address (TCP port 9100, or --port N), usb:QUEUE for the USB\n"
         "printer of that CUPS queue, or a CUPS USB device URI (usb://Maker/Model?serial=S).\n\n"
         "Commands (FILE - is standard input or output; export - and import - need --format):\n"
@@ -490,7 +735,11 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
         "  restore FILE         replace the device's phonebook with FILE's\n"
         "  copy DEVICE2         read from DEVICE, write the same phonebook to DEVICE2\n"
         "  export FILE          write FILE.vcf or FILE.csv (or --format vcard|csv)\n"
-        "  import FILE          add the entries of a vCard or CSV file, then write"));
+        "  import FILE          add the entries of a vCard or CSV file, then write\n"
+        "  sync SOURCE          make the phonebook hold the fax contacts of an address book:\n"
+        "                       a CardDAV URL (http://, https://), an LDAP URL (ldap://,\n"
+        "                       ldaps://; no scope searches the subtree) or a vCard or CSV\n"
+        "                       file; writes only when something changes"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     const QCommandLineOption port(
@@ -499,15 +748,40 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
                                      QStringLiteral("Seconds to wait for the device (default 20)."),
                                      QStringLiteral("S"));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("vcard or csv, for export and import."),
+                                    QStringLiteral("vcard or csv, for export, import and sync."),
                                     QStringLiteral("F"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Write without asking."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("No progress line or notes."));
     const QCommandLineOption debug(QStringLiteral("debug"),
                                    QStringLiteral("Diagnostic lines on standard error."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: machine-readable output."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("list, sync: machine-readable output."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json});
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("sync: show what would change, write nothing."));
+    const QCommandLineOption keepUnlisted(
+        QStringLiteral("keep-unlisted"),
+        QStringLiteral("sync: keep entries and groups the address book does not list."));
+    const QCommandLineOption groupAttribute(
+        QStringLiteral("group-attribute"),
+        QStringLiteral("sync from LDAP: the attribute that names a contact's groups."),
+        QStringLiteral("ATTR"));
+    const QCommandLineOption user(
+        QStringLiteral("user"),
+        QStringLiteral("sync: the CardDAV user or LDAP bind DN (default: anonymous)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption passwordFile(
+        QStringLiteral("password-file"),
+        QStringLiteral("sync: the password's file, readable by its owner only (default: ~/.netrc)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption caFile(
+        QStringLiteral("ca-file"), QStringLiteral("sync: trust the certification authorities of FILE (PEM)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption allowInsecure(
+        QStringLiteral("allow-insecure"),
+        QStringLiteral("sync: send the password over an unencrypted link to another host."));
+    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json, dryRun, keepUnlisted,
+                       groupAttribute, user, passwordFile, caFile, allowInsecure});
     parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
                                  QStringLiteral("COMMAND [ARG]"));
@@ -541,8 +815,8 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     o.device = positional[0];
     o.command = positional[1];
     static const QStringList kWithArgument{QStringLiteral("backup"), QStringLiteral("restore"),
-                                           QStringLiteral("copy"), QStringLiteral("export"),
-                                           QStringLiteral("import")};
+                                           QStringLiteral("copy"),   QStringLiteral("export"),
+                                           QStringLiteral("import"), QStringLiteral("sync")};
     const bool needsArgument = kWithArgument.contains(o.command);
     if (!needsArgument && o.command != QLatin1String("list"))
         return usage(QStringLiteral("unknown command \"%1\"").arg(o.command));
@@ -571,8 +845,11 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     o.yes = parser.isSet(yes);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
-    if (o.json && o.command != QLatin1String("list"))
-        return usage(QStringLiteral("--json is for list only; %1 has no JSON output").arg(o.command));
+    if (o.json && o.command != QLatin1String("list") && o.command != QLatin1String("sync"))
+        return usage(QStringLiteral("--json is for list and sync; %1 has no JSON output").arg(o.command));
+    if (!ParseSync(parser, {dryRun, keepUnlisted, groupAttribute, user, passwordFile, caFile, allowInsecure},
+                   o, usage))
+        return false;
     // Standard error stays the tool's own unless the diagnostic lines are asked for.
     platform::SetDebugChannelEnabled(parser.isSet(debug) ||
                                      qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
