@@ -12,6 +12,7 @@
 #include "device/UsbTransport.h"
 #include "phonebook/Exchange.h"
 #include "phonebook/PhoneBookBackup.h"
+#include "phonebook/PhoneBookHistory.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/CodePage.h"
 #include "platform/DebugChannel.h"
@@ -73,6 +74,8 @@ struct Options
     bool yes = false;
     bool quiet = false;
     bool json = false;
+    bool noHistory = false; ///< write without keeping what the device held
+    int fromHistory = 0;    ///< restore: the kept copy (1 = the latest) in place of FILE
 
     /// The argument names standard input or output.
     [[nodiscard]] bool Stdio() const { return argument == kStdio; }
@@ -378,12 +381,139 @@ bool ConfirmWrite(const Options& options, const QString& device, const PhoneBook
     return false;
 }
 
-int WriteTo(const Options& options, const QString& device, PhoneBookStore& store, bool dataOnStdin = false)
+// ---- The kept history ---------------------------------------------------------------------
+
+/// The history's name of a device named on the command line; empty when it names none.
+QString HistoryNameOf(const Options& options, const QString& device)
+{
+    std::unique_ptr<platform::UsbSystem> usb;
+    const std::optional<DeviceAddress> address = AddressOf(options, device, usb);
+    return address ? HistoryName(*address) : QString();
+}
+
+const QString kWithoutHistory = QStringLiteral("--no-history writes without keeping one");
+
+/// Reads what a device holds before it is written, so that the write can be undone.
+bool ReadBeforeWrite(const Options& options, const QString& device, PhoneBookData& held, Failure& failure)
+{
+    PhoneBookStore target;
+    if (!RunJob(options, device, target, JobKind::Read, failure)) {
+        if (failure.code < kExitSignal) {
+            Fail(failure);
+            failure.message =
+                QStringLiteral("nothing was written: the phonebook of %1 is read first to keep a "
+                               "copy (%2)")
+                    .arg(device, kWithoutHistory);
+        }
+        return false;
+    }
+    held = target.Data();
+    return true;
+}
+
+bool KeepCopy(const Options& options, const QString& device, const PhoneBookData& held, Failure& failure)
+{
+    QString reason;
+    if (history::Save(HistoryNameOf(options, device), held, platform::ThreadCodePage(), &reason))
+        return true;
+    failure = {kExitFile,
+               QStringLiteral("cannot keep a copy of the phonebook of %1 (%2); nothing was sent (%3)")
+                   .arg(device, reason, kWithoutHistory)};
+    return false;
+}
+
+/// Writes the store to a device after asking. What the device held is kept in its history first:
+/// `held` when the command read it anyway, else the device is read now; --no-history skips both.
+int WriteTo(const Options& options, const QString& device, PhoneBookStore& store, bool dataOnStdin = false,
+            const PhoneBookData* held = nullptr)
 {
     Failure failure;
+    std::optional<PhoneBookData> before;
+    if (!options.noHistory) {
+        before = held ? *held : PhoneBookData();
+        if (!held && !ReadBeforeWrite(options, device, *before, failure))
+            return Fail(failure);
+    }
     if (!ConfirmWrite(options, device, store, dataOnStdin, failure) ||
+        (before && !KeepCopy(options, device, *before, failure)) ||
         !RunJob(options, device, store, JobKind::Write, failure))
         return Fail(failure);
+    return kExitDone;
+}
+
+/// The bytes of kept copy `number` of a device, and the copy's path for messages.
+bool ReadHistoryCopy(const Options& options, QByteArray& bytes, QString& path, Failure& failure)
+{
+    const std::vector<history::Copy> copies = history::List(HistoryNameOf(options, options.device));
+    if (options.fromHistory > static_cast<int>(copies.size())) {
+        failure = {kExitUsage, copies.empty()
+                                   ? QStringLiteral("no phonebook of %1 is kept").arg(options.device)
+                                   : QStringLiteral("there is no copy %1 of %2: copies 1 to %3 are kept")
+                                         .arg(options.fromHistory)
+                                         .arg(options.device)
+                                         .arg(copies.size())};
+        return false;
+    }
+    path = copies[static_cast<std::size_t>(options.fromHistory - 1)].Path;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    failure = {kExitFile, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    return false;
+}
+
+/// The device's kept copies, newest first.
+int ListHistory(const Options& options)
+{
+    const QString name = HistoryNameOf(options, options.device);
+    const std::vector<history::Copy> copies = history::List(name);
+    const auto time = [](const history::Copy& c) { return c.Time.toString(Qt::ISODateWithMs); };
+    if (options.json) {
+        QJsonArray list;
+        int number = 0;
+        for (const history::Copy& c : copies) {
+            QJsonObject copy{{QStringLiteral("number"), ++number},
+                             {QStringLiteral("time"), time(c)},
+                             {QStringLiteral("path"), c.Path}};
+            if (c.Error.isEmpty()) {
+                copy.insert(QStringLiteral("entries"), c.Entries);
+                copy.insert(QStringLiteral("groups"), c.Groups);
+            } else {
+                copy.insert(QStringLiteral("error"), c.Error);
+            }
+            list.append(copy);
+        }
+        const QJsonObject root{{QStringLiteral("folder"), history::DeviceFolder(name)},
+                               {QStringLiteral("copies"), list}};
+        return terminal::OutBytes(EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented)))
+                   ? kExitDone
+                   : Fail(OutputFailure());
+    }
+    if (copies.empty()) {
+        terminal::Error(QStringLiteral("%1: no phonebook of this device is kept (%2)")
+                            .arg(options.device, history::DeviceFolder(name)));
+        return kExitDone;
+    }
+    QList<QStringList> rows{{QStringLiteral("Copy"), QStringLiteral("Saved (UTC)"), QStringLiteral("Entries"),
+                             QStringLiteral("Groups")}};
+    int number = 0;
+    for (const history::Copy& c : copies) {
+        QStringList row{QString::number(++number), c.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+        if (c.Error.isEmpty())
+            row << QString::number(c.Entries) << QString::number(c.Groups);
+        else
+            row << QStringLiteral("damaged: ") + c.Error;
+        rows << row;
+    }
+    if (!terminal::Out(Table(rows)))
+        return Fail(OutputFailure());
+    if (!options.quiet)
+        terminal::Error(QStringLiteral("kept in %1; restore one with: dalvena-phonebook %2 restore "
+                                       "--from-history NUMBER")
+                            .arg(history::DeviceFolder(name), options.device));
     return kExitDone;
 }
 
@@ -394,20 +524,23 @@ int Run(const Options& o)
     PhoneBookStore store;
     Failure failure;
     const QString arg = o.ArgumentName();
+    if (o.command == QLatin1String("history"))
+        return ListHistory(o);
     if (o.command == QLatin1String("restore")) {
         QByteArray bytes;
-        if (!ReadInput(o, bytes, failure))
+        QString source = arg;
+        if (!(o.fromHistory > 0 ? ReadHistoryCopy(o, bytes, source, failure) : ReadInput(o, bytes, failure)))
             return Fail(failure);
         PhoneBookData data;
         QString error;
         QStringList dropped;
         if (!backup::Read(bytes, data, &error, &dropped))
-            return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
+            return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(source, error)});
         for (const QString& line : dropped)
-            terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(arg, line));
+            terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(source, line));
         if (store.ReplaceAll(std::move(data)) != PhoneBookStore::Result::Done)
             return Fail(
-                {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(arg)});
+                {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(source)});
         return WriteTo(o, o.device, store, o.Stdio());
     }
     const bool exchange = o.command == QLatin1String("export") || o.command == QLatin1String("import");
@@ -462,6 +595,7 @@ int Run(const Options& o)
     if (o.command == QLatin1String("copy"))
         return WriteTo(o, o.argument, store);
     // import
+    const PhoneBookData held = store.Data();
     const ImportResult result = ImportBytes(store, importBytes, format);
     if (result.StoreFull)
         terminal::Error(QStringLiteral("dalvena-phonebook: ") + resources::String(IDS_IMPORT_NO_FREE_NUMBER));
@@ -473,7 +607,7 @@ int Run(const Options& o)
                             .replace(QLatin1Char('\n'), QStringLiteral("; ")));
     if (result.Added == 0)
         return Fail({kExitDone, QStringLiteral("nothing was written")});
-    return WriteTo(o, o.device, store, o.Stdio());
+    return WriteTo(o, o.device, store, o.Stdio(), &held);
 }
 
 /// Reads the command line; false with the exit code when the tool should stop.
@@ -488,9 +622,14 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
         "  list                 the entries and the groups (--json: machine-readable)\n"
         "  backup FILE          read the phonebook and write FILE\n"
         "  restore FILE         replace the device's phonebook with FILE's\n"
+        "  restore --from-history N\n"
+        "                       replace it with kept copy N (1 = the latest)\n"
+        "  history              the copies kept before each write (--json: machine-readable)\n"
         "  copy DEVICE2         read from DEVICE, write the same phonebook to DEVICE2\n"
         "  export FILE          write FILE.vcf or FILE.csv (or --format vcard|csv)\n"
-        "  import FILE          add the entries of a vCard or CSV file, then write"));
+        "  import FILE          add the entries of a vCard or CSV file, then write\n\n"
+        "Before any write, what the device held is kept in\n"
+        "$XDG_DATA_HOME/dalvena/history/<device>/ (the last 20 copies)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     const QCommandLineOption port(
@@ -505,9 +644,16 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("No progress line or notes."));
     const QCommandLineOption debug(QStringLiteral("debug"),
                                    QStringLiteral("Diagnostic lines on standard error."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("list: machine-readable output."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("list, history: machine-readable output."));
+    const QCommandLineOption noHistory(QStringLiteral("no-history"),
+                                       QStringLiteral("Write without keeping what the device held."));
+    const QCommandLineOption fromHistory(QStringLiteral("from-history"),
+                                         QStringLiteral("restore: kept copy N in place of FILE."),
+                                         QStringLiteral("N"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json});
+    parser.addOptions(
+        {help, version, port, timeout, format, yes, quiet, debug, json, noHistory, fromHistory});
     parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
                                  QStringLiteral("COMMAND [ARG]"));
@@ -543,12 +689,22 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     static const QStringList kWithArgument{QStringLiteral("backup"), QStringLiteral("restore"),
                                            QStringLiteral("copy"), QStringLiteral("export"),
                                            QStringLiteral("import")};
-    const bool needsArgument = kWithArgument.contains(o.command);
-    if (!needsArgument && o.command != QLatin1String("list"))
+    if (!kWithArgument.contains(o.command) && o.command != QLatin1String("list") &&
+        o.command != QLatin1String("history"))
         return usage(QStringLiteral("unknown command \"%1\"").arg(o.command));
+    if (parser.isSet(fromHistory)) {
+        bool ok = false;
+        o.fromHistory = parser.value(fromHistory).toInt(&ok);
+        if (o.command != QLatin1String("restore"))
+            return usage(QStringLiteral("--from-history is for restore only"));
+        if (!ok || o.fromHistory < 1)
+            return usage(QStringLiteral("--from-history needs a copy number from 1 (the latest)"));
+    }
+    const bool needsArgument = kWithArgument.contains(o.command) && o.fromHistory == 0;
     if (positional.size() != (needsArgument ? 3 : 2))
-        return usage(needsArgument ? QStringLiteral("%1 needs one argument").arg(o.command)
-                                   : QStringLiteral("list takes no argument"));
+        return usage(needsArgument       ? QStringLiteral("%1 needs one argument").arg(o.command)
+                     : o.fromHistory > 0 ? QStringLiteral("restore takes a FILE or --from-history, not both")
+                                         : QStringLiteral("%1 takes no argument").arg(o.command));
     if (needsArgument)
         o.argument = positional[2];
     if (parser.isSet(port)) {
@@ -571,8 +727,15 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     o.yes = parser.isSet(yes);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
-    if (o.json && o.command != QLatin1String("list"))
-        return usage(QStringLiteral("--json is for list only; %1 has no JSON output").arg(o.command));
+    if (o.json && o.command != QLatin1String("list") && o.command != QLatin1String("history"))
+        return usage(
+            QStringLiteral("--json is for list and history only; %1 has no JSON output").arg(o.command));
+    o.noHistory = parser.isSet(noHistory);
+    static const QStringList kReadOnly{QStringLiteral("list"), QStringLiteral("history"),
+                                       QStringLiteral("backup"), QStringLiteral("export")};
+    if (o.noHistory && kReadOnly.contains(o.command))
+        return usage(
+            QStringLiteral("--no-history is for commands that write; %1 writes nothing").arg(o.command));
     // Standard error stays the tool's own unless the diagnostic lines are asked for.
     platform::SetDebugChannelEnabled(parser.isSet(debug) ||
                                      qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
