@@ -234,6 +234,17 @@ void TestPhonebookTool::copyBetweenDevices()
     const QMap<int, QByteArray> writes = LoggedWrites(log);
     QCOMPARE(writes.value(1), emutest::FixtureSpeedDials());
     QCOMPARE(writes.value(2), emutest::FixtureGroups());
+    // What the target held (nothing) is kept under its own name; the source was not written.
+    const Run kept = Tool({toAddress, QStringLiteral("history"), QStringLiteral("--json"),
+                           QStringLiteral("--port"), QString::fromLatin1(from.Port)});
+    const QJsonArray copies = QJsonDocument::fromJson(kept.out).object().value("copies").toArray();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.at(0)["entries"].toInt(), 0);
+    const Run source = Tool(
+        {fromAddress, QStringLiteral("history"), QStringLiteral("--port"), QString::fromLatin1(from.Port)});
+    QCOMPARE(source.code, 0);
+    QVERIFY2(source.out.isEmpty() && source.err.contains("no phonebook of this device is kept"),
+             source.err.constData());
 }
 
 void TestPhonebookTool::exportMatchesTheWindow_data()
@@ -289,6 +300,12 @@ void TestPhonebookTool::importThenList()
         {2, "Bo Ek", "+468123"}, // the number filter drops spaces
         {3, "Cy Fo", "555-0100"}};
     QCOMPARE(entries, expected);
+    // The phonebook kept before the write is the one read, without the imported entries.
+    const Run kept = Tool({address, QStringLiteral("history"), QStringLiteral("--json")});
+    const QJsonArray copies = QJsonDocument::fromJson(kept.out).object().value("copies").toArray();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.at(0)["entries"].toInt(), 2);
+    QCOMPARE(copies.at(0)["groups"].toInt(), 1);
     // The table says the same, groups included.
     const Run table = Tool({address, QStringLiteral("list")});
     QVERIFY2(table.out.contains("Bo Ek") && table.out.contains("Sales"), table.out.constData());
@@ -351,6 +368,7 @@ void TestPhonebookTool::exitCodes_data()
         << "--from-history is for restore only";
     QTest::newRow("--no-history for a read") << none << QStringList{"DEVICE", "list", "--no-history"} << 2
                                              << "--no-history is for commands that write";
+    QTest::newRow("history of no device") << none << QStringList{"usb:", "history"} << 2 << "names no device";
     QTest::newRow("history takes no argument")
         << none << QStringList{"DEVICE", "history", "x"} << 2 << "history takes no argument";
     QTest::newRow("backup repeats a number")

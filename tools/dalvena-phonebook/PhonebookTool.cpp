@@ -444,7 +444,12 @@ int WriteTo(const Options& options, const QString& device, PhoneBookStore& store
 /// The bytes of kept copy `number` of a device, and the copy's path for messages.
 bool ReadHistoryCopy(const Options& options, QByteArray& bytes, QString& path, Failure& failure)
 {
-    const std::vector<history::Copy> copies = history::List(HistoryNameOf(options, options.device));
+    const QString name = HistoryNameOf(options, options.device);
+    if (name.isEmpty()) {
+        failure = {kExitUsage, QStringLiteral("\"%1\" names no device").arg(options.device)};
+        return false;
+    }
+    const std::vector<history::Copy> copies = history::List(name);
     if (options.fromHistory > static_cast<int>(copies.size())) {
         failure = {kExitUsage, copies.empty()
                                    ? QStringLiteral("no phonebook of %1 is kept").arg(options.device)
@@ -469,6 +474,8 @@ bool ReadHistoryCopy(const Options& options, QByteArray& bytes, QString& path, F
 int ListHistory(const Options& options)
 {
     const QString name = HistoryNameOf(options, options.device);
+    if (name.isEmpty())
+        return Fail({kExitUsage, QStringLiteral("\"%1\" names no device").arg(options.device)});
     const std::vector<history::Copy> copies = history::List(name);
     const auto time = [](const history::Copy& c) { return c.Time.toString(Qt::ISODateWithMs); };
     if (options.json) {
