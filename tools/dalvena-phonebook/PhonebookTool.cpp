@@ -53,7 +53,8 @@ QList<ExitMeaning> ExitMeanings()
          "write refused or taken only in part"},
         {QString::number(kExitUsage), "a wrong command line, or a question answered no or not askable"},
         {QString::number(kExitFile), "a file, standard input or standard output could not be read or\n"
-                                     "written, or a backup is damaged or holds what no device can"},
+                                     "written, a backup is damaged or holds what no device can, or\n"
+                                     "the copy kept before a write could not be saved"},
         {QString::number(kExitUnconfirmed),
          "a write the device did not confirm: it may hold the new phonebook"},
         {QString::number(kExitSource), "the address-book source failed"},
