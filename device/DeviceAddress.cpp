@@ -4,6 +4,7 @@
 
 #include "device/NetworkTransport.h"
 #include "device/UsbTransport.h"
+#include "phonebook/PhoneBookHistory.h"
 #include "platform/UsbPrinters.h"
 
 DeviceAddress AddressOfJob(const JobParams& job, const QByteArray& port)
@@ -15,6 +16,16 @@ DeviceAddress AddressOfJob(const JobParams& job, const QByteArray& port)
         address.Port = port;
     address.Queue = job.PrinterName;
     return address;
+}
+
+QString HistoryName(const DeviceAddress& address)
+{
+    if (address.Transport == TransportKind::Usb)
+        return history::UsbDeviceName(address.Queue);
+    // A service name in place of the number is the printer port's (jetdirect, pdl-datastream: 9100).
+    bool numeric = false;
+    const int port = address.Port.toInt(&numeric);
+    return history::NetworkDeviceName(address.Host, numeric ? port : 9100);
 }
 
 std::unique_ptr<DeviceTransport> MakeTransport(const DeviceAddress& address, ReceiveQueue& queue,

@@ -27,6 +27,10 @@ struct DeviceAddress
 /// `port` is the TCP service to use (empty: 9100).
 [[nodiscard]] DeviceAddress AddressOfJob(const JobParams& job, const QByteArray& port = {});
 
+/// The device as its kept history names it (history::NetworkDeviceName, UsbDeviceName): the same
+/// for the window and the tool when they reach the same device.
+[[nodiscard]] QString HistoryName(const DeviceAddress& address);
+
 /// The transport for an address, its received bytes going to `queue`. `usb` is the system asked
 /// for USB printers (null: the host's); it must outlive the transport.
 [[nodiscard]] std::unique_ptr<DeviceTransport>

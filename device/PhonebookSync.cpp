@@ -53,7 +53,8 @@ JobId PhonebookSync::StartJob(JobKind kind)
     QList<QByteArray> pieces;
     if (kind == JobKind::Write) {
         m_writtenRevision = m_store.Revision();
-        pieces = SpeedDialWritePieces(m_store.Data()) + GroupWritePieces(m_store.Data());
+        m_written = m_store.Data();
+        pieces = SpeedDialWritePieces(m_written) + GroupWritePieces(m_written);
     } else {
         m_staging.BeginRead();
     }
@@ -174,6 +175,7 @@ void PhonebookSync::OnWriteReply(const MsgHead& head)
         return;
     // The device holds what this write sent; edits made since still count as modified.
     m_store.SetDeviceRevision(m_writtenRevision);
+    m_deviceCopy = std::move(m_written);
     End(JobOutcome::Success, IDS_WRITE_DONE);
 }
 
@@ -187,13 +189,17 @@ void PhonebookSync::OnReadReply(const MsgHead& head, const QByteArray& message)
         // Nothing of this read reaches the store.
         End(JobOutcome::Failed, IDS_READ_FAILED);
         return;
-    case ReadStaging::ReadStep::Complete:
-        if (m_store.ReplaceAll(m_staging.Take()) != PhoneBookStore::Result::Done) {
+    case ReadStaging::ReadStep::Complete: {
+        PhoneBookData read = m_staging.Take();
+        PhoneBookData copy = read;
+        if (m_store.ReplaceAll(std::move(read)) != PhoneBookStore::Result::Done) {
             End(JobOutcome::Failed, IDS_READ_FAILED);
             return;
         }
+        m_deviceCopy = std::move(copy);
         m_store.SetDeviceRevision(m_store.Revision());
         End(JobOutcome::Success, IDS_READ_DONE);
         return;
+    }
     }
 }

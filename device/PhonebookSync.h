@@ -5,12 +5,14 @@
 #include "device/DeviceAddress.h"
 #include "device/DeviceLink.h"
 #include "device/ReadStaging.h"
+#include "phonebook/PhoneBookData.h"
 
 #include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class PhoneBookStore;
 namespace platform {
@@ -53,6 +55,11 @@ public:
     /// The last write ended without the device's answer (text 136): the device may hold the
     /// written phonebook or the one before. Cleared by the next read or write that ends well.
     [[nodiscard]] bool WriteUnconfirmed() const { return m_writeUnconfirmed; }
+    /// What the device held as this service last knew it: the last read's copy, or what a write
+    /// the device confirmed sent; none before either. Edits of the store never reach it.
+    [[nodiscard]] const std::optional<PhoneBookData>& DeviceCopy() const { return m_deviceCopy; }
+    /// The store counts as what the device holds (it was given the device's phonebook otherwise).
+    void SetDeviceCopy(PhoneBookData data) { m_deviceCopy = std::move(data); }
     /// Sets the USB read trigger.
     void RequestUsbRead();
 
@@ -83,5 +90,7 @@ private:
     bool m_requestSent = false;
     bool m_writeUnconfirmed = false;
     std::uint64_t m_writtenRevision = 0;
+    PhoneBookData m_written; ///< what the running write sent
+    std::optional<PhoneBookData> m_deviceCopy;
     ReadStaging m_staging;
 };

@@ -580,6 +580,8 @@ void CDalvenaDlg::SetLoaded()
 {
     PhoneBookLoaded = 1;
     m_store.SetDeviceRevision(m_store.Revision());
+    if (m_sync)
+        m_sync->SetDeviceCopy(m_store.Data());
     ApplyEnableRules();
 }
 

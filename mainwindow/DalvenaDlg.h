@@ -128,6 +128,9 @@ public:
     // The device link (DeviceCommands.cpp).
     void OnReadPhonebook();
     void OnWritePhonebook();
+    /// Saves what the device holds into its kept history before a write; false (the reason shown)
+    /// when that failed and the write must not start.
+    [[nodiscard]] bool KeepDeviceCopy();
     void OnUsbRead();
     void StartJob(JobKind kind);
     void EndOfWaiting(JobKind kind);

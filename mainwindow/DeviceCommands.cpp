@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the phonebook from the device and writing it back: the commands, the progress dialog
 // and the outcome of each job. The reply table lives in PhonebookSync.
+#include "app/Log.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
 #include "device/PhonebookSync.h"
 #include "dialogs/MsgTipDlg.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "phonebook/PhoneBookHistory.h"
+#include "platform/CodePage.h"
 #include "resources/Ids.h"
+
+#include <QDir>
 
 int CDalvenaDlg::JobTimeoutMs = 20000;
 
@@ -35,7 +40,24 @@ void CDalvenaDlg::OnWritePhonebook()
 {
     if (ShowMessageById(IDS_CONFIRM_WRITE, IDS_WRITE_PHONEBOOK, true) == ui::IDCANCEL)
         return;
+    if (!KeepDeviceCopy())
+        return;
     StartJob(JobKind::Write);
+}
+
+bool CDalvenaDlg::KeepDeviceCopy()
+{
+    // What the device held as last read (or confirmed written), never the edited store: that is
+    // what the write replaces.
+    const std::optional<PhoneBookData>& held = m_sync->DeviceCopy();
+    if (!held)
+        return true;
+    QString reason;
+    if (history::Save(HistoryName(m_address), *held, platform::ThreadCodePage(), &reason))
+        return true;
+    WriteLog(QStringLiteral("The phonebook's copy was not kept: ") + reason, kLogPlain);
+    ShowMessageById(IDS_HISTORY_NOT_SAVED, IDS_WRITE_PHONEBOOK, false, {QDir::toNativeSeparators(reason)});
+    return false;
 }
 
 void CDalvenaDlg::OnUsbRead()

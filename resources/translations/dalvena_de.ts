@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>Hier kann kein Fenster angezeigt werden: Eine Desktop-Sitzung (X11 oder Wayland) wird benötigt</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>Das Telefonbuch wurde nicht geschrieben: Eine Kopie dessen, was das Gerät enthält, konnte vorher nicht aufbewahrt werden (%1). Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Fax-Telefonbuch</translation>

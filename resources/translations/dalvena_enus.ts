@@ -393,5 +393,9 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>no window can be shown here: a desktop session (X11 or Wayland) is needed</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</translation>
+    </message>
 </context>
 </TS>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>no se puede mostrar ninguna ventana aquí: se necesita una sesión de escritorio (X11 o Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>No se escribió la agenda: no se pudo guardar antes una copia de lo que contiene el dispositivo (%1). No se envió nada al dispositivo.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Directorio de fax</translation>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>aucune fenêtre ne peut être affichée ici : une session de bureau (X11 ou Wayland) est nécessaire</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>Le répertoire n'a pas été écrit : une copie de ce que contient l'appareil n'a pas pu être conservée auparavant (%1). Rien n'a été envoyé à l'appareil.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Répertoire de fax</translation>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>לא ניתן להציג כאן חלון: נדרשת הפעלה של שולחן עבודה (X11 או Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>ספר הטלפונים לא נכתב: לא ניתן היה לשמור קודם עותק של מה שההתקן מכיל (%1). דבר לא נשלח להתקן.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ספר טלפונים לפקס</translation>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>qui non è possibile mostrare alcuna finestra: serve una sessione desktop (X11 o Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>La rubrica non è stata scritta: non è stato possibile conservare prima una copia di ciò che contiene il dispositivo (%1). Non è stato inviato nulla al dispositivo.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Rubrica fax</translation>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>ここではウィンドウを表示できません: デスクトップ セッション (X11 または Wayland) が必要です</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>電話帳は書き込まれていません: 先にデバイスの内容のコピーを保存できませんでした (%1)。デバイスには何も送信されていません。</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ファクス電話帳</translation>

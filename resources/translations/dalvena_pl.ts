@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>nie można tu wyświetlić okna: potrzebna jest sesja pulpitu (X11 lub Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>Książka telefoniczna nie została zapisana: nie udało się najpierw zachować kopii zawartości urządzenia (%1). Nic nie zostało wysłane do urządzenia.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Książka telefoniczna faksu</translation>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>здесь невозможно показать окно: нужен сеанс рабочего стола (X11 или Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>Телефонная книга не записана: не удалось сначала сохранить копию того, что хранит устройство (%1). Ничего не отправлено на устройство.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Телефонная книга факса</translation>

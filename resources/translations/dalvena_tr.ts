@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>burada pencere gösterilemiyor: bir masaüstü oturumu (X11 veya Wayland) gerekli</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>Telefon rehberi yazılmadı: Önce cihazın içeriğinin bir kopyası saklanamadı (%1). Cihaza hiçbir şey gönderilmedi.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Faks Rehberi</translation>

@@ -393,6 +393,10 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>此處無法顯示視窗：需要桌面工作階段（X11 或 Wayland）</translation>
     </message>
+    <message id="IDS_257">
+        <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
+        <translation>電話簿未寫入：無法先保存裝置目前內容的副本（%1）。未向裝置傳送任何內容。</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>傳真電話簿</translation>

@@ -10,6 +10,7 @@
 #include "dialogs/AddItemDlg.h"
 #include "dialogs/MsgTipDlg.h"
 #include "mainwindow/DalvenaDlg.h"
+#include "phonebook/PhoneBookHistory.h"
 #include "platform/CodePage.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
@@ -71,6 +72,8 @@ private slots:
     void escCannotHideRunningJob();
     void modifyNumberKeepsNameBytes();
     void deleteThroughOneRowThenWrite();
+    void writeKeepsWhatTheDeviceHeld();
+    void writeStopsWhenNothingCanBeKept();
 
 private:
     /// Runs a job command on the main window and returns the last text of the progress dialog.
@@ -614,6 +617,69 @@ void TestSync::deleteThroughOneRowThenWrite()
     groups[1] = 2; // two groups, Support left empty
     groups += char(202) + emutest::Field("Support") + char(0) + QByteArray(99, '\0');
     QVERIFY(WriteLogged(sd, groups));
+}
+
+void TestSync::writeKeepsWhatTheDeviceHeld()
+{
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {}));
+    // The tool names the same device so: its history and the window's are one.
+    const QString device =
+        QStringLiteral("tcp-%1-%2").arg(m_address.Host, QString::fromLatin1(m_address.Port));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    QString first, second;
+    std::vector<history::Copy> afterFirst;
+    WhenModal([&](QWidget*) {
+        RunJob(dlg, IDC_READ_PHONEBOOK);
+        AddCarl();
+        first = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        afterFirst = history::List(device);
+        QCOMPARE(Store().DeleteEntry(7), PhoneBookStore::Result::Done);
+        second = RunJob(dlg, IDC_WRITE_PHONEBOOK);
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(first, resources::String(IDS_WRITE_DONE));
+    QCOMPARE(second, resources::String(IDS_WRITE_DONE));
+    // The first write kept the read (two entries), not the edited store (three).
+    QCOMPARE(afterFirst.size(), std::size_t(1));
+    QCOMPARE(afterFirst[0].Entries, 2);
+    PhoneBookData kept;
+    QVERIFY(history::Load(device, 2, kept, nullptr));
+    QCOMPARE(kept.SpeedDials.size(), std::size_t(2));
+    QCOMPARE(PhoneBookStore::Text(kept.SpeedDials[1].Name), QStringLiteral("Zoë Clarke"));
+    // The second kept what the first write left on the device: Carl, and Zoë not yet removed.
+    QVERIFY(history::Load(device, 1, kept, nullptr));
+    QCOMPARE(kept.SpeedDials.size(), std::size_t(3));
+    QCOMPARE(kept.Groups.at(0).MemberCount, 3);
+}
+
+void TestSync::writeStopsWhenNothingCanBeKept()
+{
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {}));
+    QFile blocker(m_dir.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    QStringList reasons;
+    testsupport::RecordMessages(m_shown, &m_answers, [&reasons](int) { reasons << MessageArguments(); });
+    WhenModal([&](QWidget*) {
+        RunJob(dlg, IDC_READ_PHONEBOOK);
+        AddCarl();
+        qputenv("XDG_DATA_HOME", blocker.fileName().toLocal8Bit() + "/data");
+        dlg.OnCommand(IDC_WRITE_PHONEBOOK); // no progress box: the write does not start
+        qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit());
+        dlg.EndDialog(ui::IDCANCEL);
+    });
+    dlg.DoModal();
+    QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_CONFIRM_WRITE, IDS_WRITE_PHONEBOOK},
+                                              {IDS_HISTORY_NOT_SAVED, IDS_WRITE_PHONEBOOK}}));
+    QCOMPARE(reasons.size(), 1);
+    QVERIFY2(reasons[0].contains(blocker.fileName()), qPrintable(reasons[0]));
+    QVERIFY(!ReadAll(m_emuLog).contains("RECV cmd=16"));
+    QVERIFY(dlg.IsPhoneBookModified());
+    QVERIFY(dlg.IsItemEnabled(IDC_WRITE_PHONEBOOK));
 }
 
 QTEST_MAIN(TestSync)

@@ -878,6 +878,15 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(written_groups["Vienna Office"], groups["Vienna Office"])
         self.assertEqual(set(written_groups), set(groups))
 
+        # What the device held is kept where the guide says, under the command-line tool's name
+        # for the same device, so that the write can be undone.
+        folder = os.path.join(run.data_home, "dalvena", "history", f"tcp-{HOST}-{run.port}")
+        copies = sorted(os.listdir(folder))
+        self.assertEqual(len(copies), 1, copies)
+        with open(os.path.join(folder, copies[0]), encoding="utf-8") as f:
+            kept = json.load(f)
+        self.assertEqual({e["number"]: (e["name"], e["fax"]) for e in kept["speedDials"]}, entries)
+
     @emulator_options("--no-reply")
     def test_a_silent_or_unreachable_device_is_reported(self):
         run = self.run_

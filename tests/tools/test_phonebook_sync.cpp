@@ -154,7 +154,7 @@ void TestPhonebookSync::writesNothingWithoutHistory()
     const synctest::Run r = Tool({device.Address, "sync", file, "--yes"});
     qputenv("XDG_DATA_HOME", data);
     QCOMPARE(r.code, 3);
-    QVERIFY2(r.err.contains("history") && r.err.contains("nothing was written"), r.err.constData());
+    QVERIFY2(r.err.contains("history") && r.err.contains("nothing was sent"), r.err.constData());
     QCOMPARE(device.Writes(), 0);
 }
 

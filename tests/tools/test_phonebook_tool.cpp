@@ -152,6 +152,8 @@ private slots:
     void standardInputAndOutput();
     void restoreLeavesOutMembersNamingNoEntry();
     void versionAndHelp();
+    void historyUndoesARestore();
+    void unwritableHistoryStopsTheWrite();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -169,6 +171,8 @@ void TestPhonebookTool::initTestCase()
     qputenv("DALVENA_CODEPAGE", "1252");
     qunsetenv("DALVENA_DEBUG_CHANNEL");
     qunsetenv("DALVENA_USB_DEVICE");
+    // The copies kept before each write go here, not into the user's own folder.
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toLocal8Bit());
 }
 
 QString TestPhonebookTool::Write(const QString& name, const QByteArray& bytes)
@@ -230,6 +234,17 @@ void TestPhonebookTool::copyBetweenDevices()
     const QMap<int, QByteArray> writes = LoggedWrites(log);
     QCOMPARE(writes.value(1), emutest::FixtureSpeedDials());
     QCOMPARE(writes.value(2), emutest::FixtureGroups());
+    // What the target held (nothing) is kept under its own name; the source was not written.
+    const Run kept = Tool({toAddress, QStringLiteral("history"), QStringLiteral("--json"),
+                           QStringLiteral("--port"), QString::fromLatin1(from.Port)});
+    const QJsonArray copies = QJsonDocument::fromJson(kept.out).object().value("copies").toArray();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.at(0)["entries"].toInt(), 0);
+    const Run source = Tool(
+        {fromAddress, QStringLiteral("history"), QStringLiteral("--port"), QString::fromLatin1(from.Port)});
+    QCOMPARE(source.code, 0);
+    QVERIFY2(source.out.isEmpty() && source.err.contains("no phonebook of this device is kept"),
+             source.err.constData());
 }
 
 void TestPhonebookTool::exportMatchesTheWindow_data()
@@ -285,6 +300,12 @@ void TestPhonebookTool::importThenList()
         {2, "Bo Ek", "+468123"}, // the number filter drops spaces
         {3, "Cy Fo", "555-0100"}};
     QCOMPARE(entries, expected);
+    // The phonebook kept before the write is the one read, without the imported entries.
+    const Run kept = Tool({address, QStringLiteral("history"), QStringLiteral("--json")});
+    const QJsonArray copies = QJsonDocument::fromJson(kept.out).object().value("copies").toArray();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.at(0)["entries"].toInt(), 2);
+    QCOMPARE(copies.at(0)["groups"].toInt(), 1);
     // The table says the same, groups included.
     const Run table = Tool({address, QStringLiteral("list")});
     QVERIFY2(table.out.contains("Bo Ek") && table.out.contains("Sales"), table.out.constData());
@@ -324,9 +345,32 @@ void TestPhonebookTool::exitCodes_data()
     QTest::newRow("group list refused after the speed dials")
         << QStringList{"--refuse-group", "5"} << QStringList{"DEVICE", "restore", good, "--yes"} << 1
         << "could not store the phonebook";
+    // The write goes on without the first read that keeps what the device held.
     QTest::newRow("write unconfirmed")
-        << QStringList{"--no-reply"} << QStringList{"DEVICE", "--timeout", "0.5", "restore", good, "--yes"}
-        << 4 << "did not confirm";
+        << QStringList{"--no-reply"}
+        << QStringList{"DEVICE", "--timeout", "0.5", "restore", good, "--yes", "--no-history"} << 4
+        << "did not confirm";
+    QTest::newRow("restore stops when the first read fails")
+        << QStringList{"--status-group", "2"} << QStringList{"DEVICE", "restore", good, "--yes"} << 1
+        << "could not send the phonebook.\ndalvena-phonebook: nothing was written: the phonebook of DEVICE "
+           "is "
+           "read first to keep a copy (--no-history writes without keeping one)\n";
+    QTest::newRow("restore from a history that is empty")
+        << none << QStringList{"DEVICE", "restore", "--from-history", "1", "--yes"} << 2
+        << "no phonebook of DEVICE is kept";
+    QTest::newRow("restore from a history copy and a file")
+        << none << QStringList{"DEVICE", "restore", good, "--from-history", "1"} << 2
+        << "restore takes a FILE or --from-history, not both";
+    QTest::newRow("history copy 0") << none << QStringList{"DEVICE", "restore", "--from-history", "0"} << 2
+                                    << "--from-history needs a copy number";
+    QTest::newRow("--from-history for another command")
+        << none << QStringList{"DEVICE", "backup", "b.json", "--from-history", "1"} << 2
+        << "--from-history is for restore only";
+    QTest::newRow("--no-history for a read") << none << QStringList{"DEVICE", "list", "--no-history"} << 2
+                                             << "--no-history is for commands that write";
+    QTest::newRow("history of no device") << none << QStringList{"usb:", "history"} << 2 << "names no device";
+    QTest::newRow("history takes no argument")
+        << none << QStringList{"DEVICE", "history", "x"} << 2 << "history takes no argument";
     QTest::newRow("backup repeats a number")
         << none << QStringList{"DEVICE", "restore", twice, "--yes"} << 3 << "both have number";
     QTest::newRow("no command") << none << QStringList{"DEVICE"} << 2 << "a device and a command";
@@ -368,8 +412,8 @@ void TestPhonebookTool::exitCodes_data()
         << none << QStringList{"DEVICE", "restore", "-"} << 2 << "--yes (no terminal to ask on)";
     QTest::newRow("export to standard output without a format")
         << none << QStringList{"DEVICE", "export", "-"} << 2 << "export - needs --format";
-    QTest::newRow("--json without JSON output")
-        << none << QStringList{"DEVICE", "backup", "b.json", "--json"} << 2 << "--json is for list and sync";
+    QTest::newRow("--json without JSON output") << none << QStringList{"DEVICE", "backup", "b.json", "--json"}
+                                                << 2 << "--json is for list, sync and history";
     QTest::newRow("device text in a message")
         << none << QStringList{"usb:Fax\x1b]0;owned\x07", "list"} << 1 << "usb:Fax\\x1b]0;owned\\x07: ";
     QTest::newRow("missing backup") << none
@@ -393,12 +437,13 @@ void TestPhonebookTool::exitCodes()
     const QString log = m_dir.filePath(QStringLiteral("exit-%1.log").arg(address));
     QVERIFY(Start(emu, address, emutest::kFixture, emulatorArgs + QStringList{QStringLiteral("--log"), log}));
     args.replaceInStrings(QStringLiteral("DEVICE"), address);
+    message.replace(QStringLiteral("DEVICE"), address);
     const Run r = Tool(args, m_dir.filePath(QStringLiteral("good.json"))); // a backup on standard input
     QCOMPARE(r.code, code);
     QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
     QVERIFY2(!HoldsControls(r.err), r.err.toHex().constData());
-    if ((code >= 2 && code != 4) ||
-        QTest::currentDataTag() == QByteArray("nothing to import")) // nothing was sent
+    if ((code >= 2 && code != 4) || QTest::currentDataTag() == QByteArray("nothing to import") ||
+        QTest::currentDataTag() == QByteArray("restore stops when the first read fails")) // nothing was sent
         QVERIFY(LoggedWrites(log).isEmpty());
 }
 
@@ -602,6 +647,104 @@ void TestPhonebookTool::versionAndHelp()
         QVERIFY2(text.indexOf(QRegularExpression(QStringLiteral("\n  %1 +[a-z]").arg(QLatin1String(code))),
                               status) > 0,
                  code);
+}
+
+void TestPhonebookTool::historyUndoesARestore()
+{
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    const QString log = m_dir.filePath(QStringLiteral("history.log"));
+    QVERIFY(Start(emu, address, emutest::kFixture, {QStringLiteral("--log"), log})); // 2 entries, 1 group
+    const QString one = Write(QStringLiteral("one.json"),
+                              R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
+                              R"("speedDials":[{"number":5,"name":"A","fax":"1"}],"groups":[]})");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QCOMPARE(Tool({address, QStringLiteral("restore"), one, QStringLiteral("--yes")}).code, 0);
+    QVERIFY(LoggedWrites(log).value(1).contains(Text32("A")));
+
+    // The folder is named as the window names the same device.
+    const QString folder = m_dir.filePath(
+        QStringLiteral("data/dalvena/history/tcp-%1-%2").arg(address, QString::fromLatin1(emu.Port)));
+    const Run listed = Tool({address, QStringLiteral("history"), QStringLiteral("--json")});
+    QCOMPARE(listed.code, 0);
+    const QJsonObject root = QJsonDocument::fromJson(listed.out).object();
+    QCOMPARE(root.value("folder").toString(), folder);
+    const QJsonArray copies = root.value("copies").toArray();
+    QCOMPARE(copies.size(), 1);
+    const QJsonObject copy = copies.at(0).toObject();
+    QCOMPARE(copy.value("number").toInt(), 1);
+    QCOMPARE(copy.value("entries").toInt(), 2);
+    QCOMPARE(copy.value("groups").toInt(), 1);
+    QVERIFY(copy.value("path").toString().startsWith(folder + '/'));
+    const QDateTime saved = QDateTime::fromString(copy.value("time").toString(), Qt::ISODateWithMs);
+    QCOMPARE(saved.timeSpec(), Qt::UTC);
+    QVERIFY2(saved >= before && saved <= QDateTime::currentDateTimeUtc(), qPrintable(saved.toString()));
+
+    // Undo: the device is given back exactly what it held; what it held meanwhile becomes copy 1.
+    QCOMPARE(Tool({address, QStringLiteral("restore"), QStringLiteral("--from-history"), QStringLiteral("1"),
+                   QStringLiteral("--yes")})
+                 .code,
+             0);
+    QCOMPARE(LoggedWrites(log).value(1), emutest::FixtureSpeedDials());
+    QCOMPARE(LoggedWrites(log).value(2), emutest::FixtureGroups());
+    const Run table = Tool({address, QStringLiteral("history")});
+    QCOMPARE(table.code, 0);
+    const QStringList lines = QString::fromLocal8Bit(table.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(QRegularExpression(QStringLiteral("^1 +\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d +1 +0$"))
+                 .match(lines[1])
+                 .hasMatch(),
+             qPrintable(lines[1]));
+    QVERIFY2(QRegularExpression(QStringLiteral("^2 +\\S+ \\S+ +2 +1$")).match(lines[2]).hasMatch(),
+             qPrintable(lines[2]));
+
+    // A damaged copy is listed as such and refused like any damaged backup.
+    QFile damaged(
+        QJsonDocument::fromJson(Tool({address, QStringLiteral("history"), QStringLiteral("--json")}).out)
+            .object()
+            .value("copies")
+            .toArray()
+            .at(1)["path"]
+            .toString());
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(R"({"format":"dalvena-phonebook-backup","vers)");
+    damaged.close();
+    QVERIFY(Tool({address, QStringLiteral("history")}).out.contains("damaged: "));
+    const Run refused = Tool({address, QStringLiteral("restore"), QStringLiteral("--from-history"),
+                              QStringLiteral("2"), QStringLiteral("--yes")});
+    QCOMPARE(refused.code, 3);
+    QVERIFY2(refused.err.contains(damaged.fileName().toLocal8Bit() + ": ") &&
+                 refused.err.contains("nothing was sent"),
+             refused.err.constData());
+}
+
+void TestPhonebookTool::unwritableHistoryStopsTheWrite()
+{
+    const QString blocker = Write(QStringLiteral("not-a-folder"), "x");
+    const QString good = Write(QStringLiteral("good.json"),
+                               R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
+                               R"("speedDials":[{"number":1,"name":"A","fax":"1"}],"groups":[]})");
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    const QString log = m_dir.filePath(QStringLiteral("unwritable.log"));
+    QVERIFY(Start(emu, address, emutest::kFixture, {QStringLiteral("--log"), log}));
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", blocker.toLocal8Bit() + "/data");
+    const Run stopped = Tool({address, QStringLiteral("restore"), good, QStringLiteral("--yes")});
+    const Run forced = Tool(
+        {address, QStringLiteral("restore"), good, QStringLiteral("--yes"), QStringLiteral("--no-history")});
+    qputenv("XDG_DATA_HOME", data);
+    QCOMPARE(stopped.code, 3);
+    QVERIFY2(stopped.err.startsWith("dalvena-phonebook: cannot keep a copy of the phonebook of " +
+                                    address.toLatin1()) &&
+                 stopped.err.contains("nothing was sent"),
+             stopped.err.constData());
+    QCOMPARE(forced.code, 0);
+    QCOMPARE(LoggedWrites(log).value(1), QByteArray("\x01\x01\x01", 3) + Text32("A") + Text32("1"));
+    // Only the forced write reached the device.
+    QFile logged(log);
+    QVERIFY(logged.open(QIODevice::ReadOnly));
+    QCOMPARE(logged.readAll().count("RECV cmd=16 type=1"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPhonebookTool)

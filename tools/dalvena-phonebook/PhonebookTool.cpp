@@ -59,7 +59,8 @@ QList<ExitMeaning> ExitMeanings()
          "write refused or taken only in part"},
         {QString::number(kExitUsage), "a wrong command line, or a question answered no or not askable"},
         {QString::number(kExitFile), "a file, standard input or standard output could not be read or\n"
-                                     "written, or a backup is damaged or holds what no device can"},
+                                     "written, a backup is damaged or holds what no device can, or\n"
+                                     "the copy kept before a write could not be saved"},
         {QString::number(kExitUnconfirmed),
          "a write the device did not confirm: it may hold the new phonebook"},
         {QString::number(kExitSource),
@@ -90,6 +91,8 @@ struct Options
     QString passwordFile;
     QString caFile;
     bool allowInsecure = false;
+    bool noHistory = false; ///< write without keeping what the device held
+    int fromHistory = 0;    ///< restore: the kept copy (1 = the latest) in place of FILE
 
     /// The argument names standard input or output.
     [[nodiscard]] bool Stdio() const { return argument == kStdio; }
@@ -404,10 +407,61 @@ bool ConfirmWrite(const Options& options, const QString& device, const PhoneBook
     return false;
 }
 
-int WriteTo(const Options& options, const QString& device, PhoneBookStore& store, bool dataOnStdin = false)
+// ---- The kept history ---------------------------------------------------------------------
+
+/// The history's name of a device named on the command line; empty when it names none.
+QString HistoryNameOf(const Options& options, const QString& device)
+{
+    std::unique_ptr<platform::UsbSystem> usb;
+    const std::optional<DeviceAddress> address = AddressOf(options, device, usb);
+    return address ? HistoryName(*address) : QString();
+}
+
+const QString kWithoutHistory = QStringLiteral("--no-history writes without keeping one");
+
+/// Reads what a device holds before it is written, so that the write can be undone.
+bool ReadBeforeWrite(const Options& options, const QString& device, PhoneBookData& held, Failure& failure)
+{
+    PhoneBookStore target;
+    if (!RunJob(options, device, target, JobKind::Read, failure)) {
+        if (failure.code < kExitSignal) {
+            Fail(failure);
+            failure.message =
+                QStringLiteral("nothing was written: the phonebook of %1 is read first to keep a "
+                               "copy (%2)")
+                    .arg(device, kWithoutHistory);
+        }
+        return false;
+    }
+    held = target.Data();
+    return true;
+}
+
+bool KeepCopy(const Options& options, const QString& device, const PhoneBookData& held, Failure& failure)
+{
+    QString reason;
+    if (history::Save(HistoryNameOf(options, device), held, platform::ThreadCodePage(), &reason))
+        return true;
+    failure = {kExitFile,
+               QStringLiteral("cannot keep a copy of the phonebook of %1 (%2); nothing was sent (%3)")
+                   .arg(device, reason, kWithoutHistory)};
+    return false;
+}
+
+/// Writes the store to a device after asking. What the device held is kept in its history first:
+/// `held` when the command read it anyway, else the device is read now; --no-history skips both.
+int WriteTo(const Options& options, const QString& device, PhoneBookStore& store, bool dataOnStdin = false,
+            const PhoneBookData* held = nullptr)
 {
     Failure failure;
+    std::optional<PhoneBookData> before;
+    if (!options.noHistory) {
+        before = held ? *held : PhoneBookData();
+        if (!held && !ReadBeforeWrite(options, device, *before, failure))
+            return Fail(failure);
+    }
     if (!ConfirmWrite(options, device, store, dataOnStdin, failure) ||
+        (before && !KeepCopy(options, device, *before, failure)) ||
         !RunJob(options, device, store, JobKind::Write, failure))
         return Fail(failure);
     return kExitDone;
@@ -525,18 +579,6 @@ QString SyncReportText(const syncplan::Report& report)
     return PrintableText(text, true);
 }
 
-/// The name under which the device's earlier phonebooks are kept, the same as the window's.
-QString HistoryName(const Options& options, const QString& device)
-{
-    std::unique_ptr<platform::UsbSystem> usb;
-    const std::optional<DeviceAddress> address = AddressOf(options, device, usb);
-    if (!address)
-        return {};
-    return address->Transport == TransportKind::Usb
-               ? history::UsbDeviceName(address->Queue)
-               : history::NetworkDeviceName(address->Host, address->Port.toInt());
-}
-
 int Sync(const Options& o)
 {
     Failure failure;
@@ -572,16 +614,89 @@ int Sync(const Options& o)
     if (store.ReplaceAll(std::move(plan.Target)) != PhoneBookStore::Result::Done)
         return Fail({kExitSource,
                      QStringLiteral("the planned phonebook does not fit a device; nothing was written")});
-    if (!ConfirmWrite(o, o.device, store, o.Stdio(), failure))
-        return Fail(failure);
-    // What the device held goes to the history before it is overwritten, or nothing is written.
-    QString error;
-    if (!history::Save(HistoryName(o, o.device), held, codePage, &error))
-        return Fail({kExitFile,
-                     QStringLiteral("%1: cannot keep its phonebook in the history (%2); nothing was written")
-                         .arg(o.device, error)});
-    if (!RunJob(o, o.device, store, JobKind::Write, failure))
-        return Fail(failure);
+    return WriteTo(o, o.device, store, o.Stdio(), &held);
+}
+
+/// The bytes of kept copy `number` of a device, and the copy's path for messages.
+bool ReadHistoryCopy(const Options& options, QByteArray& bytes, QString& path, Failure& failure)
+{
+    const QString name = HistoryNameOf(options, options.device);
+    if (name.isEmpty()) {
+        failure = {kExitUsage, QStringLiteral("\"%1\" names no device").arg(options.device)};
+        return false;
+    }
+    const std::vector<history::Copy> copies = history::List(name);
+    if (options.fromHistory > static_cast<int>(copies.size())) {
+        failure = {kExitUsage, copies.empty()
+                                   ? QStringLiteral("no phonebook of %1 is kept").arg(options.device)
+                                   : QStringLiteral("there is no copy %1 of %2: copies 1 to %3 are kept")
+                                         .arg(options.fromHistory)
+                                         .arg(options.device)
+                                         .arg(copies.size())};
+        return false;
+    }
+    path = copies[static_cast<std::size_t>(options.fromHistory - 1)].Path;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    failure = {kExitFile, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    return false;
+}
+
+/// The device's kept copies, newest first.
+int ListHistory(const Options& options)
+{
+    const QString name = HistoryNameOf(options, options.device);
+    if (name.isEmpty())
+        return Fail({kExitUsage, QStringLiteral("\"%1\" names no device").arg(options.device)});
+    const std::vector<history::Copy> copies = history::List(name);
+    const auto time = [](const history::Copy& c) { return c.Time.toString(Qt::ISODateWithMs); };
+    if (options.json) {
+        QJsonArray list;
+        int number = 0;
+        for (const history::Copy& c : copies) {
+            QJsonObject copy{{QStringLiteral("number"), ++number},
+                             {QStringLiteral("time"), time(c)},
+                             {QStringLiteral("path"), c.Path}};
+            if (c.Error.isEmpty()) {
+                copy.insert(QStringLiteral("entries"), c.Entries);
+                copy.insert(QStringLiteral("groups"), c.Groups);
+            } else {
+                copy.insert(QStringLiteral("error"), c.Error);
+            }
+            list.append(copy);
+        }
+        const QJsonObject root{{QStringLiteral("folder"), history::DeviceFolder(name)},
+                               {QStringLiteral("copies"), list}};
+        return terminal::OutBytes(EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented)))
+                   ? kExitDone
+                   : Fail(OutputFailure());
+    }
+    if (copies.empty()) {
+        terminal::Error(QStringLiteral("%1: no phonebook of this device is kept (%2)")
+                            .arg(options.device, history::DeviceFolder(name)));
+        return kExitDone;
+    }
+    QList<QStringList> rows{{QStringLiteral("Copy"), QStringLiteral("Saved (UTC)"), QStringLiteral("Entries"),
+                             QStringLiteral("Groups")}};
+    int number = 0;
+    for (const history::Copy& c : copies) {
+        QStringList row{QString::number(++number), c.Time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+        if (c.Error.isEmpty())
+            row << QString::number(c.Entries) << QString::number(c.Groups);
+        else
+            row << QStringLiteral("damaged: ") + c.Error;
+        rows << row;
+    }
+    if (!terminal::Out(Table(rows)))
+        return Fail(OutputFailure());
+    if (!options.quiet)
+        terminal::Error(QStringLiteral("kept in %1; restore one with: dalvena-phonebook %2 restore "
+                                       "--from-history NUMBER")
+                            .arg(history::DeviceFolder(name), options.device));
     return kExitDone;
 }
 
@@ -594,20 +709,23 @@ int Run(const Options& o)
     PhoneBookStore store;
     Failure failure;
     const QString arg = o.ArgumentName();
+    if (o.command == QLatin1String("history"))
+        return ListHistory(o);
     if (o.command == QLatin1String("restore")) {
         QByteArray bytes;
-        if (!ReadInput(o, bytes, failure))
+        QString source = arg;
+        if (!(o.fromHistory > 0 ? ReadHistoryCopy(o, bytes, source, failure) : ReadInput(o, bytes, failure)))
             return Fail(failure);
         PhoneBookData data;
         QString error;
         QStringList dropped;
         if (!backup::Read(bytes, data, &error, &dropped))
-            return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
+            return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(source, error)});
         for (const QString& line : dropped)
-            terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(arg, line));
+            terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(source, line));
         if (store.ReplaceAll(std::move(data)) != PhoneBookStore::Result::Done)
             return Fail(
-                {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(arg)});
+                {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(source)});
         return WriteTo(o, o.device, store, o.Stdio());
     }
     const bool exchange = o.command == QLatin1String("export") || o.command == QLatin1String("import");
@@ -657,6 +775,7 @@ int Run(const Options& o)
     if (o.command == QLatin1String("copy"))
         return WriteTo(o, o.argument, store);
     // import
+    const PhoneBookData held = store.Data();
     const ImportResult result = ImportBytes(store, importBytes, format);
     if (result.StoreFull)
         terminal::Error(QStringLiteral("dalvena-phonebook: ") + resources::String(IDS_IMPORT_NO_FREE_NUMBER));
@@ -668,7 +787,7 @@ int Run(const Options& o)
                             .replace(QLatin1Char('\n'), QStringLiteral("; ")));
     if (result.Added == 0)
         return Fail({kExitDone, QStringLiteral("nothing was written")});
-    return WriteTo(o, o.device, store, o.Stdio());
+    return WriteTo(o, o.device, store, o.Stdio(), &held);
 }
 
 /// Reads the options of sync: they are refused with any other command, and where SOURCE has no
@@ -733,13 +852,18 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
         "  list                 the entries and the groups (--json: machine-readable)\n"
         "  backup FILE          read the phonebook and write FILE\n"
         "  restore FILE         replace the device's phonebook with FILE's\n"
+        "  restore --from-history N\n"
+        "                       replace it with kept copy N (1 = the latest)\n"
+        "  history              the copies kept before each write (--json: machine-readable)\n"
         "  copy DEVICE2         read from DEVICE, write the same phonebook to DEVICE2\n"
         "  export FILE          write FILE.vcf or FILE.csv (or --format vcard|csv)\n"
         "  import FILE          add the entries of a vCard or CSV file, then write\n"
         "  sync SOURCE          make the phonebook hold the fax contacts of an address book:\n"
         "                       a CardDAV URL (http://, https://), an LDAP URL (ldap://,\n"
         "                       ldaps://; no scope searches the subtree) or a vCard or CSV\n"
-        "                       file; writes only when something changes"));
+        "                       file; writes only when something changes\n\n"
+        "Before any write, what the device held is kept in\n"
+        "$XDG_DATA_HOME/dalvena/history/<device>/ (the last 20 copies)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     const QCommandLineOption port(
@@ -755,7 +879,7 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     const QCommandLineOption debug(QStringLiteral("debug"),
                                    QStringLiteral("Diagnostic lines on standard error."));
     const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("list, sync: machine-readable output."));
+                                  QStringLiteral("list, sync, history: machine-readable output."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("sync: show what would change, write nothing."));
@@ -780,8 +904,13 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     const QCommandLineOption allowInsecure(
         QStringLiteral("allow-insecure"),
         QStringLiteral("sync: send the password over an unencrypted link to another host."));
-    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json, dryRun, keepUnlisted,
-                       groupAttribute, user, passwordFile, caFile, allowInsecure});
+    const QCommandLineOption noHistory(QStringLiteral("no-history"),
+                                       QStringLiteral("Write without keeping what the device held."));
+    const QCommandLineOption fromHistory(QStringLiteral("from-history"),
+                                         QStringLiteral("restore: kept copy N in place of FILE."),
+                                         QStringLiteral("N"));
+    parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json, noHistory, fromHistory,
+                       dryRun, keepUnlisted, groupAttribute, user, passwordFile, caFile, allowInsecure});
     parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
                                  QStringLiteral("COMMAND [ARG]"));
@@ -817,12 +946,22 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     static const QStringList kWithArgument{QStringLiteral("backup"), QStringLiteral("restore"),
                                            QStringLiteral("copy"),   QStringLiteral("export"),
                                            QStringLiteral("import"), QStringLiteral("sync")};
-    const bool needsArgument = kWithArgument.contains(o.command);
-    if (!needsArgument && o.command != QLatin1String("list"))
+    if (!kWithArgument.contains(o.command) && o.command != QLatin1String("list") &&
+        o.command != QLatin1String("history"))
         return usage(QStringLiteral("unknown command \"%1\"").arg(o.command));
+    if (parser.isSet(fromHistory)) {
+        bool ok = false;
+        o.fromHistory = parser.value(fromHistory).toInt(&ok);
+        if (o.command != QLatin1String("restore"))
+            return usage(QStringLiteral("--from-history is for restore only"));
+        if (!ok || o.fromHistory < 1)
+            return usage(QStringLiteral("--from-history needs a copy number from 1 (the latest)"));
+    }
+    const bool needsArgument = kWithArgument.contains(o.command) && o.fromHistory == 0;
     if (positional.size() != (needsArgument ? 3 : 2))
-        return usage(needsArgument ? QStringLiteral("%1 needs one argument").arg(o.command)
-                                   : QStringLiteral("list takes no argument"));
+        return usage(needsArgument       ? QStringLiteral("%1 needs one argument").arg(o.command)
+                     : o.fromHistory > 0 ? QStringLiteral("restore takes a FILE or --from-history, not both")
+                                         : QStringLiteral("%1 takes no argument").arg(o.command));
     if (needsArgument)
         o.argument = positional[2];
     if (parser.isSet(port)) {
@@ -845,11 +984,20 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     o.yes = parser.isSet(yes);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
-    if (o.json && o.command != QLatin1String("list") && o.command != QLatin1String("sync"))
-        return usage(QStringLiteral("--json is for list and sync; %1 has no JSON output").arg(o.command));
+    static const QStringList kWithJson{QStringLiteral("list"), QStringLiteral("sync"),
+                                       QStringLiteral("history")};
+    if (o.json && !kWithJson.contains(o.command))
+        return usage(
+            QStringLiteral("--json is for list, sync and history; %1 has no JSON output").arg(o.command));
     if (!ParseSync(parser, {dryRun, keepUnlisted, groupAttribute, user, passwordFile, caFile, allowInsecure},
                    o, usage))
         return false;
+    o.noHistory = parser.isSet(noHistory);
+    static const QStringList kReadOnly{QStringLiteral("list"), QStringLiteral("history"),
+                                       QStringLiteral("backup"), QStringLiteral("export")};
+    if (o.noHistory && kReadOnly.contains(o.command))
+        return usage(
+            QStringLiteral("--no-history is for commands that write; %1 writes nothing").arg(o.command));
     // Standard error stays the tool's own unless the diagnostic lines are asked for.
     platform::SetDebugChannelEnabled(parser.isSet(debug) ||
                                      qEnvironmentVariableIsSet("DALVENA_DEBUG_CHANNEL"));
