@@ -199,11 +199,17 @@ struct DeviceLink::Shared
             }
             if (id == 0 || current.load() != id)
                 continue; // ended before the thread came to it
-            const bool opened = transport->Open(id);
+            const OpenResult opened = transport->Open(id);
             if (stopping)
                 break;
             if (!opened) {
-                Report(callbacks.OpenFailed, id);
+                QMetaObject::invokeMethod(
+                    uiContext.data(),
+                    [callback = callbacks.OpenFailed, id, failure = opened.Failure] {
+                        if (callback)
+                            callback(id, failure);
+                    },
+                    Qt::QueuedConnection);
                 continue;
             }
             if (current.load() != id) {

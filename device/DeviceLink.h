@@ -4,6 +4,7 @@
 #include "device/Framer.h"
 #include "device/ReceiveQueue.h"
 #include "platform/Event.h"
+#include "platform/LinkFailure.h"
 
 #include <QByteArray>
 #include <QList>
@@ -94,8 +95,8 @@ public:
     /// Reports of thread 100, each for the job it names; they run in the user-interface thread.
     struct Callbacks
     {
-        /// The link could not be opened.
-        std::function<void(JobId)> OpenFailed;
+        /// The link could not be opened, and why.
+        std::function<void(JobId, const platform::LinkFailure&)> OpenFailed;
         /// The first bytes of the job's request went out: the device may act on it from now on.
         std::function<void(JobId)> RequestSent;
     };

@@ -2,11 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "device/ReceiveQueue.h"
+#include "platform/LinkFailure.h"
 
 #include <chrono>
 
 /// Logs that a link was cut off because its received bytes passed the receive queue's limit.
 void LogQueueFull();
+
+/// The outcome of opening a link: true when it is open, else the failure says why.
+struct OpenResult
+{
+    OpenResult() = default;
+    OpenResult(platform::LinkFailure failure)
+        : Failure(std::move(failure)) {} // NOLINT: a failure is a result
+    platform::LinkFailure Failure;
+    explicit operator bool() const { return !Failure.Failed(); }
+};
 
 /// One link to the device, as the job thread sees it: opened anew for every job, written piece by
 /// piece, closed when the job ends. Received bytes go to the ReceiveQueue the transport was made
@@ -15,9 +26,9 @@ class DeviceTransport
 {
 public:
     virtual ~DeviceTransport() = default;
-    /// Opens the link for `job`, closing one left open by an earlier job. False when the device is
-    /// not reachable.
-    [[nodiscard]] virtual bool Open(JobId job) = 0;
+    /// Opens the link for `job`, closing one left open by an earlier job. False, with the reason,
+    /// when the device is not reachable.
+    [[nodiscard]] virtual OpenResult Open(JobId job) = 0;
     /// Writes one piece; the result is the number of bytes the system reports as written (it is
     /// only logged), 0 or -1 when nothing was written.
     virtual int Send(const char* bytes, int length) = 0;

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 constexpr int kReadBufferSize = 50000;
@@ -39,33 +40,43 @@ void NetworkTransport::RunInOwnThread(std::function<void()> work)
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
-bool NetworkTransport::Open(JobId job)
+OpenResult NetworkTransport::Open(JobId job)
 {
     Release(m_socket.exchange(-1));
+    const auto failed = [](platform::LinkFailure failure) {
+        WriteLog(QStringLiteral("Network: ") + platform::LinkFailureLogLine(failure), kLogPlain);
+        return OpenResult(std::move(failure));
+    };
     // The name lookup counts inside the limit: a name server that never answers must not hold the
     // job past its timer.
     const std::chrono::milliseconds limit = m_connectLimit.load();
     const auto deadline = std::chrono::steady_clock::now() + limit;
     platform::TcpAddress address;
-    if (!address.Resolve(platform::ToCodePage(m_host), m_service, limit)) {
-        WriteLog(QStringLiteral("Network: \"%1\" did not resolve").arg(m_host), kLogPlain);
-        return false;
+    if (platform::LinkFailure f = address.Resolve(platform::ToCodePage(m_host), m_service, limit);
+        f.Failed()) {
+        f.Target = m_host;
+        return failed(std::move(f));
     }
+    const QString target = m_host + QLatin1Char(':') + QString::fromLatin1(m_service);
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (limit.count() > 0 && left.count() <= 0)
-        return false;
+        return failed({platform::LinkFailureKind::TimedOut, target,
+                       QStringLiteral("no time left after the name lookup")});
     const int fd = address.CreateSocket();
     if (fd < 0)
-        return false;
-    if (!address.Connect(fd, limit.count() > 0 ? left : limit)) {
+        return failed(
+            {platform::LinkFailureKind::Other, target, QString::fromLocal8Bit(std::strerror(errno))});
+    if (platform::LinkFailure f = address.Connect(fd, limit.count() > 0 ? left : limit); f.Failed()) {
         platform::SocketClose(fd);
-        return false;
+        f.Target = target;
+        return failed(std::move(f));
     }
+    WriteLog(QStringLiteral("Network: connected to %1").arg(target), kLogPlain);
     m_socket.store(fd);
     Watch(fd, job);
     platform::SetSocketBufferSizes(fd, kSocketBufferSize);
-    return true;
+    return {};
 }
 
 int NetworkTransport::Send(const char* bytes, int length)

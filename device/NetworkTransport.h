@@ -26,8 +26,9 @@ public:
     ~NetworkTransport() override;
 
     /// Drops a socket left open, resolves the host and connects (blocking; both together at most
-    /// the open limit) and arranges the read notification in this object's thread.
-    [[nodiscard]] bool Open(JobId job) override;
+    /// the open limit) and arranges the read notification in this object's thread. A failure is
+    /// logged with its reason.
+    [[nodiscard]] OpenResult Open(JobId job) override;
     int Send(const char* bytes, int length) override;
     void Close() override;
     void RequestRead() override {}

@@ -14,7 +14,9 @@ PhonebookSync::PhonebookSync(PhoneBookStore& store, ReceiveAssembler& assembler,
 {
     m_timer.setSingleShot(true);
     DeviceLink::Callbacks callbacks;
-    callbacks.OpenFailed = [this](JobId job) { OnOpenFailed(job); };
+    callbacks.OpenFailed = [this](JobId job, const platform::LinkFailure& reason) {
+        OnOpenFailed(job, reason);
+    };
     callbacks.RequestSent = [this](JobId job) { OnRequestSent(job); };
     m_link = std::make_unique<DeviceLink>(this, assembler, std::move(callbacks), std::move(transport));
 }
@@ -84,7 +86,7 @@ bool PhonebookSync::IsCurrent(JobId job, const char* what) const
     return false;
 }
 
-void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut)
+void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut, const platform::LinkFailure& reason)
 {
     m_timer.stop();
     m_waiting = false;
@@ -95,7 +97,7 @@ void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut)
         m_writeUnconfirmed = false;
     else if (outcome == JobOutcome::Unconfirmed)
         m_writeUnconfirmed = true;
-    emit JobEnded(m_kind, outcome, stringId);
+    emit JobEnded(m_kind, outcome, stringId, reason);
 }
 
 void PhonebookSync::OnTimeout(JobId job)
@@ -108,11 +110,16 @@ void PhonebookSync::OnTimeout(JobId job)
         End(JobOutcome::TimedOut, IDS_READ_TIMED_OUT, true);
 }
 
-void PhonebookSync::OnOpenFailed(JobId job)
+void PhonebookSync::OnOpenFailed(JobId job, const platform::LinkFailure& reason)
 {
     if (!IsCurrent(job, "Failed open"))
         return;
-    End(JobOutcome::Unreachable, m_kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE);
+    WriteLog(QStringLiteral("Job %1: the link did not open: %2")
+                 .arg(job)
+                 .arg(platform::LinkFailureLogLine(reason)),
+             kLogPlain);
+    End(JobOutcome::Unreachable, m_kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE,
+        false, reason);
 }
 
 void PhonebookSync::OnRequestSent(JobId job)
@@ -124,12 +131,14 @@ void PhonebookSync::OnRequestSent(JobId job)
 void PhonebookSync::OnLinkClosed()
 {
     WriteLog(QStringLiteral("The device closed the link"), kLogPlain);
+    const platform::LinkFailure closed{platform::LinkFailureKind::Closed, {}, {}};
     if (!m_requestSent)
-        End(JobOutcome::Unreachable, m_kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE);
+        End(JobOutcome::Unreachable, m_kind == JobKind::Read ? IDS_READ_UNREACHABLE : IDS_WRITE_UNREACHABLE,
+            false, closed);
     else if (m_kind == JobKind::Read)
-        End(JobOutcome::Failed, IDS_READ_FAILED);
+        End(JobOutcome::Failed, IDS_READ_FAILED, false, closed);
     else
-        End(JobOutcome::Unconfirmed, IDS_WRITE_TIMED_OUT); // the device may have taken it
+        End(JobOutcome::Unconfirmed, IDS_WRITE_TIMED_OUT, false, closed); // the device may have taken it
 }
 
 void PhonebookSync::Receive(const ReceivedMessage& message)

@@ -65,14 +65,17 @@ public:
 
 signals:
     /// A job ended: its kind, how, and the string id of the text that says so. Once per job.
-    void JobEnded(JobKind kind, JobOutcome outcome, int stringId);
+    /// `reason` says why the link failed when it did (it could not be opened, or the device closed
+    /// it); otherwise its kind is None.
+    void JobEnded(JobKind kind, JobOutcome outcome, int stringId, const platform::LinkFailure& reason);
 
 private:
     void Receive(const ReceivedMessage& message);
     /// Ends the current job; its link is closed unless the job timed out.
-    void End(JobOutcome outcome, int stringId, bool timedOut = false);
+    void End(JobOutcome outcome, int stringId, bool timedOut = false,
+             const platform::LinkFailure& reason = {});
     void OnTimeout(JobId job);
-    void OnOpenFailed(JobId job);
+    void OnOpenFailed(JobId job, const platform::LinkFailure& reason);
     void OnRequestSent(JobId job);
     void OnLinkClosed();
     void OnReadReply(const MsgHead& head, const QByteArray& message);

@@ -63,12 +63,35 @@ std::shared_ptr<platform::DeviceChannel> UsbTransport::Device(JobId* job) const
     return m_device;
 }
 
-bool UsbTransport::Open(JobId job)
+namespace {
+// The reason the user is told when neither way opened the printer: a refusal outweighs "not
+// found", since the printer is there and only this user may not use it.
+int Weight(platform::LinkFailureKind kind)
 {
+    switch (kind) {
+    case platform::LinkFailureKind::UsbPermission:
+        return 3;
+    case platform::LinkFailureKind::UsbBusy:
+        return 2;
+    case platform::LinkFailureKind::Other:
+        return 1;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+OpenResult UsbTransport::Open(JobId job)
+{
+    const auto failed = [this](platform::LinkFailureKind kind, QString detail) {
+        platform::LinkFailure failure{kind, m_printerName, std::move(detail)};
+        WriteLog(QStringLiteral("USB: ") + platform::LinkFailureLogLine(failure), kLogPlain);
+        return OpenResult(std::move(failure));
+    };
     {
         std::lock_guard lock(m_openMutex);
         if (m_shutDown)
-            return false;
+            return failed(platform::LinkFailureKind::Other, QStringLiteral("the link is shut down"));
         m_opening = true;
     }
     struct OpenEnds
@@ -88,35 +111,40 @@ bool UsbTransport::Open(JobId job)
     const auto printer = std::find_if(printers.begin(), printers.end(), [&](const platform::PrinterInfo& p) {
         return p.Name == m_printerName;
     });
-    if (printer == printers.end()) {
-        WriteLog(QStringLiteral("USB: no printer queue named %1").arg(m_printerName), kLogPlain);
-        return false;
-    }
+    if (printer == printers.end())
+        return failed(platform::LinkFailureKind::UsbNotFound,
+                      QStringLiteral("no printer queue of that name"));
     // The reader may still hold the device left open; it lets go once interrupted. An interface
     // claimed through libusb cannot be claimed again before it is released.
     Close();
     WaitUntilReleased(std::chrono::steady_clock::now() + kReleaseWait);
 
-    std::shared_ptr<platform::DeviceChannel> device = OpenLibUsb(*printer);
+    platform::LinkFailure viaLibUsb{platform::LinkFailureKind::UsbNotFound, m_printerName, {}};
+    platform::LinkFailure viaKernel = viaLibUsb;
+    std::shared_ptr<platform::DeviceChannel> device = OpenLibUsb(*printer, viaLibUsb);
     if (!device)
-        device = OpenKernelDevice(printer->Port.left(kPortNameMax));
-    if (!device)
-        return false;
+        device = OpenKernelDevice(printer->Port.left(kPortNameMax), viaKernel);
+    if (!device) {
+        const platform::LinkFailure& why =
+            Weight(viaKernel.Kind) > Weight(viaLibUsb.Kind) ? viaKernel : viaLibUsb;
+        return failed(why.Kind, why.Detail);
+    }
     device = Tracked(std::move(device));
     {
         std::lock_guard lock(m_deviceMutex);
         if (!m_shutDown) {
             m_device = std::move(device);
             m_deviceJob = job;
-            return true;
+            return {};
         }
     }
     // The link ended while this open ran: the printer is given back at once.
     device.reset();
-    return false;
+    return failed(platform::LinkFailureKind::Other, QStringLiteral("the link was shut down during the open"));
 }
 
-std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenLibUsb(const platform::PrinterInfo& printer)
+std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenLibUsb(const platform::PrinterInfo& printer,
+                                                                  platform::LinkFailure& failure)
 {
     const std::optional<platform::UsbDeviceUri> uri = platform::ParseUsbDeviceUri(printer.DeviceUri);
     if (!uri) {
@@ -130,13 +158,17 @@ std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenLibUsb(const platform
     platform::LibUsbOpenResult opened = m_system.OpenLibUsb(*uri);
     if (!opened.Channel) {
         WriteLog(QStringLiteral("USB libusb not used: %1").arg(opened.Detail), kLogPlain);
+        failure.Kind = opened.Failure == platform::LinkFailureKind::None ? platform::LinkFailureKind::Other
+                                                                         : opened.Failure;
+        failure.Detail = opened.Detail;
         return nullptr;
     }
     WriteLog(QStringLiteral("USB libusb: %1").arg(opened.Detail), kLogPlain);
     return std::move(opened.Channel);
 }
 
-std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenKernelDevice(const QString& port)
+std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenKernelDevice(const QString& port,
+                                                                        platform::LinkFailure& failure)
 {
     if (!port.startsWith(QLatin1String("USB"))) {
         WriteLog(QStringLiteral("USB printer device not used: the port \"%1\" is not a USB port").arg(port),
@@ -150,8 +182,15 @@ std::shared_ptr<platform::DeviceChannel> UsbTransport::OpenKernelDevice(const QS
     }
     auto device = std::make_shared<platform::DeviceFile>();
     if (!device->Open(path)) {
+        const int error = errno;
+        failure.Detail = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+        failure.Kind = error == EACCES || error == EPERM ? platform::LinkFailureKind::UsbPermission
+                       : error == EBUSY                  ? platform::LinkFailureKind::UsbBusy
+                       : error == ENOENT || error == ENODEV || error == ENXIO
+                           ? platform::LinkFailureKind::UsbNotFound
+                           : platform::LinkFailureKind::Other;
         WriteLog(QStringLiteral("USB printer device not used: %1 cannot be opened (%2)")
-                     .arg(path, QString::fromLocal8Bit(std::strerror(errno))),
+                     .arg(path, QString::fromLocal8Bit(std::strerror(error))),
                  kLogPlain);
         return nullptr;
     }

@@ -63,8 +63,9 @@ public:
 
     /// Finds the printer's queue, closes a device left open and opens the printer: through libusb,
     /// else through the kernel's printer device of its port. The log says which and why. What the
-    /// reader reads from it is stamped with `job`.
-    [[nodiscard]] bool Open(JobId job) override;
+    /// reader reads from it is stamped with `job`. A failure says whether the printer is missing,
+    /// may not be opened by this user, or is held by another program.
+    [[nodiscard]] OpenResult Open(JobId job) override;
     int Send(const char* bytes, int length) override;
     void Close() override;
     /// Sets the read trigger: the reader performs one read.
@@ -86,8 +87,11 @@ private:
     /// still the link's open device.
     [[nodiscard]] int ReadOnce(JobId& job, bool& deviceOpen);
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel> Device(JobId* job = nullptr) const;
-    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer);
-    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port);
+    /// Each open notes why it failed in `failure` (kind and detail).
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenLibUsb(const platform::PrinterInfo& printer,
+                                                                      platform::LinkFailure& failure);
+    [[nodiscard]] std::shared_ptr<platform::DeviceChannel> OpenKernelDevice(const QString& port,
+                                                                            platform::LinkFailure& failure);
     /// The channel, counted as live until its last holder has let go and it is destroyed.
     [[nodiscard]] std::shared_ptr<platform::DeviceChannel>
     Tracked(std::shared_ptr<platform::DeviceChannel> channel);

@@ -107,22 +107,24 @@ void CMsgTipDlg::ArrangeContent()
     SetItemText(IDC_MSG_TEXT, MessageText);
 }
 
-void CMsgTipDlg::ShowOutcome(int stringId, JobOutcome outcome)
+void CMsgTipDlg::ShowOutcome(int stringId, JobOutcome outcome, const QString& reason)
 {
     if (!OnUiThread()) {
         // Only compared, never dereferenced, off the user-interface thread.
         CMsgTipDlg* target = this;
         QMetaObject::invokeMethod(
             qApp,
-            [target, stringId, outcome] {
+            [target, stringId, outcome, reason] {
                 if (ActiveProgressDialog() == target)
-                    target->ShowOutcome(stringId, outcome);
+                    target->ShowOutcome(stringId, outcome, reason);
             },
             Qt::QueuedConnection);
         return;
     }
     if (resources::HasString(stringId))
         MessageText = resources::String(stringId);
+    if (!reason.isEmpty())
+        MessageText += QLatin1Char('\n') + reason;
     m_outcome = outcome;
     if (!IsCreated() || m_ended)
         return;
@@ -141,18 +143,18 @@ void CMsgTipDlg::ShowOutcome(int stringId, JobOutcome outcome)
     }
 }
 
-void ShowProgressOutcome(int stringId, JobOutcome outcome)
+void ShowProgressOutcome(int stringId, JobOutcome outcome, const QString& reason)
 {
     if (OnUiThread()) {
         if (CMsgTipDlg* d = ActiveProgressDialog())
-            d->ShowOutcome(stringId, outcome);
+            d->ShowOutcome(stringId, outcome, reason);
         return;
     }
     QMetaObject::invokeMethod(
         qApp,
-        [stringId, outcome] {
+        [stringId, outcome, reason] {
             if (CMsgTipDlg* d = ActiveProgressDialog())
-                d->ShowOutcome(stringId, outcome);
+                d->ShowOutcome(stringId, outcome, reason);
         },
         Qt::QueuedConnection);
 }

@@ -28,8 +28,9 @@ public:
     /// Replaces the text and ends the progress phase: a success closes the box after a moment,
     /// any other outcome waits for the close button. An outcome that comes before the box is up
     /// is shown as it opens. Safe from any thread: calls from other threads are carried out on the
-    /// user-interface thread, if this dialog is still the active progress dialog then.
-    void ShowOutcome(int stringId, JobOutcome outcome);
+    /// user-interface thread, if this dialog is still the active progress dialog then. A reason
+    /// (why the device could not be reached) is shown on a line of its own below the text.
+    void ShowOutcome(int stringId, JobOutcome outcome, const QString& reason = {});
 
     /// Intervals of timer 1 (progress tick) and timer 2 (self-close); tests may shorten them.
     static int ProgressTickMs;
@@ -56,7 +57,7 @@ private:
 CMsgTipDlg* ActiveProgressDialog();
 
 /// Shows the outcome in the active progress dialog, from any thread.
-void ShowProgressOutcome(int stringId, JobOutcome outcome);
+void ShowProgressOutcome(int stringId, JobOutcome outcome, const QString& reason = {});
 
 /// Makes ShowMessageById show this dialog.
 void InstallMessageDialog();

@@ -134,7 +134,8 @@ public:
     void OnUsbRead();
     void StartJob(JobKind kind);
     void EndOfWaiting(JobKind kind);
-    void ShowResult(int stringId, JobOutcome outcome);
+    /// Shows the job's outcome in the progress box, with the link's reason below it if there is one.
+    void ShowResult(int stringId, JobOutcome outcome, const platform::LinkFailure& reason = {});
     /// True while a device job waits for its final reply (its timer runs).
     [[nodiscard]] bool DeviceJobWaiting() const { return m_sync && m_sync->Waiting(); }
     /// The wait for a job's final reply; tests shorten it.
@@ -210,7 +211,7 @@ private:
     PhoneBookStore& m_store;
     DeviceAddress m_address;
     platform::UsbSystem* m_usb = nullptr;
-    void OnJobEnded(JobKind kind, JobOutcome outcome, int stringId);
+    void OnJobEnded(JobKind kind, JobOutcome outcome, int stringId, const platform::LinkFailure& reason);
 
     std::unique_ptr<PhonebookSync> m_sync;
     // While held (an import adds many entries), store changes refill the lists once at the end.

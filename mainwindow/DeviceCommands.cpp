@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the phonebook from the device and writing it back: the commands, the progress dialog
 // and the outcome of each job. The reply table lives in PhonebookSync.
+#include "app/LinkReason.h"
 #include "app/Log.h"
 #include "app/Messages.h"
 #include "app/ResourceBundle.h"
@@ -88,12 +89,13 @@ void CDalvenaDlg::EndOfWaiting(JobKind)
     UpdateControlState(EnableRule::Send);
 }
 
-void CDalvenaDlg::ShowResult(int stringId, JobOutcome outcome)
+void CDalvenaDlg::ShowResult(int stringId, JobOutcome outcome, const platform::LinkFailure& reason)
 {
-    ShowProgressOutcome(stringId, outcome);
+    ShowProgressOutcome(stringId, outcome, LinkReasonText(reason));
 }
 
-void CDalvenaDlg::OnJobEnded(JobKind kind, JobOutcome outcome, int stringId)
+void CDalvenaDlg::OnJobEnded(JobKind kind, JobOutcome outcome, int stringId,
+                             const platform::LinkFailure& reason)
 {
     // A read that ended well has made the store what the device holds (the sync marked it);
     // whether anything is left to write follows from the store's revisions alone.
@@ -101,5 +103,5 @@ void CDalvenaDlg::OnJobEnded(JobKind kind, JobOutcome outcome, int stringId)
         PhoneBookLoaded = 1;
     EndOfWaiting(kind);
     ApplyEnableRules();
-    ShowResult(stringId, outcome);
+    ShowResult(stringId, outcome, reason);
 }

@@ -310,11 +310,13 @@ std::shared_ptr<DeviceChannel> TryDevice(libusb_context* context, libusb_device*
 LibUsbOpenResult OpenLibUsbPrinter(const UsbDeviceUri& uri)
 {
     if (!Usb())
-        return {nullptr, QStringLiteral("libusb cannot start: libusb-1.0.so.0 cannot be loaded")};
+        return {nullptr, QStringLiteral("libusb cannot start: libusb-1.0.so.0 cannot be loaded"),
+                LinkFailureKind::Other};
     libusb_context* context = nullptr;
     if (const int rc = Usb()->libusb_init(&context); rc != 0)
         return {nullptr,
-                QStringLiteral("libusb cannot start: %1").arg(QString::fromUtf8(Usb()->libusb_strerror(rc)))};
+                QStringLiteral("libusb cannot start: %1").arg(QString::fromUtf8(Usb()->libusb_strerror(rc))),
+                LinkFailureKind::Other};
     libusb_device** list = nullptr;
     const ssize_t count = Usb()->libusb_get_device_list(context, &list);
     Refusals refusals;
@@ -334,17 +336,22 @@ LibUsbOpenResult OpenLibUsbPrinter(const UsbDeviceUri& uri)
     Usb()->libusb_exit(context);
     const QString wanted = QStringLiteral("%1 %2%3").arg(
         uri.Make, uri.Model, uri.Serial.isEmpty() ? QString() : QStringLiteral(" serial ") + uri.Serial);
-    if (!refusals.Access.isEmpty())
+    if (!refusals.Access.isEmpty()) {
         result.Detail = QStringLiteral("no permission to open a USB printer (%1); is the user in group lp?")
                             .arg(refusals.Access);
-    else if (!refusals.Busy.isEmpty())
+        result.Failure = LinkFailureKind::UsbPermission;
+    } else if (!refusals.Busy.isEmpty()) {
         result.Detail = QStringLiteral("a USB printer is in use by another program (%1)").arg(refusals.Busy);
-    else if (!refusals.Other.isEmpty())
+        result.Failure = LinkFailureKind::UsbBusy;
+    } else if (!refusals.Other.isEmpty()) {
         result.Detail = QStringLiteral("a USB printer could not be opened (%1)").arg(refusals.Other);
-    else
+        result.Failure = LinkFailureKind::Other;
+    } else {
         result.Detail = QStringLiteral("no USB printer %1 among %2 bidirectional printer interface(s)")
                             .arg(wanted)
                             .arg(printers);
+        result.Failure = LinkFailureKind::UsbNotFound;
+    }
     return result;
 }
 

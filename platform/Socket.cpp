@@ -31,6 +31,7 @@ struct Lookup
     bool finished = false;
     bool abandoned = false;
     int rc = EAI_FAIL;
+    int error = 0; // errno, for EAI_SYSTEM
     addrinfo* list = nullptr;
 };
 
@@ -41,6 +42,7 @@ void RunLookup(const std::shared_ptr<Lookup>& lookup)
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* list = nullptr;
     const int rc = getaddrinfo(lookup->host.constData(), lookup->service.constData(), &hints, &list);
+    const int error = errno;
     std::lock_guard lock(lookup->mutex);
     if (lookup->abandoned) {
         if (rc == 0 && list)
@@ -48,35 +50,75 @@ void RunLookup(const std::shared_ptr<Lookup>& lookup)
         return;
     }
     lookup->rc = rc;
+    lookup->error = error;
     lookup->list = list;
     lookup->finished = true;
     lookup->done.notify_all();
 }
 } // namespace
 
-bool TcpAddress::Resolve(const QByteArray& host, const QByteArray& service, std::chrono::milliseconds limit)
+namespace {
+// A lookup's failure names the host alone: the port plays no part in it.
+LinkFailure Failure(LinkFailureKind kind, const QByteArray& host, QString detail = {})
 {
+    return {kind, QString::fromLocal8Bit(host), std::move(detail)};
+}
+
+// What the name service's answer means to the user: "no such name" is the name's fault, "no
+// answer" the name service's.
+LinkFailure LookupFailure(int rc, int savedErrno, const QByteArray& host)
+{
+    QString detail = QString::fromLocal8Bit(gai_strerror(rc));
+    if (rc == EAI_SYSTEM)
+        detail = QString::fromLocal8Bit(std::strerror(savedErrno));
+    const bool unknown = rc == EAI_NONAME
+#ifdef EAI_NODATA
+                         || rc == EAI_NODATA
+#endif
+#ifdef EAI_ADDRFAMILY
+                         || rc == EAI_ADDRFAMILY
+#endif
+        ;
+    const LinkFailureKind kind = unknown                             ? LinkFailureKind::HostNotFound
+                                 : rc == EAI_AGAIN || rc == EAI_FAIL ? LinkFailureKind::NameService
+                                                                     : LinkFailureKind::Other;
+    return Failure(kind, host, detail);
+}
+
+LinkFailure ConnectFailure(int error, const QString& target)
+{
+    const LinkFailureKind kind = error == ECONNREFUSED ? LinkFailureKind::Refused
+                                 : error == ETIMEDOUT  ? LinkFailureKind::TimedOut
+                                                       : LinkFailureKind::Other;
+    return {kind, target, QString::fromLocal8Bit(std::strerror(error))};
+}
+} // namespace
+
+LinkFailure TcpAddress::Resolve(const QByteArray& host, const QByteArray& service,
+                                std::chrono::milliseconds limit)
+{
+    m_target = QString::fromLocal8Bit(host + ':' + service);
     auto lookup = std::make_shared<Lookup>();
     lookup->host = host;
     lookup->service = service;
     try {
         std::thread([lookup] { RunLookup(lookup); }).detach();
-    } catch (const std::system_error&) {
-        return false;
+    } catch (const std::system_error& e) {
+        return Failure(LinkFailureKind::Other, host, QString::fromLocal8Bit(e.what()));
     }
     std::unique_lock lock(lookup->mutex);
     const auto finished = [&] { return lookup->finished; };
     if (limit.count() > 0) {
         if (!lookup->done.wait_for(lock, limit, finished)) {
             lookup->abandoned = true;
-            return false;
+            return Failure(LinkFailureKind::LookupTimedOut, host);
         }
     } else {
         lookup->done.wait(lock, finished);
     }
     addrinfo* const list = lookup->list;
     if (lookup->rc != 0 || !list)
-        return false;
+        return LookupFailure(lookup->rc == 0 ? EAI_NONAME : lookup->rc, lookup->error, host);
     const bool fits = list->ai_addrlen <= m_address.size();
     if (fits) {
         std::memcpy(m_address.data(), list->ai_addr, list->ai_addrlen);
@@ -87,7 +129,9 @@ bool TcpAddress::Resolve(const QByteArray& host, const QByteArray& service, std:
     }
     freeaddrinfo(list);
     lookup->list = nullptr;
-    return fits;
+    if (!fits)
+        return Failure(LinkFailureKind::Other, host, QStringLiteral("address too long"));
+    return {};
 }
 
 int TcpAddress::CreateSocket() const
@@ -97,7 +141,7 @@ int TcpAddress::CreateSocket() const
     return ::socket(m_family, m_type | SOCK_CLOEXEC, m_protocol);
 }
 
-bool TcpAddress::Connect(int fd, std::chrono::milliseconds limit) const
+LinkFailure TcpAddress::Connect(int fd, std::chrono::milliseconds limit) const
 {
     const auto* address = reinterpret_cast<const sockaddr*>(m_address.data());
     if (limit.count() <= 0) {
@@ -105,15 +149,15 @@ bool TcpAddress::Connect(int fd, std::chrono::milliseconds limit) const
         do {
             rc = ::connect(fd, address, m_length);
         } while (rc < 0 && errno == EINTR);
-        return rc == 0;
+        return rc == 0 ? LinkFailure{} : ConnectFailure(errno, m_target);
     }
     // Connect without blocking and wait for the outcome, so that an unanswered host does not hold
     // the job thread for the system's full SYN retry time.
     const int flags = fcntl(fd, F_GETFL);
     if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0)
-        return false;
-    bool ok = ::connect(fd, address, m_length) == 0;
-    if (!ok && (errno == EINPROGRESS || errno == EINTR)) {
+        return ConnectFailure(errno, m_target);
+    int error = ::connect(fd, address, m_length) == 0 ? 0 : errno;
+    if (error == EINPROGRESS || error == EINTR) {
         pollfd p = {fd, POLLOUT, 0};
         const auto deadline = std::chrono::steady_clock::now() + limit;
         int rc;
@@ -122,11 +166,19 @@ bool TcpAddress::Connect(int fd, std::chrono::milliseconds limit) const
                 deadline - std::chrono::steady_clock::now());
             rc = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count())));
         } while (rc < 0 && errno == EINTR);
-        int error = 0;
-        socklen_t length = sizeof error;
-        ok = rc == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        if (rc == 0) {
+            error = ETIMEDOUT;
+        } else if (rc < 0) {
+            error = errno;
+        } else {
+            socklen_t length = sizeof error;
+            if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+                error = errno;
+        }
     }
-    return fcntl(fd, F_SETFL, flags) == 0 && ok;
+    if (fcntl(fd, F_SETFL, flags) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? LinkFailure{} : ConnectFailure(error, m_target);
 }
 
 void SocketShutdown(int fd)

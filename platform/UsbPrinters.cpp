@@ -443,7 +443,7 @@ std::vector<PrinterInfo> DeviceUriUsbSystem::Printers()
 
 LibUsbOpenResult UsbSystem::OpenLibUsb(const UsbDeviceUri& /*uri*/)
 {
-    return {nullptr, QStringLiteral("no USB bus on this system")};
+    return {nullptr, QStringLiteral("no USB bus on this system"), LinkFailureKind::UsbNotFound};
 }
 
 LibUsbOpenResult HostUsbSystem::OpenLibUsb(const UsbDeviceUri& uri)

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/LinkFailure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -71,6 +73,8 @@ struct LibUsbOpenResult
 {
     std::shared_ptr<DeviceChannel> Channel; // null when none was opened
     QString Detail;                         // the device opened, or why none was
+    /// Why none was: UsbNotFound, UsbPermission, UsbBusy or Other.
+    LinkFailureKind Failure = LinkFailureKind::None;
 };
 
 /// A USB printer interface and its port number (USB001 is port number 1); -1 when unknown.

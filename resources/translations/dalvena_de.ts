@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Das Telefonbuch wurde nicht geschrieben: Eine Kopie dessen, was das Gerät enthält, konnte vorher nicht aufbewahrt werden (%1). Es wurde nichts an das Gerät gesendet.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>Der Hostname %1 ist dem Namensdienst nicht bekannt (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>Der Namensdienst hat die Adresse von %1 nicht rechtzeitig gefunden.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 hat die Verbindung abgelehnt: An diesem Port nimmt nichts Verbindungen an.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet: Prüfen Sie, ob das Gerät eingeschaltet und in diesem Netzwerk ist.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>Das Gerät hat die Verbindung beendet, bevor der Auftrag abgeschlossen war.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>Der USB-Drucker %1 wurde nicht gefunden: Prüfen Sie, ob er angeschlossen und eingeschaltet ist.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>Sie haben keinen Zugriff auf den USB-Drucker %1: Melden Sie sich am Bildschirm dieses Computers an (die udev-Regel gibt diesem Benutzer Zugriff) oder bitten Sie einen Administrator, Sie der Gruppe lp hinzuzufügen.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>Der USB-Drucker %1 wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>Der Hostname %1 konnte nicht nachgeschlagen werden: Der Namensdienst hat nicht geantwortet (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Fax-Telefonbuch</translation>

@@ -397,5 +397,45 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>The host name %1 is not known to the name service (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>The name service did not find the address of %1 in time.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 refused the connection: nothing accepts connections on that port.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 did not answer in time: check that the device is switched on and on this network.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>The device closed the connection before the job was done.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>The USB printer %1 was not found: check that it is connected and switched on.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>The USB printer %1 is in use by another program.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>The connection to %1 failed (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>The host name %1 could not be looked up: the name service did not answer (%2).</translation>
+    </message>
 </context>
 </TS>

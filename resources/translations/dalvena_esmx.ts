@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>No se escribió la agenda: no se pudo guardar antes una copia de lo que contiene el dispositivo (%1). No se envió nada al dispositivo.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>El servicio de nombres no conoce el nombre de host %1 (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>El servicio de nombres no encontró a tiempo la dirección de %1.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 rechazó la conexión: nada acepta conexiones en ese puerto.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 no respondió a tiempo: revise que el equipo esté encendido y en esta red.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>El equipo cerró la conexión antes de terminar el trabajo.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>No se encontró la impresora USB %1: revise que esté conectada y encendida.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>No tiene acceso a la impresora USB %1: inicie sesión en la pantalla de esta computadora (la regla de udev da acceso a ese usuario) o pida a un administrador que lo agregue al grupo lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>Otro programa está usando la impresora USB %1.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>Falló la conexión con %1 (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>No se pudo buscar el nombre de host %1: el servicio de nombres no respondió (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Directorio de fax</translation>

@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Le répertoire n'a pas été écrit : une copie de ce que contient l'appareil n'a pas pu être conservée auparavant (%1). Rien n'a été envoyé à l'appareil.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>Le nom d'hôte %1 est inconnu du service de noms (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>Le service de noms n'a pas trouvé l'adresse de %1 à temps.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 a refusé la connexion : rien n'accepte de connexion sur ce port.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 n'a pas répondu à temps : vérifiez que l'appareil est allumé et sur ce réseau.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>L'appareil a fermé la connexion avant la fin de la tâche.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>L'imprimante USB %1 est introuvable : vérifiez qu'elle est branchée et allumée.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>Vous n'avez pas accès à l'imprimante USB %1 : ouvrez une session sur l'écran de cet ordinateur (la règle udev donne l'accès à cet utilisateur) ou demandez à un administrateur de vous ajouter au groupe lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>L'imprimante USB %1 est utilisée par un autre programme.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>La connexion à %1 a échoué (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>Le nom d'hôte %1 n'a pas pu être résolu : le service de noms n'a pas répondu (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Répertoire de fax</translation>

@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>ספר הטלפונים לא נכתב: לא ניתן היה לשמור קודם עותק של מה שההתקן מכיל (%1). דבר לא נשלח להתקן.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>שם המארח %1 אינו מוכר לשירות השמות (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>שירות השמות לא מצא בזמן את הכתובת של %1.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 דחה את החיבור: דבר אינו מקבל חיבורים ביציאה זו.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 לא ענה בזמן: יש לבדוק שההתקן מופעל ונמצא ברשת זו.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>ההתקן סגר את החיבור לפני שהמשימה הסתיימה.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>מדפסת ה-USB %1 לא נמצאה: יש לבדוק שהיא מחוברת ומופעלת.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>אין לך גישה למדפסת ה-USB %1: יש להתחבר במסך של מחשב זה (כלל ה-udev נותן גישה למשתמש זה) או לבקש ממנהל המערכת להוסיף אותך לקבוצה lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>מדפסת ה-USB %1 נמצאת בשימוש של תוכנית אחרת.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>החיבור אל %1 נכשל (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>לא ניתן לחפש את שם המארח %1: שירות השמות לא ענה (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ספר טלפונים לפקס</translation>

@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>La rubrica non è stata scritta: non è stato possibile conservare prima una copia di ciò che contiene il dispositivo (%1). Non è stato inviato nulla al dispositivo.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>Il nome host %1 non è noto al servizio dei nomi (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>Il servizio dei nomi non ha trovato in tempo l'indirizzo di %1.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 ha rifiutato la connessione: nessun servizio accetta connessioni su quella porta.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 non ha risposto in tempo: controllare che il dispositivo sia acceso e su questa rete.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>Il dispositivo ha chiuso la connessione prima della fine del lavoro.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>Stampante USB %1 non trovata: controllare che sia collegata e accesa.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>Nessun accesso alla stampante USB %1: accedere dallo schermo di questo computer (la regola udev dà l'accesso a quell'utente) o chiedere a un amministratore di essere aggiunti al gruppo lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>La stampante USB %1 è in uso da un altro programma.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>Connessione a %1 non riuscita (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>Impossibile cercare il nome host %1: il servizio dei nomi non ha risposto (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Rubrica fax</translation>

@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>電話帳は書き込まれていません: 先にデバイスの内容のコピーを保存できませんでした (%1)。デバイスには何も送信されていません。</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>ホスト名 %1 がネーム サービスで見つかりません (%2)。</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>ネーム サービスが時間内に %1 のアドレスを見つけられませんでした。</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 が接続を拒否しました: そのポートで接続を受け付けるものがありません。</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 が時間内に応答しませんでした: 本体の電源が入っていて、このネットワークにあることを確認してください。</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>処理が終わる前に本体が接続を閉じました。</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>USB プリンター %1 が見つかりません: 接続されていて電源が入っていることを確認してください。</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>USB プリンター %1 へのアクセス権がありません: このコンピューターの画面でログインする (udev ルールがそのユーザーにアクセス権を与えます) か、管理者に lp グループへの追加を依頼してください。</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>USB プリンター %1 は別のプログラムが使用中です。</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>%1 への接続に失敗しました (%2)。</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>ホスト名 %1 を検索できませんでした: ネーム サービスが応答しませんでした (%2)。</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ファクス電話帳</translation>

@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Książka telefoniczna nie została zapisana: nie udało się najpierw zachować kopii zawartości urządzenia (%1). Nic nie zostało wysłane do urządzenia.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>Usługa nazw nie zna nazwy hosta %1 (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>Usługa nazw nie znalazła na czas adresu %1.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 odrzucił połączenie: na tym porcie nic nie przyjmuje połączeń.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 nie odpowiedział na czas: sprawdź, czy urządzenie jest włączone i w tej sieci.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>Urządzenie zamknęło połączenie przed końcem zadania.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>Nie znaleziono drukarki USB %1: sprawdź, czy jest podłączona i włączona.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>Nie masz dostępu do drukarki USB %1: zaloguj się na ekranie tego komputera (reguła udev daje temu użytkownikowi dostęp) lub poproś administratora o dodanie Cię do grupy lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>Drukarka USB %1 jest używana przez inny program.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>Połączenie z %1 nie powiodło się (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>Nie można wyszukać nazwy hosta %1: usługa nazw nie odpowiedziała (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Książka telefoniczna faksu</translation>

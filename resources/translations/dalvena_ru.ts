@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Телефонная книга не записана: не удалось сначала сохранить копию того, что хранит устройство (%1). Ничего не отправлено на устройство.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>Служба имён не знает имя узла %1 (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>Служба имён не нашла адрес %1 вовремя.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 отклонил подключение: на этом порту ничто не принимает подключения.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 не ответил вовремя: проверьте, что устройство включено и находится в этой сети.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>Устройство закрыло соединение до завершения задания.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>USB-принтер %1 не найден: проверьте, что он подключён и включён.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>У вас нет доступа к USB-принтеру %1: войдите в систему на экране этого компьютера (правило udev даёт доступ этому пользователю) или попросите администратора добавить вас в группу lp.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>USB-принтер %1 занят другой программой.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>Не удалось подключиться к %1 (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>Не удалось найти имя узла %1: служба имён не ответила (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Телефонная книга факса</translation>

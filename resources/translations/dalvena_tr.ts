@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Telefon rehberi yazılmadı: Önce cihazın içeriğinin bir kopyası saklanamadı (%1). Cihaza hiçbir şey gönderilmedi.</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>%1 ana bilgisayar adı ad hizmetince bilinmiyor (%2).</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>Ad hizmeti %1 adresini zamanında bulamadı.</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 bağlantıyı reddetti: bu bağlantı noktasında bağlantı kabul eden bir şey yok.</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 zamanında yanıt vermedi: cihazın açık ve bu ağda olduğunu denetleyin.</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>Cihaz, iş bitmeden bağlantıyı kapattı.</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>%1 USB yazıcısı bulunamadı: bağlı ve açık olduğunu denetleyin.</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>%1 USB yazıcısına erişiminiz yok: bu bilgisayarın kendi ekranında oturum açın (udev kuralı o kullanıcıya erişim verir) ya da bir yöneticiden sizi lp grubuna eklemesini isteyin.</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>%1 USB yazıcısı başka bir program tarafından kullanılıyor.</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>%1 ile bağlantı kurulamadı (%2).</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>%1 ana bilgisayar adı aranamadı: ad hizmeti yanıt vermedi (%2).</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Faks Rehberi</translation>

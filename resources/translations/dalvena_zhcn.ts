@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>电话簿未写入：无法先保存设备当前内容的副本（%1）。未向设备发送任何内容。</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>名称服务不认识主机名 %1（%2）。</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>名称服务未能及时找到 %1 的地址。</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 拒绝了连接：该端口上没有接受连接的服务。</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 未及时应答：请检查设备是否已开机并位于此网络中。</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>设备在作业完成前关闭了连接。</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>未找到 USB 打印机 %1：请检查它是否已连接并已开机。</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>您无权访问 USB 打印机 %1：请在这台计算机自己的屏幕上登录（udev 规则会授予该用户访问权限），或请管理员将您加入 lp 组。</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>USB 打印机 %1 正被另一个程序使用。</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>连接 %1 失败（%2）。</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>无法查找主机名 %1：名称服务没有应答（%2）。</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>传真电话簿</translation>

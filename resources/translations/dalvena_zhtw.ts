@@ -397,6 +397,46 @@
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>電話簿未寫入：無法先保存裝置目前內容的副本（%1）。未向裝置傳送任何內容。</translation>
     </message>
+    <message id="IDS_280">
+        <source>The host name %1 is not known to the name service (%2).</source>
+        <translation>名稱服務不認得主機名稱 %1（%2）。</translation>
+    </message>
+    <message id="IDS_281">
+        <source>The name service did not find the address of %1 in time.</source>
+        <translation>名稱服務未能及時找到 %1 的位址。</translation>
+    </message>
+    <message id="IDS_282">
+        <source>%1 refused the connection: nothing accepts connections on that port.</source>
+        <translation>%1 拒絕了連線：該連接埠上沒有接受連線的服務。</translation>
+    </message>
+    <message id="IDS_283">
+        <source>%1 did not answer in time: check that the device is switched on and on this network.</source>
+        <translation>%1 未及時回應：請檢查裝置是否已開機並位於此網路中。</translation>
+    </message>
+    <message id="IDS_284">
+        <source>The device closed the connection before the job was done.</source>
+        <translation>裝置在工作完成前關閉了連線。</translation>
+    </message>
+    <message id="IDS_285">
+        <source>The USB printer %1 was not found: check that it is connected and switched on.</source>
+        <translation>找不到 USB 印表機 %1：請檢查它是否已連接並已開機。</translation>
+    </message>
+    <message id="IDS_286">
+        <source>You have no access to the USB printer %1: sign in at this computer's own screen (the udev rule gives that user access) or ask an administrator to add you to the group lp.</source>
+        <translation>您沒有 USB 印表機 %1 的存取權：請在這台電腦本身的螢幕上登入（udev 規則會授予該使用者存取權），或請管理員將您加入 lp 群組。</translation>
+    </message>
+    <message id="IDS_287">
+        <source>The USB printer %1 is in use by another program.</source>
+        <translation>USB 印表機 %1 正由另一個程式使用中。</translation>
+    </message>
+    <message id="IDS_288">
+        <source>The connection to %1 failed (%2).</source>
+        <translation>連線至 %1 失敗（%2）。</translation>
+    </message>
+    <message id="IDS_289">
+        <source>The host name %1 could not be looked up: the name service did not answer (%2).</source>
+        <translation>無法查詢主機名稱 %1：名稱服務沒有回應（%2）。</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>傳真電話簿</translation>

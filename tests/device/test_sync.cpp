@@ -275,24 +275,30 @@ void TestSync::failures_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("reason"); // the start of the line below the outcome; empty: none
     const int R = IDC_READ_PHONEBOOK, W = IDC_WRITE_PHONEBOOK;
-    QTest::newRow("host does not resolve") << "no-such-host.invalid" << QStringList{} << R << 142 << false;
-    QTest::newRow("refused") << "127.0.0.1:1" << QStringList{} << R << 142 << false;
-    QTest::newRow("refused on write") << "127.0.0.1:1" << QStringList{} << W << 143 << false;
-    QTest::newRow("no reply") << "" << QStringList{"--no-reply"} << R << 137 << false;
-    QTest::newRow("no reply to a write") << "" << QStringList{"--no-reply"} << W << 136 << false;
+    QTest::newRow("host does not resolve") << "no-such-host.invalid" << QStringList{} << R << 142 << false
+                                           << "The host name no-such-host.invalid ";
+    QTest::newRow("refused") << "127.0.0.1:1" << QStringList{} << R << 142 << false
+                             << "127.0.0.1:1 refused the connection";
+    QTest::newRow("refused on write")
+        << "127.0.0.1:1" << QStringList{} << W << 143 << false << "127.0.0.1:1 refused the connection";
+    QTest::newRow("no reply") << "" << QStringList{"--no-reply"} << R << 137 << false << "";
+    QTest::newRow("no reply to a write") << "" << QStringList{"--no-reply"} << W << 136 << false << "";
     QTest::newRow("speed-dial error, groups fine")
-        << "" << QStringList{"--status-speeddial", "3"} << R << 141 << false;
-    QTest::newRow("group error") << "" << QStringList{"--status-group", "2"} << R << 141 << false;
-    QTest::newRow("write error") << "" << QStringList{"--status-write", "1"} << W << 139 << false;
-    QTest::newRow("wrong magic") << "" << QStringList{"--bad-magic"} << R << 137 << false;
-    QTest::newRow("command mismatch") << "" << QStringList{"--wrong-command"} << R << 137 << false;
+        << "" << QStringList{"--status-speeddial", "3"} << R << 141 << false << "";
+    QTest::newRow("group error") << "" << QStringList{"--status-group", "2"} << R << 141 << false << "";
+    QTest::newRow("write error") << "" << QStringList{"--status-write", "1"} << W << 139 << false << "";
+    QTest::newRow("wrong magic") << "" << QStringList{"--bad-magic"} << R << 137 << false << "";
+    QTest::newRow("command mismatch") << "" << QStringList{"--wrong-command"} << R << 137 << false << "";
     // The device closes the link once the request came: the read failed; the write may have been taken.
-    QTest::newRow("closed mid-read") << "" << QStringList{"--close-mid-job"} << R << 141 << false;
-    QTest::newRow("closed mid-write") << "" << QStringList{"--close-mid-job"} << W << 136 << false;
+    QTest::newRow("closed mid-read") << "" << QStringList{"--close-mid-job"} << R << 141 << false
+                                     << "The device closed the connection";
+    QTest::newRow("closed mid-write")
+        << "" << QStringList{"--close-mid-job"} << W << 136 << false << "The device closed the connection";
     // Status reports without end: the link is cut off at the receive limit and the job times out.
-    QTest::newRow("flood") << "" << QStringList{"--flood"} << R << 137 << false;
-    QTest::newRow("flood on write") << "" << QStringList{"--flood"} << W << 136 << false;
+    QTest::newRow("flood") << "" << QStringList{"--flood"} << R << 137 << false << "";
+    QTest::newRow("flood on write") << "" << QStringList{"--flood"} << W << 136 << false << "";
 }
 
 void TestSync::failures()
@@ -302,6 +308,7 @@ void TestSync::failures()
     QFETCH(int, command);
     QFETCH(bool, loaded);
     QFETCH(int, result);
+    QFETCH(QString, reason);
     CDalvenaDlg::JobTimeoutMs = 700;
     emutest::Emulator emu;
     if (port.isEmpty()) {
@@ -327,7 +334,12 @@ void TestSync::failures()
         dlg.EndDialog(ui::IDCANCEL);
     });
     dlg.DoModal();
-    QCOMPARE(shown, resources::String(result));
+    // The outcome's own text stays; why the device could not be reached goes below it.
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), resources::String(result));
+    QCOMPARE(lines.size(), reason.isEmpty() ? 1 : 2);
+    if (!reason.isEmpty())
+        QVERIFY2(lines.last().startsWith(reason), qPrintable(shown));
     if (command == IDC_WRITE_PHONEBOOK)
         QVERIFY(dlg.IsPhoneBookModified()); // nothing the user edited is lost
     else
@@ -439,7 +451,10 @@ void TestSync::hangingConnectShowsOneOutcome()
     for (const int fd : fillers)
         ::close(fd);
     ::close(listener);
-    QCOMPARE(shown, resources::String(result)); // the first outcome shown
+    // The first outcome shown, and below it that the connect was not answered.
+    const QString target = QStringLiteral("%1:%2").arg(address).arg(ntohs(addr.sin_port));
+    QCOMPARE(shown, resources::String(result) + QLatin1Char('\n') +
+                        resources::String(IDS_REASON_TIMED_OUT).arg(target));
     QVERIFY(dlg.IsPhoneBookModified());
 }
 

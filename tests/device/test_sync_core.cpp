@@ -35,13 +35,15 @@ class FakeTransport final : public DeviceTransport
 {
 public:
     explicit FakeTransport(std::shared_ptr<FakeLink> link) : m_link(std::move(link)) {}
-    bool Open(JobId job) override
+    OpenResult Open(JobId job) override
     {
         std::unique_lock lock(m_link->mutex);
         m_link->entered = job;
         m_link->released.wait(lock, [this] { return !m_link->holdOpen; });
         m_link->opened = job;
-        return m_link->openResult;
+        if (m_link->openResult)
+            return {};
+        return platform::LinkFailure{platform::LinkFailureKind::Refused, QStringLiteral("device:9100"), {}};
     }
     int Send(const char* bytes, int length) override
     {
@@ -111,6 +113,7 @@ struct Ended
     JobKind kind;
     JobOutcome outcome;
     int stringId;
+    platform::LinkFailureKind reason;
 };
 
 } // namespace
@@ -228,9 +231,10 @@ void TestSyncCore::jobs()
         std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.kind == Step::Timeout; });
     sync.SetJobTimeout(std::chrono::milliseconds(hasTimeout ? 300 : 20000));
     QList<Ended> ended;
-    connect(&sync, &PhonebookSync::JobEnded, this, [&ended](JobKind k, JobOutcome o, int id) {
-        ended << Ended{k, o, id};
-    });
+    connect(&sync, &PhonebookSync::JobEnded, this,
+            [&ended](JobKind k, JobOutcome o, int id, const platform::LinkFailure& why) {
+                ended << Ended{k, o, id, why.Kind};
+            });
     sync.Start();
     const JobId job = sync.StartJob(kind);
     QCOMPARE(sync.CurrentJob(), job);
@@ -289,6 +293,14 @@ void TestSyncCore::jobs()
     QCOMPARE(ended[0].kind, kind);
     QCOMPARE(ended[0].outcome, outcome);
     QCOMPARE(ended[0].stringId, text);
+    // The link's reason reaches whoever shows the outcome: the open's own, or the closed link.
+    const bool closed =
+        std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.kind == Step::Closed; });
+    const platform::LinkFailureKind reason = closed ? platform::LinkFailureKind::Closed
+                                             : outcome == JobOutcome::Unreachable
+                                                 ? platform::LinkFailureKind::Refused
+                                                 : platform::LinkFailureKind::None;
+    QCOMPARE(ended[0].reason, reason);
     QVERIFY(!sync.Waiting());
     QCOMPARE(sync.WriteUnconfirmed(), outcome == JobOutcome::Unconfirmed);
     QCOMPARE(!(store.Data() == before), replaced);

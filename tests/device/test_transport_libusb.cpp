@@ -4,6 +4,8 @@
 #include "EmulatorSupport.h"
 #include "LogCapture.h"
 #include "UsbPrinterBed.h"
+#include "app/LinkReason.h"
+#include "app/ResourceBundle.h"
 #include "device/ReceiveQueue.h"
 #include "device/UsbTransport.h"
 #include "platform/LibUsbPrinter.h"
@@ -263,7 +265,7 @@ void TestTransportLibUsb::permissionDeniedFallsBack()
     const bool root = ::geteuid() == 0;
     if (root)
         ::setfsuid(65534);
-    const bool opened = usb.Open(1);
+    const bool opened = static_cast<bool>(usb.Open(1));
     if (root)
         ::setfsuid(0);
     QVERIFY(opened);
@@ -280,6 +282,22 @@ void TestTransportLibUsb::permissionDeniedFallsBack()
     QCOMPARE(usb.Send(kReadRequest.constData(), 36), 36);
     const QByteArray reply = FixtureReadReply();
     QCOMPARE(Receive(usb, queue, reply.size()), reply);
+
+    // Neither way open to this user: the reason is the access, and it says how to get it. (Only
+    // root can become a user the device file refuses.)
+    if (!root)
+        return;
+    usb.Close();
+    QVERIFY(::chmod(emulator.PtyPath.toLocal8Bit().constData(), 0600) == 0);
+    ::setfsuid(65534);
+    const OpenResult refused = usb.Open(2);
+    ::setfsuid(0);
+    QVERIFY(!refused);
+    QCOMPARE(refused.Failure.Kind, platform::LinkFailureKind::UsbPermission);
+    resources::UseBuiltin();
+    const QString reason = LinkReasonText(refused.Failure);
+    QVERIFY2(reason.contains("USB printer Fax") && reason.contains("udev") && reason.contains("group lp"),
+             qPrintable(reason));
 }
 
 void TestTransportLibUsb::deviceGoneMidJob()
@@ -307,7 +325,7 @@ void TestTransportLibUsb::deviceGoneMidJob()
     QCOMPARE(queue.Count(), std::size_t(0));
 
     // The next job finds no printer on either path and says so.
-    QVERIFY(!usb.Open(1));
+    QCOMPARE(usb.Open(1).Failure.Kind, platform::LinkFailureKind::UsbNotFound);
     QVERIFY2(
         log.Text().contains("USB libusb not used: no USB printer Orvane KX210 Series serial A1B2 among 0"),
         qPrintable(log.Text()));

@@ -8,12 +8,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 using namespace emutest;
 using platform::PrinterInfo;
 using platform::UsbInterface;
 using Interfaces = std::vector<UsbInterface>;
 Q_DECLARE_METATYPE(Interfaces)
+Q_DECLARE_METATYPE(platform::LinkFailureKind)
 
 namespace {
 
@@ -202,24 +205,29 @@ void TestTransportUsb::cupsUriMatching()
 
 void TestTransportUsb::openFails_data()
 {
+    using K = platform::LinkFailureKind;
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("port");
-    QTest::addColumn<QString>("devicePath");
+    QTest::addColumn<QString>("devicePath"); // REFUSED: a device file this user may not open
+    QTest::addColumn<K>("reason");
     QTest::newRow("no such printer") << "Other"
                                      << "USB002"
-                                     << "/dev/null";
+                                     << "/dev/null" << K::UsbNotFound;
     QTest::newRow("network port") << "Fax"
                                   << "192.168.1.20"
-                                  << "/dev/null";
+                                  << "/dev/null" << K::UsbNotFound;
     QTest::newRow("lower-case usb") << "Fax"
                                     << "usb002"
-                                    << "/dev/null";
+                                    << "/dev/null" << K::UsbNotFound;
     QTest::newRow("no interface") << "Fax"
                                   << "USB003"
-                                  << "/dev/null";
+                                  << "/dev/null" << K::UsbNotFound;
     QTest::newRow("device missing") << "Fax"
                                     << "USB002"
-                                    << "/nonexistent/lp1";
+                                    << "/nonexistent/lp1" << K::UsbNotFound;
+    QTest::newRow("device refuses this user") << "Fax"
+                                              << "USB002"
+                                              << "REFUSED" << K::UsbPermission;
 }
 
 void TestTransportUsb::openFails()
@@ -227,12 +235,29 @@ void TestTransportUsb::openFails()
     QFETCH(QString, printer);
     QFETCH(QString, port);
     QFETCH(QString, devicePath);
+    QFETCH(platform::LinkFailureKind, reason);
+    QTemporaryDir dir;
+    if (devicePath == QLatin1String("REFUSED")) {
+        devicePath = dir.filePath(QStringLiteral("lp1"));
+        QFile device(devicePath);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY(device.setPermissions(QFileDevice::Permissions()));
+    }
     FakeUsbSystem system;
-    system.printers = {{"Fax", "192.168.1.5"}, {printer, port}};
+    system.printers = {{"Fax on the network", "192.168.1.5"}, {printer, port}};
     system.interfaces = {{devicePath, 2}};
     ReceiveQueue queue;
     UsbTransport usb(system, QStringLiteral("Fax"), queue);
-    QVERIFY(!usb.Open(1));
+    // Root opens anything: open as another user (the file-system uid is per thread).
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ::setfsuid(65534);
+    const OpenResult opened = usb.Open(1);
+    if (root)
+        ::setfsuid(0);
+    QVERIFY(!opened);
+    QCOMPARE(opened.Failure.Kind, reason);
+    QCOMPARE(opened.Failure.Target, QStringLiteral("Fax"));
     QCOMPARE(usb.Send("x", 1), 0);
 }
 

@@ -332,8 +332,17 @@ void TestPhonebookTool::exitCodes_data()
     QTest::newRow("listed") << none << QStringList{"DEVICE", "list"} << 0 << "";
     QTest::newRow("nothing to import")
         << none << QStringList{"DEVICE", "import", nothing, "--yes"} << 0 << "nothing was written";
-    QTest::newRow("unreachable") << none << QStringList{"127.0.0.1", "--port", "1", "list"} << 1
-                                 << "The device cannot be reached";
+    // Why the device cannot be reached is said instead of "check the cable".
+    QTest::newRow("connection refused") << none << QStringList{"127.0.0.1", "--port", "1", "list"} << 1
+                                        << "127.0.0.1:1 refused the connection";
+    // Whether the name service says "no such name" or cannot be asked, the name is what failed.
+    QTest::newRow("unknown host name")
+        << none << QStringList{"printer.invalid", "list"} << 1 << "The host name printer.invalid ";
+    QTest::newRow("connection closed by the device")
+        << QStringList{"--close-at-once"} << QStringList{"DEVICE", "list"} << 1
+        << "The device closed the connection";
+    QTest::newRow("no such USB printer") << none << QStringList{"usb:No Such Queue", "list"} << 1
+                                         << "The USB printer No Such Queue was not found";
     QTest::newRow("error status") << QStringList{"--status-group", "2"} << QStringList{"DEVICE", "list"} << 1
                                   << "could not send the phonebook";
     QTest::newRow("no answer") << QStringList{"--no-reply"}
@@ -459,6 +468,13 @@ void TestPhonebookTool::standardErrorStaysClean()
     QCOMPARE(debug.code, 0);
     QVERIFY2(debug.err.contains("[Dalvena]"), debug.err.constData());
     QCOMPARE(debug.out, plain.out);
+
+    // A network failure is logged with the system's own words, not only shown.
+    const Run refused = Tool({QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("1"),
+                              QStringLiteral("list"), QStringLiteral("--debug")});
+    QCOMPARE(refused.code, 1);
+    QVERIFY2(refused.err.contains("Link failure Refused: 127.0.0.1:1 (Connection refused)"),
+             refused.err.constData());
 }
 
 void TestPhonebookTool::listOverUsb()

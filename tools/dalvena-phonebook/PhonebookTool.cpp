@@ -5,6 +5,7 @@
 
 #include "Terminal.h"
 #include "app/Language.h"
+#include "app/LinkReason.h"
 #include "app/PrintableText.h"
 #include "app/ResourceBundle.h"
 #include "device/DeviceAddress.h"
@@ -190,12 +191,15 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
     terminal::Progress progress(!options.quiet && terminal::ErrorIsTerminal());
     JobOutcome outcome = JobOutcome::Failed;
     int stringId = 0;
+    platform::LinkFailure reason;
     QEventLoop loop;
-    QObject::connect(&sync, &PhonebookSync::JobEnded, &loop, [&](JobKind, JobOutcome how, int id) {
-        outcome = how;
-        stringId = id;
-        loop.quit();
-    });
+    QObject::connect(&sync, &PhonebookSync::JobEnded, &loop,
+                     [&](JobKind, JobOutcome how, int id, const platform::LinkFailure& why) {
+                         outcome = how;
+                         stringId = id;
+                         reason = why;
+                         loop.quit();
+                     });
     QObject::connect(&termination, &platform::TerminationSignals::Arrived, &loop, [&loop] { loop.quit(); });
     sync.Start();
     progress.Start(resources::String(kind == JobKind::Read ? IDS_READING : IDS_WRITING));
@@ -214,7 +218,15 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
     }
     if (outcome == JobOutcome::Success)
         return true;
-    failure = {ExitCodeFor(outcome), device + QStringLiteral(": ") + resources::String(stringId)};
+    // The reason replaces "cannot be reached, check the cable", which it makes precise; after a
+    // closed link it follows the outcome, which says what the device may hold.
+    const QString why = LinkReasonText(reason);
+    QString text = resources::String(stringId);
+    if (outcome == JobOutcome::Unreachable && !why.isEmpty())
+        text = why;
+    else if (!why.isEmpty())
+        text += QLatin1Char(' ') + why;
+    failure = {ExitCodeFor(outcome), device + QStringLiteral(": ") + text};
     return false;
 }
 
