@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QSslSocket>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <memory>
 #include <vector>
@@ -23,6 +24,12 @@ const QString kCardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
 constexpr int kMaxRedirects = 10;
 constexpr int kMaxXmlDepth = 64;
 constexpr int kMultigetBatch = 100;
+/// An answer larger than this is no address book we can hold (10000 cards are a few MB); an
+/// endless one must not take the memory of the machine.
+constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+/// A server that keeps sending a trickle never trips the time-out between two reads: the
+/// whole answer must come within this many time-outs.
+constexpr int kAnswerTimeouts = 4;
 
 const QByteArray kFindBody = R"(<?xml version="1.0" encoding="utf-8"?>
 <d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav">
@@ -224,11 +231,41 @@ public:
                                  for (const QSslError& e : list)
                                      tlsErrors << e.errorString();
                              });
+            // The answer is taken as it comes (after any decompression), so its size is bounded.
+            QByteArray answer;
+            bool tooLarge = false;
+            bool tooSlow = false;
+            auto take = [&] {
+                answer += r->readAll();
+                if (answer.size() > kMaxAnswerBytes && !tooLarge) {
+                    tooLarge = true;
+                    r->abort();
+                }
+            };
+            QObject::connect(r.get(), &QNetworkReply::readyRead, r.get(), take);
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            QObject::connect(&deadline, &QTimer::timeout, r.get(), [&] {
+                tooSlow = true;
+                r->abort();
+            });
+            deadline.start(m_options.Timeout * kAnswerTimeouts);
             if (!r->isFinished()) {
                 QEventLoop loop;
                 QObject::connect(r.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
                 loop.exec();
             }
+            deadline.stop();
+            if (tooLarge)
+                return Fail(error, QStringLiteral("%1: the server's answer is larger than %2 MB")
+                                       .arg(url.toDisplayString())
+                                       .arg(kMaxAnswerBytes / (1024 * 1024)));
+            if (tooSlow)
+                return Fail(error, QStringLiteral("%1: the server's answer did not end within %2 s")
+                                       .arg(url.toDisplayString())
+                                       .arg(static_cast<double>(m_options.Timeout.count()) * kAnswerTimeouts /
+                                            1000.0));
+            take();
             const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (status == 0) {
                 if (!tlsErrors.isEmpty())
@@ -253,7 +290,7 @@ public:
             reply.Status = status;
             reply.Reason = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             reply.Url = url;
-            reply.Body = r->readAll();
+            reply.Body = answer;
             reply.Xml = {};
             if (status == 207 && !ParseXml(reply.Body, reply.Xml))
                 return Fail(
