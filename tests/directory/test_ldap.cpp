@@ -74,6 +74,23 @@ uid: eve
 cn: Eve
 sn: Eve
 facsimileTelephoneNumber: +49 30 5555
+
+dn: ou=partners,dc=example,dc=org
+objectClass: organizationalUnit
+ou: partners
+
+dn: uid=fay,ou=partners,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: fay
+cn: Fay Ford
+sn: Ford
+facsimileTelephoneNumber: +49 30 6666
+
+dn: ou=abroad,ou=partners,dc=example,dc=org
+objectClass: referral
+objectClass: extensibleObject
+ou: abroad
+ref: ldap://ldap.example.net/ou=abroad,dc=example,dc=net
 )";
 
 /// "name|fax|groups" per contact, in the server's order.
@@ -313,6 +330,13 @@ void TestLdap::failures_data()
         << Ldap("ou=nobody,dc=example,dc=org") << ""
         << ""
         << "127.0.0.1:%1: the search of \"ou=nobody,dc=example,dc=org\" failed: No such object";
+    QTest::newRow("part of the tree elsewhere")
+        << Ldap("ou=partners,dc=example,dc=org??sub") << ""
+        << ""
+        << "127.0.0.1:%1: the search of \"ou=partners,dc=example,dc=org\" leads in part to other servers "
+           "(ldap://ldap.example.net/ou=abroad,dc=example,dc=net??sub), whose entries would be missing: give "
+           "a "
+           "base below or beside it";
     QTest::newRow("nobody listens") << "ldap://127.0.0.1:1/"
                                     << ""
                                     << ""
