@@ -446,8 +446,22 @@ bool FindAddressBook(Http& http, const QUrl& start, QUrl& book, QString* error)
 
 // ---- The cards ------------------------------------------------------------------------------
 
-void CollectCards(const HttpReply& reply, QList<QByteArray>& cards)
+/// The cards of a REPORT's answer. A <response> that carries a failure status of its own (a 507
+/// for results the server cut short, a 404 for a card gone meanwhile) means the cards are not all
+/// there, and a sync from part of the book would remove the rest from the device.
+bool CollectCards(const HttpReply& reply, QList<QByteArray>& cards, QString* error)
 {
+    if (reply.Xml.Is(kDav, "multistatus"))
+        for (const XmlNode& r : reply.Xml.Children) {
+            const XmlNode* status = r.Is(kDav, "response") ? r.Child(kDav, "status") : nullptr;
+            if (status && !IsSuccess(status->Text)) {
+                const XmlNode* href = r.Child(kDav, "href");
+                return Fail(error, QStringLiteral("%1: the server did not give every card (%2: %3)")
+                                       .arg(reply.Url.toDisplayString(),
+                                            href ? href->Text.trimmed() : QStringLiteral("?"),
+                                            status->Text.simplified()));
+            }
+        }
     for (const DavResponse& r : Responses(reply.Xml, reply.Url))
         if (const XmlNode* data = r.Prop(kCardDav, "address-data")) {
             // XML has turned the card's CR LF into LF; a vCard's lines end in CR LF.
@@ -455,6 +469,7 @@ void CollectCards(const HttpReply& reply, QList<QByteArray>& cards)
             card.replace("\r\n", "\n").replace('\n', "\r\n");
             cards << card;
         }
+    return true;
 }
 
 QByteArray MultigetBody(const QStringList& hrefs)
@@ -485,7 +500,8 @@ bool MultigetCards(Http& http, const QUrl& book, QList<QByteArray>& cards, QStri
             return false;
         if (!reply.IsMultistatus())
             return Fail(error, http.StatusError(reply));
-        CollectCards(reply, cards);
+        if (!CollectCards(reply, cards, error))
+            return false;
     }
     return true;
 }
@@ -535,9 +551,10 @@ bool FetchCardDav(const QUrl& url, const SourceOptions& options, CardDavResult& 
     if (!http.Send("REPORT", book, "1", kQueryBody, reply, error))
         return false;
     QList<QByteArray> cards;
-    if (reply.IsMultistatus())
-        CollectCards(reply, cards);
-    else if (reply.Status == 401 || reply.Status == 404 || (reply.Status >= 500 && reply.Status != 501))
+    if (reply.IsMultistatus()) {
+        if (!CollectCards(reply, cards, error))
+            return false;
+    } else if (reply.Status == 401 || reply.Status == 404 || (reply.Status >= 500 && reply.Status != 501))
         return Fail(error, http.StatusError(reply));
     else if (!MultigetCards(http, book, cards, error))
         return false;

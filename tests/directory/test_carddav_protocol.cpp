@@ -278,6 +278,10 @@ void TestCardDavProtocol::failures_data()
                                     << "%1/flood/: the server's answer is larger than 64 MB";
     QTest::newRow("answer trickling in")
         << QByteArray("/trickle/") << 300 << "%1/trickle/: the server's answer did not end within 1.2 s";
+    // Part of the book is no book: a sync from it would remove the rest from the device.
+    QTest::newRow("results cut short")
+        << QByteArray("/cut/") << 20000
+        << "%1/cut/: the server did not give every card (/cut/: HTTP/1.1 507 Insufficient Storage)";
     QTest::newRow("query fails on the server") << QByteArray("/book/") << 20000 << "%1/book/: HTTP 503 Busy";
     QTest::newRow("not found, nor at the well-known address")
         << QByteArray("/nothing/") << 20000 << "%1/nothing/: HTTP 404 Not Found";
@@ -310,6 +314,16 @@ void TestCardDavProtocol::failures()
             return HttpResponse{207, {}, {}, {}, false, HttpResponse::Endless::Trickle};
         if (r.Path == "/book/")
             return Book(r, {503, "Busy", {}, {}});
+        if (r.Path == "/cut/" && r.Method == "PROPFIND")
+            return HttpResponse{207, "Multi-Status", {}, Multistatus(PropResponse("/cut/", kBookType))};
+        if (r.Path == "/cut/")
+            return HttpResponse{
+                207,
+                "Multi-Status",
+                {},
+                Multistatus(PropResponse("/cut/a.vcf", "<c:address-data>" + Card("A") + "</c:address-data>") +
+                            "<d:response><d:href>/cut/</d:href>"
+                            "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>")};
         return HttpResponse{404, "Not Found", {}, {}};
     });
     directory::SourceOptions options = Alice();
