@@ -338,6 +338,26 @@ private:
     QByteArray m_authorization;
 };
 
+/// Whether a multistatus holds all it was asked for. A <response> with a failure status of its
+/// own (507 for results the server cut short, 404 for a card gone meanwhile) means part is
+/// missing, and a sync from part of the book would remove the rest from the device.
+bool Complete(const HttpReply& reply, QString* error)
+{
+    if (!reply.Xml.Is(kDav, "multistatus"))
+        return true;
+    for (const XmlNode& r : reply.Xml.Children) {
+        const XmlNode* status = r.Is(kDav, "response") ? r.Child(kDav, "status") : nullptr;
+        if (status && !IsSuccess(status->Text)) {
+            const XmlNode* href = r.Child(kDav, "href");
+            return Fail(error, QStringLiteral("%1: the server's answer is incomplete (%2: %3)")
+                                   .arg(reply.Url.toDisplayString(),
+                                        href ? href->Text.trimmed() : QStringLiteral("?"),
+                                        status->Text.simplified()));
+        }
+    }
+    return true;
+}
+
 // ---- Finding the address book ---------------------------------------------------------------
 
 /// The members of a collection (PROPFIND, depth 1) without the collection itself. They point into
@@ -349,6 +369,8 @@ bool ListMembers(Http& http, const QUrl& collection, HttpReply& reply, std::vect
         return false;
     if (!reply.IsMultistatus())
         return Fail(error, http.StatusError(reply));
+    if (!Complete(reply, error))
+        return false;
     for (DavResponse& r : Responses(reply.Xml, reply.Url))
         if (!SamePlace(r.Href, reply.Url))
             members.push_back(std::move(r));
@@ -446,22 +468,11 @@ bool FindAddressBook(Http& http, const QUrl& start, QUrl& book, QString* error)
 
 // ---- The cards ------------------------------------------------------------------------------
 
-/// The cards of a REPORT's answer. A <response> that carries a failure status of its own (a 507
-/// for results the server cut short, a 404 for a card gone meanwhile) means the cards are not all
-/// there, and a sync from part of the book would remove the rest from the device.
+/// The cards of a REPORT's answer, when it holds them all (see Complete).
 bool CollectCards(const HttpReply& reply, QList<QByteArray>& cards, QString* error)
 {
-    if (reply.Xml.Is(kDav, "multistatus"))
-        for (const XmlNode& r : reply.Xml.Children) {
-            const XmlNode* status = r.Is(kDav, "response") ? r.Child(kDav, "status") : nullptr;
-            if (status && !IsSuccess(status->Text)) {
-                const XmlNode* href = r.Child(kDav, "href");
-                return Fail(error, QStringLiteral("%1: the server did not give every card (%2: %3)")
-                                       .arg(reply.Url.toDisplayString(),
-                                            href ? href->Text.trimmed() : QStringLiteral("?"),
-                                            status->Text.simplified()));
-            }
-        }
+    if (!Complete(reply, error))
+        return false;
     for (const DavResponse& r : Responses(reply.Xml, reply.Url))
         if (const XmlNode* data = r.Prop(kCardDav, "address-data")) {
             // XML has turned the card's CR LF into LF; a vCard's lines end in CR LF.

@@ -281,7 +281,10 @@ void TestCardDavProtocol::failures_data()
     // Part of the book is no book: a sync from it would remove the rest from the device.
     QTest::newRow("results cut short")
         << QByteArray("/cut/") << 20000
-        << "%1/cut/: the server did not give every card (/cut/: HTTP/1.1 507 Insufficient Storage)";
+        << "%1/cut/: the server's answer is incomplete (/cut/: HTTP/1.1 507 Insufficient Storage)";
+    QTest::newRow("listing cut short")
+        << QByteArray("/cutlist/") << 20000
+        << "%1/cutlist/: the server's answer is incomplete (/cutlist/: HTTP/1.1 507 Insufficient Storage)";
     QTest::newRow("query fails on the server") << QByteArray("/book/") << 20000 << "%1/book/: HTTP 503 Busy";
     QTest::newRow("not found, nor at the well-known address")
         << QByteArray("/nothing/") << 20000 << "%1/nothing/: HTTP 404 Not Found";
@@ -314,6 +317,25 @@ void TestCardDavProtocol::failures()
             return HttpResponse{207, {}, {}, {}, false, HttpResponse::Endless::Trickle};
         if (r.Path == "/book/")
             return Book(r, {503, "Busy", {}, {}});
+        if (r.Path == "/cutlist/" && r.Method == "PROPFIND")
+            return HttpResponse{
+                207,
+                "Multi-Status",
+                {},
+                Multistatus(PropResponse("/cutlist/", kBookType) +
+                            (r.Depth == "0" ? QByteArray()
+                                            : PropResponse("/cutlist/a.vcf", "<d:resourcetype/>") +
+                                                  "<d:response><d:href>/cutlist/</d:href><d:status>"
+                                                  "HTTP/1.1 507 Insufficient Storage</d:status>"
+                                                  "</d:response>"))};
+        if (r.Path == "/cutlist/" && r.Body.contains("addressbook-multiget"))
+            return HttpResponse{207,
+                                "Multi-Status",
+                                {},
+                                Multistatus(PropResponse("/cutlist/a.vcf", "<c:address-data>" + Card("A") +
+                                                                               "</c:address-data>"))};
+        if (r.Path == "/cutlist/")
+            return HttpResponse{405, "Not Allowed", {}, {}};
         if (r.Path == "/cut/" && r.Method == "PROPFIND")
             return HttpResponse{207, "Multi-Status", {}, Multistatus(PropResponse("/cut/", kBookType))};
         if (r.Path == "/cut/")
