@@ -27,10 +27,6 @@ constexpr int kMultigetBatch = 100;
 /// An answer larger than this is no address book we can hold (10000 cards are a few MB); an
 /// endless one must not take the memory of the machine.
 constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
-/// A server that keeps sending a trickle never trips the time-out between two reads: the
-/// whole answer must come within this many time-outs.
-constexpr int kAnswerTimeouts = 4;
-
 const QByteArray kFindBody = R"(<?xml version="1.0" encoding="utf-8"?>
 <d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav">
  <d:prop><d:resourcetype/><d:current-user-principal/><c:addressbook-home-set/></d:prop>
@@ -249,7 +245,7 @@ public:
                 tooSlow = true;
                 r->abort();
             });
-            deadline.start(m_options.Timeout * kAnswerTimeouts);
+            deadline.start(m_options.WholeAnswerTimeout());
             if (!r->isFinished()) {
                 QEventLoop loop;
                 QObject::connect(r.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -261,10 +257,10 @@ public:
                                        .arg(url.toDisplayString())
                                        .arg(kMaxAnswerBytes / (1024 * 1024)));
             if (tooSlow)
-                return Fail(error, QStringLiteral("%1: the server's answer did not end within %2 s")
-                                       .arg(url.toDisplayString())
-                                       .arg(static_cast<double>(m_options.Timeout.count()) * kAnswerTimeouts /
-                                            1000.0));
+                return Fail(error,
+                            QStringLiteral("%1: the server's answer did not end within %2 s")
+                                .arg(url.toDisplayString())
+                                .arg(static_cast<double>(m_options.WholeAnswerTimeout().count()) / 1000.0));
             take();
             const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (status == 0) {

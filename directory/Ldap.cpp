@@ -4,6 +4,7 @@
 
 #include "directory/Credentials.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <cstring>
 #include <ldap.h>
@@ -271,7 +272,12 @@ bool FetchLdap(const QString& url, const SourceOptions& options, std::vector<Con
 
     std::vector<ContactRecord> found;
     std::unique_ptr<berval, CookieFree> cookie;
+    const QDeadlineTimer deadline(options.WholeAnswerTimeout());
     do {
+        if (deadline.hasExpired())
+            return Fail(error, QStringLiteral("%1: the search of \"%2\" did not end within %3 s")
+                                   .arg(where, QString::fromUtf8(desc->lud_dn ? desc->lud_dn : ""))
+                                   .arg(static_cast<double>(options.WholeAnswerTimeout().count()) / 1000.0));
         LDAPControl* page = nullptr;
         if (ldap_create_page_control(ld.get(), options.PageSize, cookie.get(), 0, &page) != LDAP_SUCCESS)
             return Fail(error, QStringLiteral("%1: cannot ask for a page of results").arg(where));

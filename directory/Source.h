@@ -17,6 +17,9 @@ struct SourceOptions
     bool AllowInsecure = false;
     /// Each network step (connect, request, bind, search page) must finish within this.
     std::chrono::milliseconds Timeout{30000};
+    /// A server that keeps answering (a trickle, pages without end) never trips Timeout: the
+    /// whole answer must come within this.
+    [[nodiscard]] std::chrono::milliseconds WholeAnswerTimeout() const { return Timeout * 4; }
 
     // LDAP only
     QString GroupAttribute; ///< the attribute whose values are the contact's groups; empty: none
