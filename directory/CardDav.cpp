@@ -24,9 +24,6 @@ const QString kCardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
 constexpr int kMaxRedirects = 10;
 constexpr int kMaxXmlDepth = 64;
 constexpr int kMultigetBatch = 100;
-/// An answer larger than this is no address book we can hold (10000 cards are a few MB); an
-/// endless one must not take the memory of the machine.
-constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 const QByteArray kFindBody = R"(<?xml version="1.0" encoding="utf-8"?>
 <d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav">
  <d:prop><d:resourcetype/><d:current-user-principal/><c:addressbook-home-set/></d:prop>
@@ -233,7 +230,7 @@ public:
             bool tooSlow = false;
             auto take = [&] {
                 answer += r->readAll();
-                if (answer.size() > kMaxAnswerBytes && !tooLarge) {
+                if (answer.size() > m_options.MaxAnswerBytes && !tooLarge) {
                     tooLarge = true;
                     r->abort();
                 }
@@ -255,7 +252,7 @@ public:
             if (tooLarge)
                 return Fail(error, QStringLiteral("%1: the server's answer is larger than %2 MB")
                                        .arg(url.toDisplayString())
-                                       .arg(kMaxAnswerBytes / (1024 * 1024)));
+                                       .arg(m_options.MaxAnswerBytes / (1024 * 1024)));
             if (tooSlow)
                 return Fail(error,
                             QStringLiteral("%1: the server's answer did not end within %2 s")

@@ -275,7 +275,7 @@ void TestCardDavProtocol::failures_data()
     QTest::newRow("no answer") << QByteArray("/silent/") << 300 << "%1/silent/: no answer within 0.3 s";
     // An answer that never ends must neither take all the memory nor keep the sync waiting.
     QTest::newRow("endless answer") << QByteArray("/flood/") << 20000
-                                    << "%1/flood/: the server's answer is larger than 64 MB";
+                                    << "%1/flood/: the server's answer is larger than 1 MB";
     QTest::newRow("answer trickling in")
         << QByteArray("/trickle/") << 300 << "%1/trickle/: the server's answer did not end within 1.2 s";
     // Part of the book is no book: a sync from it would remove the rest from the device.
@@ -350,6 +350,7 @@ void TestCardDavProtocol::failures()
     });
     directory::SourceOptions options = Alice();
     options.Timeout = std::chrono::milliseconds(timeoutMs);
+    options.MaxAnswerBytes = 1024 * 1024;
     directory::CardDavResult result;
     QString actual;
     QVERIFY(!directory::FetchCardDav(QUrl(server.Url(path)), options, result, &actual));
