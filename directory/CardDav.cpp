@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QSslSocket>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <memory>
 #include <vector>
@@ -23,7 +24,6 @@ const QString kCardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
 constexpr int kMaxRedirects = 10;
 constexpr int kMaxXmlDepth = 64;
 constexpr int kMultigetBatch = 100;
-
 const QByteArray kFindBody = R"(<?xml version="1.0" encoding="utf-8"?>
 <d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav">
  <d:prop><d:resourcetype/><d:current-user-principal/><c:addressbook-home-set/></d:prop>
@@ -224,11 +224,41 @@ public:
                                  for (const QSslError& e : list)
                                      tlsErrors << e.errorString();
                              });
+            // The answer is taken as it comes (after any decompression), so its size is bounded.
+            QByteArray answer;
+            bool tooLarge = false;
+            bool tooSlow = false;
+            auto take = [&] {
+                answer += r->readAll();
+                if (answer.size() > m_options.MaxAnswerBytes && !tooLarge) {
+                    tooLarge = true;
+                    r->abort();
+                }
+            };
+            QObject::connect(r.get(), &QNetworkReply::readyRead, r.get(), take);
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            QObject::connect(&deadline, &QTimer::timeout, r.get(), [&] {
+                tooSlow = true;
+                r->abort();
+            });
+            deadline.start(m_options.WholeAnswerTimeout());
             if (!r->isFinished()) {
                 QEventLoop loop;
                 QObject::connect(r.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
                 loop.exec();
             }
+            deadline.stop();
+            if (tooLarge)
+                return Fail(error, QStringLiteral("%1: the server's answer is larger than %2 MB")
+                                       .arg(url.toDisplayString())
+                                       .arg(m_options.MaxAnswerBytes / (1024 * 1024)));
+            if (tooSlow)
+                return Fail(error,
+                            QStringLiteral("%1: the server's answer did not end within %2 s")
+                                .arg(url.toDisplayString())
+                                .arg(static_cast<double>(m_options.WholeAnswerTimeout().count()) / 1000.0));
+            take();
             const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (status == 0) {
                 if (!tlsErrors.isEmpty())
@@ -253,7 +283,7 @@ public:
             reply.Status = status;
             reply.Reason = r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             reply.Url = url;
-            reply.Body = r->readAll();
+            reply.Body = answer;
             reply.Xml = {};
             if (status == 207 && !ParseXml(reply.Body, reply.Xml))
                 return Fail(
@@ -301,6 +331,26 @@ private:
     QByteArray m_authorization;
 };
 
+/// Whether a multistatus holds all it was asked for. A <response> with a failure status of its
+/// own (507 for results the server cut short, 404 for a card gone meanwhile) means part is
+/// missing, and a sync from part of the book would remove the rest from the device.
+bool Complete(const HttpReply& reply, QString* error)
+{
+    if (!reply.Xml.Is(kDav, "multistatus"))
+        return true;
+    for (const XmlNode& r : reply.Xml.Children) {
+        const XmlNode* status = r.Is(kDav, "response") ? r.Child(kDav, "status") : nullptr;
+        if (status && !IsSuccess(status->Text)) {
+            const XmlNode* href = r.Child(kDav, "href");
+            return Fail(error, QStringLiteral("%1: the server's answer is incomplete (%2: %3)")
+                                   .arg(reply.Url.toDisplayString(),
+                                        href ? href->Text.trimmed() : QStringLiteral("?"),
+                                        status->Text.simplified()));
+        }
+    }
+    return true;
+}
+
 // ---- Finding the address book ---------------------------------------------------------------
 
 /// The members of a collection (PROPFIND, depth 1) without the collection itself. They point into
@@ -312,6 +362,8 @@ bool ListMembers(Http& http, const QUrl& collection, HttpReply& reply, std::vect
         return false;
     if (!reply.IsMultistatus())
         return Fail(error, http.StatusError(reply));
+    if (!Complete(reply, error))
+        return false;
     for (DavResponse& r : Responses(reply.Xml, reply.Url))
         if (!SamePlace(r.Href, reply.Url))
             members.push_back(std::move(r));
@@ -409,8 +461,11 @@ bool FindAddressBook(Http& http, const QUrl& start, QUrl& book, QString* error)
 
 // ---- The cards ------------------------------------------------------------------------------
 
-void CollectCards(const HttpReply& reply, QList<QByteArray>& cards)
+/// The cards of a REPORT's answer, when it holds them all (see Complete).
+bool CollectCards(const HttpReply& reply, QList<QByteArray>& cards, QString* error)
 {
+    if (!Complete(reply, error))
+        return false;
     for (const DavResponse& r : Responses(reply.Xml, reply.Url))
         if (const XmlNode* data = r.Prop(kCardDav, "address-data")) {
             // XML has turned the card's CR LF into LF; a vCard's lines end in CR LF.
@@ -418,6 +473,7 @@ void CollectCards(const HttpReply& reply, QList<QByteArray>& cards)
             card.replace("\r\n", "\n").replace('\n', "\r\n");
             cards << card;
         }
+    return true;
 }
 
 QByteArray MultigetBody(const QStringList& hrefs)
@@ -448,7 +504,8 @@ bool MultigetCards(Http& http, const QUrl& book, QList<QByteArray>& cards, QStri
             return false;
         if (!reply.IsMultistatus())
             return Fail(error, http.StatusError(reply));
-        CollectCards(reply, cards);
+        if (!CollectCards(reply, cards, error))
+            return false;
     }
     return true;
 }
@@ -498,9 +555,10 @@ bool FetchCardDav(const QUrl& url, const SourceOptions& options, CardDavResult& 
     if (!http.Send("REPORT", book, "1", kQueryBody, reply, error))
         return false;
     QList<QByteArray> cards;
-    if (reply.IsMultistatus())
-        CollectCards(reply, cards);
-    else if (reply.Status == 401 || reply.Status == 404 || (reply.Status >= 500 && reply.Status != 501))
+    if (reply.IsMultistatus()) {
+        if (!CollectCards(reply, cards, error))
+            return false;
+    } else if (reply.Status == 401 || reply.Status == 404 || (reply.Status >= 500 && reply.Status != 501))
         return Fail(error, http.StatusError(reply));
     else if (!MultigetCards(http, book, cards, error))
         return false;

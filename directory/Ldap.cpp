@@ -4,6 +4,7 @@
 
 #include "directory/Credentials.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <cstring>
 #include <ldap.h>
@@ -165,6 +166,22 @@ bool SetUpTls(LDAP* ld, const SourceOptions& options, QString* error)
     return true;
 }
 
+/// The addresses of the search continuation references among a search's results.
+QStringList References(LDAP* ld, LDAPMessage* result)
+{
+    QStringList urls;
+    for (LDAPMessage* ref = ldap_first_reference(ld, result); ref; ref = ldap_next_reference(ld, ref)) {
+        char** refs = nullptr;
+        if (ldap_parse_reference(ld, ref, &refs, nullptr, 0) == LDAP_SUCCESS && refs)
+            for (char** r = refs; *r; ++r)
+                urls << QString::fromUtf8(*r);
+        ber_memvfree(reinterpret_cast<void**>(refs));
+        if (urls.isEmpty())
+            urls << QStringLiteral("unnamed");
+    }
+    return urls;
+}
+
 /// Whether an LDAP URL names a scope: ldap_url_parse reads a missing one as base. "?" stands
 /// unescaped only between the URL's parts, the scope being the third after the base.
 bool NamesScope(const QString& url)
@@ -255,7 +272,12 @@ bool FetchLdap(const QString& url, const SourceOptions& options, std::vector<Con
 
     std::vector<ContactRecord> found;
     std::unique_ptr<berval, CookieFree> cookie;
+    const QDeadlineTimer deadline(options.WholeAnswerTimeout());
     do {
+        if (deadline.hasExpired())
+            return Fail(error, QStringLiteral("%1: the search of \"%2\" did not end within %3 s")
+                                   .arg(where, QString::fromUtf8(desc->lud_dn ? desc->lud_dn : ""))
+                                   .arg(static_cast<double>(options.WholeAnswerTimeout().count()) / 1000.0));
         LDAPControl* page = nullptr;
         if (ldap_create_page_control(ld.get(), options.PageSize, cookie.get(), 0, &page) != LDAP_SUCCESS)
             return Fail(error, QStringLiteral("%1: cannot ask for a page of results").arg(where));
@@ -272,6 +294,14 @@ bool FetchLdap(const QString& url, const SourceOptions& options, std::vector<Con
         for (LDAPMessage* entry = ldap_first_entry(ld.get(), result); entry;
              entry = ldap_next_entry(ld.get(), entry))
             found.push_back(Contact(ld.get(), entry, groupAttribute));
+        // A part of the tree kept on another server would be missing from the result, and a
+        // sync would take its people off the device.
+        if (const QStringList elsewhere = References(ld.get(), result); !elsewhere.isEmpty())
+            return Fail(error,
+                        QStringLiteral("%1: the search of \"%2\" leads in part to other servers (%3), "
+                                       "whose entries would be missing: give a base below or beside it")
+                            .arg(where, QString::fromUtf8(desc->lud_dn ? desc->lud_dn : ""),
+                                 elsewhere.join(QStringLiteral(", "))));
 
         LDAPControl** responseControls = nullptr;
         int code = LDAP_SUCCESS;

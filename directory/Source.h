@@ -3,6 +3,7 @@
 #pragma once
 // How an address book is reached: what CardDAV and LDAP share.
 #include <QString>
+#include <QtGlobal>
 #include <chrono>
 
 namespace directory {
@@ -17,6 +18,12 @@ struct SourceOptions
     bool AllowInsecure = false;
     /// Each network step (connect, request, bind, search page) must finish within this.
     std::chrono::milliseconds Timeout{30000};
+    /// A server that keeps answering (a trickle, pages without end) never trips Timeout: the
+    /// whole answer must come within this.
+    [[nodiscard]] std::chrono::milliseconds WholeAnswerTimeout() const { return Timeout * 4; }
+    /// An endless answer must not take the machine's memory. Cards with photos can be large:
+    /// 10000 cards without are a few MB, 1000 with a photo each some 100 MB.
+    qint64 MaxAnswerBytes = qint64{256} * 1024 * 1024;
 
     // LDAP only
     QString GroupAttribute; ///< the attribute whose values are the contact's groups; empty: none

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -28,6 +29,8 @@ struct HttpResponse
     QByteArray Location;
     QByteArray Body;
     bool Silent = false; ///< never answer
+    /// After the head, send the body without end: in large pieces, or a byte every 100 ms.
+    enum class Endless { No, Flood, Trickle } Endless = Endless::No;
 };
 
 /// An HTTP/1.1 server on 127.0.0.1 that answers each request from a script, one per connection.
@@ -87,6 +90,10 @@ private:
         const HttpResponse response = m_script(request);
         if (response.Silent)
             return;
+        if (response.Endless != HttpResponse::Endless::No) {
+            Stream(socket, response);
+            return;
+        }
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.Status) + ' ' + response.Reason + "\r\n";
         if (!response.Location.isEmpty())
             bytes += "Location: " + response.Location + "\r\n";
@@ -96,6 +103,26 @@ private:
                  QByteArray::number(response.Body.size()) + "\r\nConnection: close\r\n\r\n" + response.Body;
         socket->write(bytes);
         socket->disconnectFromHost();
+    }
+
+    /// A 207 whose body never ends (no length: it would end when the connection closes).
+    static void Stream(QTcpSocket* socket, const HttpResponse& response)
+    {
+        socket->write(
+            "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nConnection: close\r\n\r\n"
+            "<d:multistatus xmlns:d=\"DAV:\">");
+        if (response.Endless == HttpResponse::Endless::Flood) {
+            const QByteArray piece = QByteArray("<d:response/>").repeated(64 * 1024);
+            connect(socket, &QTcpSocket::bytesWritten, socket, [socket, piece] {
+                if (socket->bytesToWrite() < piece.size())
+                    socket->write(piece);
+            });
+            socket->write(piece);
+            return;
+        }
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        timer->start(100);
     }
 
     QTcpServer m_server;
@@ -246,6 +273,18 @@ void TestCardDavProtocol::failures_data()
     QTest::newRow("controls in the reason")
         << QByteArray("/escape/") << 20000 << "%1/escape/: HTTP 418 Tea [2J pot";
     QTest::newRow("no answer") << QByteArray("/silent/") << 300 << "%1/silent/: no answer within 0.3 s";
+    // An answer that never ends must neither take all the memory nor keep the sync waiting.
+    QTest::newRow("endless answer") << QByteArray("/flood/") << 20000
+                                    << "%1/flood/: the server's answer is larger than 1 MB";
+    QTest::newRow("answer trickling in")
+        << QByteArray("/trickle/") << 300 << "%1/trickle/: the server's answer did not end within 1.2 s";
+    // Part of the book is no book: a sync from it would remove the rest from the device.
+    QTest::newRow("results cut short")
+        << QByteArray("/cut/") << 20000
+        << "%1/cut/: the server's answer is incomplete (/cut/: HTTP/1.1 507 Insufficient Storage)";
+    QTest::newRow("listing cut short")
+        << QByteArray("/cutlist/") << 20000
+        << "%1/cutlist/: the server's answer is incomplete (/cutlist/: HTTP/1.1 507 Insufficient Storage)";
     QTest::newRow("query fails on the server") << QByteArray("/book/") << 20000 << "%1/book/: HTTP 503 Busy";
     QTest::newRow("not found, nor at the well-known address")
         << QByteArray("/nothing/") << 20000 << "%1/nothing/: HTTP 404 Not Found";
@@ -272,12 +311,46 @@ void TestCardDavProtocol::failures()
             return HttpResponse{418, "Tea\x1b[2J\apot", {}, {}};
         if (r.Path == "/silent/")
             return HttpResponse{0, {}, {}, {}, true};
+        if (r.Path == "/flood/")
+            return HttpResponse{207, {}, {}, {}, false, HttpResponse::Endless::Flood};
+        if (r.Path == "/trickle/")
+            return HttpResponse{207, {}, {}, {}, false, HttpResponse::Endless::Trickle};
         if (r.Path == "/book/")
             return Book(r, {503, "Busy", {}, {}});
+        if (r.Path == "/cutlist/" && r.Method == "PROPFIND")
+            return HttpResponse{
+                207,
+                "Multi-Status",
+                {},
+                Multistatus(PropResponse("/cutlist/", kBookType) +
+                            (r.Depth == "0" ? QByteArray()
+                                            : PropResponse("/cutlist/a.vcf", "<d:resourcetype/>") +
+                                                  "<d:response><d:href>/cutlist/</d:href><d:status>"
+                                                  "HTTP/1.1 507 Insufficient Storage</d:status>"
+                                                  "</d:response>"))};
+        if (r.Path == "/cutlist/" && r.Body.contains("addressbook-multiget"))
+            return HttpResponse{207,
+                                "Multi-Status",
+                                {},
+                                Multistatus(PropResponse("/cutlist/a.vcf", "<c:address-data>" + Card("A") +
+                                                                               "</c:address-data>"))};
+        if (r.Path == "/cutlist/")
+            return HttpResponse{405, "Not Allowed", {}, {}};
+        if (r.Path == "/cut/" && r.Method == "PROPFIND")
+            return HttpResponse{207, "Multi-Status", {}, Multistatus(PropResponse("/cut/", kBookType))};
+        if (r.Path == "/cut/")
+            return HttpResponse{
+                207,
+                "Multi-Status",
+                {},
+                Multistatus(PropResponse("/cut/a.vcf", "<c:address-data>" + Card("A") + "</c:address-data>") +
+                            "<d:response><d:href>/cut/</d:href>"
+                            "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>")};
         return HttpResponse{404, "Not Found", {}, {}};
     });
     directory::SourceOptions options = Alice();
     options.Timeout = std::chrono::milliseconds(timeoutMs);
+    options.MaxAnswerBytes = 1024 * 1024;
     directory::CardDavResult result;
     QString actual;
     QVERIFY(!directory::FetchCardDav(QUrl(server.Url(path)), options, result, &actual));

@@ -7,6 +7,7 @@
 #include "phonebook/SyncPlan.h"
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <ldap.h>
 
@@ -74,6 +75,71 @@ uid: eve
 cn: Eve
 sn: Eve
 facsimileTelephoneNumber: +49 30 5555
+
+dn: ou=partners,dc=example,dc=org
+objectClass: organizationalUnit
+ou: partners
+
+dn: uid=fay,ou=partners,dc=example,dc=org
+objectClass: inetOrgPerson
+uid: fay
+cn: Fay Ford
+sn: Ford
+facsimileTelephoneNumber: +49 30 6666
+
+dn: ou=abroad,ou=partners,dc=example,dc=org
+objectClass: referral
+objectClass: extensibleObject
+ou: abroad
+ref: ldap://ldap.example.net/ou=abroad,dc=example,dc=net
+)";
+
+/// An LDAP server (plain BER over TCP) whose every page of a paged search holds one entry and a
+/// cookie for the next: prints its port, serves one connection.
+const char kEndlessPager[] = R"(import socket, sys
+def tlv(tag, body):
+    n = len(body)
+    if n < 128: return bytes([tag, n]) + body
+    b = n.to_bytes((n.bit_length() + 7) // 8, 'big')
+    return bytes([tag, 0x80 | len(b)]) + b + body
+def integer(tag, v): return tlv(tag, v.to_bytes(max(1, (v.bit_length() + 8) // 8), 'big'))
+def octets(s): return tlv(0x04, s)
+def result(tag): return tlv(tag, integer(0x0a, 0) + octets(b'') + octets(b''))
+def read(c):
+    head = c.recv(2)
+    if len(head) < 2: return None
+    n = head[1]
+    if n & 0x80:
+        n = int.from_bytes(c.recv(n & 0x7f), 'big')
+    body = b''
+    while len(body) < n:
+        chunk = c.recv(n - len(body))
+        if not chunk: return None
+        body += chunk
+    return body
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(('127.0.0.1', 0)); s.listen(1)
+print(s.getsockname()[1], flush=True)
+c, _ = s.accept()
+page = 0
+while True:
+    body = read(c)
+    if body is None: break
+    mid = body[2:2 + body[1]]
+    op = body[2 + body[1]]
+    msgid = lambda: tlv(0x02, mid)
+    if op == 0x60:
+        c.sendall(tlv(0x30, msgid() + result(0x61)))
+    elif op == 0x63:
+        # Every page holds one person and a cookie asking for the next: a search without end.
+        page += 1
+        attrs = tlv(0x30, tlv(0x30, octets(b'cn') + tlv(0x31, octets(b'Person %d' % page))) +
+                    tlv(0x30, octets(b'facsimileTelephoneNumber') + tlv(0x31, octets(b'%d' % page))))
+        c.sendall(tlv(0x30, msgid() + tlv(0x64, octets(b'uid=p%d,dc=example' % page) + attrs)))
+        paged = tlv(0x30, octets(b'1.2.840.113556.1.4.319') + octets(tlv(0x30, integer(0x02, 0) + octets(b'again'))))
+        c.sendall(tlv(0x30, msgid() + result(0x65) + tlv(0xa0, paged)))
+    else:
+        break
 )";
 
 /// "name|fax|groups" per contact, in the server's order.
@@ -106,6 +172,7 @@ private slots:
     void failures_data();
     void failures();
     void followsChangesThroughAPlan();
+    void endlessPages();
 
 private:
     QString Ldap(const QString& rest) const
@@ -313,6 +380,13 @@ void TestLdap::failures_data()
         << Ldap("ou=nobody,dc=example,dc=org") << ""
         << ""
         << "127.0.0.1:%1: the search of \"ou=nobody,dc=example,dc=org\" failed: No such object";
+    QTest::newRow("part of the tree elsewhere")
+        << Ldap("ou=partners,dc=example,dc=org??sub") << ""
+        << ""
+        << "127.0.0.1:%1: the search of \"ou=partners,dc=example,dc=org\" leads in part to other servers "
+           "(ldap://ldap.example.net/ou=abroad,dc=example,dc=net??sub), whose entries would be missing: give "
+           "a "
+           "base below or beside it";
     QTest::newRow("nobody listens") << "ldap://127.0.0.1:1/"
                                     << ""
                                     << ""
@@ -360,6 +434,24 @@ void TestLdap::failures()
     QVERIFY(!directory::FetchLdap(url, options, found, &actual));
     QCOMPARE(actual, error.replace("%1", QString::number(m_port)));
     QCOMPARE(found.size(), std::size_t{1}); // untouched
+}
+
+// A server that never stops paging must neither keep the sync waiting nor fill the memory.
+void TestLdap::endlessPages()
+{
+    QProcess server;
+    server.start(QStringLiteral("python3"), {"-u", "-c", kEndlessPager});
+    QVERIFY(server.waitForReadyRead(10000));
+    const QByteArray port = server.readLine().trimmed();
+    directory::SourceOptions options;
+    options.Timeout = std::chrono::milliseconds(300);
+    std::vector<ContactRecord> found;
+    QString error;
+    QVERIFY(!directory::FetchLdap("ldap://127.0.0.1:" + port + "/dc=example", options, found, &error));
+    QCOMPARE(error, "127.0.0.1:" + port + ": the search of \"dc=example\" did not end within 1.2 s");
+    QVERIFY(found.empty());
+    server.kill();
+    server.waitForFinished();
 }
 
 void TestLdap::followsChangesThroughAPlan()

@@ -33,6 +33,8 @@ private slots:
     void fromFile_data();
     void fromFile();
     void keepUnlisted();
+    void emptySource_data();
+    void emptySource();
     void asksBeforeWriting();
     void writesNothingWithoutHistory();
     void refusals_data();
@@ -118,6 +120,49 @@ void TestPhonebookSync::keepUnlisted()
     QCOMPARE(held.Entries, QStringList({"1|Cy Fo|555-0100", "2|Old Friend|+1555", "7|Ann Archer|+49301111"}));
     // The group keeps its id and its unlisted member.
     QCOMPARE(held.Groups, QStringList{"3|Family|1,2"});
+}
+
+void TestPhonebookSync::emptySource_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("cards without a fax number") << WriteFile(
+        m_dir, "phones.vcf",
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Archer\r\nTEL;TYPE=WORK:+49 30 1111\r\nEND:VCARD\r\n");
+    QTest::newRow("fax numbers without a name")
+        << WriteFile(m_dir, "nameless.csv", "Name,Fax\r\n--,+49 30 1111\r\n");
+}
+
+// A source that lists no fax contact looks like one that went wrong: emptying the device must be
+// asked for.
+void TestPhonebookSync::emptySource()
+{
+    QFETCH(QString, file);
+    synctest::Device device;
+    QVERIFY(device.Start(m_dir.path(), ++m_host, kDevice));
+    for (const QString& dry : {QStringLiteral("--dry-run"), QStringLiteral("--yes")}) {
+        const synctest::Run r = Tool({device.Address, "sync", file, dry, "--json"});
+        QCOMPARE(r.code, 5);
+        QVERIFY2(r.err.contains("would empty") && r.err.contains("--allow-empty"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    }
+    // Nothing to remove: not refused.
+    const synctest::Run kept = Tool({device.Address, "sync", file, "--yes", "--keep-unlisted", "--json"});
+    QVERIFY2(kept.code == 0, kept.err.constData());
+    QCOMPARE(kept.Json().value("changed").toBool(), false);
+    QCOMPARE(device.Writes(), 0);
+
+    const synctest::Run emptied = Tool({device.Address, "sync", file, "--yes", "--allow-empty"});
+    QVERIFY2(emptied.code == 0, emptied.err.constData());
+    const int written = device.Writes();
+    QVERIFY(written > 0);
+    const synctest::Book held = synctest::Held(device);
+    QCOMPARE(held.Entries, QStringList());
+    QCOMPARE(held.Groups, QStringList());
+    // The device is empty now: the same sync without --allow-empty has nothing to refuse.
+    const synctest::Run again = Tool({device.Address, "sync", file, "--yes", "--json"});
+    QVERIFY2(again.code == 0, again.err.constData());
+    QCOMPARE(again.Json().value("changed").toBool(), false);
+    QCOMPARE(device.Writes(), written);
 }
 
 void TestPhonebookSync::asksBeforeWriting()

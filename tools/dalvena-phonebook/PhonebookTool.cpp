@@ -87,6 +87,7 @@ struct Options
     // sync
     bool dryRun = false;
     bool keepUnlisted = false;
+    bool allowEmpty = false;
     QString groupAttribute;
     QString user;
     QString passwordFile;
@@ -605,6 +606,14 @@ int Sync(const Options& o)
     const int codePage = platform::ThreadCodePage();
     syncplan::Plan plan = syncplan::PlanSync(held, contacts, {o.keepUnlisted, codePage});
     const syncplan::Report& report = plan.Summary;
+    // An empty address book, a wrong filter or a file without fax numbers looks like a source
+    // that lists nothing: emptying the device is asked for, never inferred.
+    if (plan.Target.SpeedDials.empty() && plan.Target.Groups.empty() && report.Changed() && !o.allowEmpty)
+        return Fail(
+            {kExitSource, QStringLiteral("%1 gives no contact with a fax number and a name: the sync would "
+                                         "empty the phonebook of %2; nothing was written (--allow-empty "
+                                         "empties it)")
+                              .arg(o.ArgumentName(), o.device)});
     const bool shown = o.json
                            ? terminal::OutBytes(EscapeJsonControls(
                                  QJsonDocument(syncplan::ReportJson(report)).toJson(QJsonDocument::Indented)))
@@ -816,17 +825,19 @@ bool ParseSync(const QCommandLineParser& parser, const QList<QCommandLineOption>
         return true;
     o.dryRun = parser.isSet(options[0]);
     o.keepUnlisted = parser.isSet(options[1]);
-    o.groupAttribute = parser.value(options[2]);
-    o.user = parser.value(options[3]);
-    o.passwordFile = parser.value(options[4]);
-    o.caFile = parser.value(options[5]);
-    o.allowInsecure = parser.isSet(options[6]);
+    o.allowEmpty = parser.isSet(options[2]);
+    // From here on the options are for a server only.
+    o.groupAttribute = parser.value(options[3]);
+    o.user = parser.value(options[4]);
+    o.passwordFile = parser.value(options[5]);
+    o.caFile = parser.value(options[6]);
+    o.allowInsecure = parser.isSet(options[7]);
     const SourceKind kind = SourceKindOf(o.argument);
     if (kind == SourceKind::Unknown)
         return usage(QStringLiteral("sync reads a CardDAV URL (http://, https://), an LDAP URL (ldap://, "
                                     "ldaps://) or a vCard or CSV file"));
     if (kind == SourceKind::File) {
-        for (int i = 2; i < options.size(); ++i)
+        for (int i = 3; i < options.size(); ++i)
             if (parser.isSet(options[i]))
                 return usage(QStringLiteral("--%1 is for an address book on a server, not a file")
                                  .arg(options[i].names().constFirst()));
@@ -840,7 +851,7 @@ bool ParseSync(const QCommandLineParser& parser, const QList<QCommandLineOption>
     }
     if (!o.format.isEmpty())
         return usage(QStringLiteral("--format is for a file, not an address book on a server"));
-    if (kind != SourceKind::Ldap && parser.isSet(options[2]))
+    if (kind != SourceKind::Ldap && parser.isSet(options[3]))
         return usage(
             QStringLiteral("--group-attribute is for LDAP; CardDAV groups are the cards' categories"));
     if (!o.passwordFile.isEmpty() && o.user.isEmpty())
@@ -898,6 +909,9 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     const QCommandLineOption keepUnlisted(
         QStringLiteral("keep-unlisted"),
         QStringLiteral("sync: keep entries and groups the address book does not list."));
+    const QCommandLineOption allowEmpty(
+        QStringLiteral("allow-empty"),
+        QStringLiteral("sync: empty the phonebook when the address book gives no fax contact."));
     const QCommandLineOption groupAttribute(
         QStringLiteral("group-attribute"),
         QStringLiteral("sync from LDAP: the attribute that names a contact's groups."),
@@ -922,7 +936,8 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
                                          QStringLiteral("restore: kept copy N in place of FILE."),
                                          QStringLiteral("N"));
     parser.addOptions({help, version, port, timeout, format, yes, quiet, debug, json, noHistory, fromHistory,
-                       dryRun, keepUnlisted, groupAttribute, user, passwordFile, caFile, allowInsecure});
+                       dryRun, keepUnlisted, allowEmpty, groupAttribute, user, passwordFile, caFile,
+                       allowInsecure});
     parser.addPositionalArgument(QStringLiteral("DEVICE"), QStringLiteral("The device."));
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("What to do."),
                                  QStringLiteral("COMMAND [ARG]"));
@@ -1001,8 +1016,10 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     if (o.json && !kWithJson.contains(o.command))
         return usage(
             QStringLiteral("--json is for list, sync and history; %1 has no JSON output").arg(o.command));
-    if (!ParseSync(parser, {dryRun, keepUnlisted, groupAttribute, user, passwordFile, caFile, allowInsecure},
-                   o, usage))
+    if (!ParseSync(
+            parser,
+            {dryRun, keepUnlisted, allowEmpty, groupAttribute, user, passwordFile, caFile, allowInsecure}, o,
+            usage))
         return false;
     o.noHistory = parser.isSet(noHistory);
     static const QStringList kReadOnly{QStringLiteral("list"), QStringLiteral("history"),
