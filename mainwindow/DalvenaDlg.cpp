@@ -419,7 +419,23 @@ void CDalvenaDlg::SubmitJob()
     EndDialog(ui::IDOK);
 }
 
+bool CDalvenaDlg::MayDropEdits()
+{
+    // Edits the device does not hold would go unseen with the window: one question, worded for
+    // what became of the last write.
+    if (!IsPhoneBookModified())
+        return true;
+    const int text = IsWriteUnconfirmed() ? IDS_EDITS_NOT_CONFIRMED : IDS_EDITS_NOT_WRITTEN;
+    return ShowMessageById(text, IDS_EXIT, true) == ui::IDOK;
+}
+
 void CDalvenaDlg::OnCancel()
+{
+    if (MayDropEdits())
+        EndAsCancel();
+}
+
+void CDalvenaDlg::EndAsCancel()
 {
     WriteLog(QStringLiteral("OnCancel：2"), kLogPlain);
     WriteNullFileToUI(Job().JobFolder, JobNumber(Job()));
@@ -443,11 +459,17 @@ void CDalvenaDlg::CancelWithoutQuestions()
         else
             modal->close();
     }
-    OnCancel();
+    EndAsCancel();
 }
 
 void CDalvenaDlg::OnExit()
 {
+    // With unwritten edits their question is the only one: its answer also decides the job.
+    if (IsPhoneBookModified()) {
+        if (MayDropEdits())
+            EndAsCancel();
+        return;
+    }
     if (ShowMessageById(IDS_CANCEL_JOB, IDS_EXIT, true) == ui::IDOK)
         close(); // the close message: the cancel path
 }

@@ -170,6 +170,10 @@ private:
     void SetUpCustomControls();
     void OnSend();
     void OnExit();
+    /// True when nothing unwritten would be lost, or the user chose to lose it.
+    [[nodiscard]] bool MayDropEdits();
+    /// The cancel path itself: the empty answer, the window ends.
+    void EndAsCancel();
     void OnAddManual();
     void OnAddRecipients();
     void OnRemoveRecipientsButton();

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>no se puede mostrar ninguna ventana aquí: se necesita una sesión de escritorio (X11 o Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Los cambios de la agenda no se han escrito en el dispositivo. ¿Cerrar la ventana y perderlos? Elija Cancelar para seguir editando.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>El dispositivo no confirmó que recibió la agenda, así que es posible que sus cambios no estén en él. ¿Cerrar la ventana y perderlos? Elija Cancelar para seguir editando.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Directorio de fax</translation>

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>aucune fenêtre ne peut être affichée ici : une session de bureau (X11 ou Wayland) est nécessaire</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Les modifications du répertoire n’ont pas été écrites dans l’appareil. Fermer la fenêtre et les perdre ? Choisissez Annuler pour continuer la modification.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>L’appareil n’a pas confirmé avoir reçu le répertoire : vos modifications n’y sont peut-être pas. Fermer la fenêtre et les perdre ? Choisissez Annuler pour continuer la modification.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Répertoire de fax</translation>

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>לא ניתן להציג כאן חלון: נדרשת הפעלה של שולחן עבודה (X11 או Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>השינויים בספר הטלפונים לא נכתבו להתקן. לסגור את החלון ולאבד אותם? בחרו ביטול כדי להמשיך לערוך.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>ההתקן לא אישר שקיבל את ספר הטלפונים, ולכן ייתכן שהשינויים שלכם אינם בו. לסגור את החלון ולאבד אותם? בחרו ביטול כדי להמשיך לערוך.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>ספר טלפונים לפקס</translation>

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>qui non è possibile mostrare alcuna finestra: serve una sessione desktop (X11 o Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Le modifiche alla rubrica non sono state scritte nel dispositivo. Chiudere la finestra e perderle? Scegliere Annulla per continuare a modificare.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Il dispositivo non ha confermato di aver ricevuto la rubrica, quindi le modifiche potrebbero non essere presenti. Chiudere la finestra e perderle? Scegliere Annulla per continuare a modificare.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Rubrica fax</translation>

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>здесь невозможно показать окно: нужен сеанс рабочего стола (X11 или Wayland)</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Изменения телефонной книги не записаны в устройство. Закрыть окно и потерять их? Выберите «Отмена», чтобы продолжить правку.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Устройство не подтвердило, что приняло телефонную книгу, поэтому ваших изменений в нём может не быть. Закрыть окно и потерять их? Выберите «Отмена», чтобы продолжить правку.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Телефонная книга факса</translation>

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>burada pencere gösterilemiyor: bir masaüstü oturumu (X11 veya Wayland) gerekli</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Telefon rehberindeki değişiklikler cihaza yazılmadı. Pencere kapatılıp değişiklikler kaybedilsin mi? Düzenlemeye devam etmek için İptal'i seçin.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Cihaz telefon rehberini aldığını doğrulamadı; değişiklikleriniz cihazda olmayabilir. Pencere kapatılıp değişiklikler kaybedilsin mi? Düzenlemeye devam etmek için İptal'i seçin.</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>Faks Rehberi</translation>

@@ -393,6 +393,14 @@
         <source>no window can be shown here: a desktop session (X11 or Wayland) is needed</source>
         <translation>此处无法显示窗口：需要桌面会话（X11 或 Wayland）</translation>
     </message>
+    <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>电话簿的更改尚未写入设备。关闭窗口并放弃这些更改吗？要继续编辑，请选择“取消”。</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>设备未确认已收到电话簿，您的更改可能不在设备上。关闭窗口并放弃这些更改吗？要继续编辑，请选择“取消”。</translation>
+    </message>
     <message id="DLG_102_CAPTION">
         <source>Fax Phonebook</source>
         <translation>传真电话簿</translation>
