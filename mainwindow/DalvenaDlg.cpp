@@ -147,6 +147,9 @@ void CDalvenaDlg::SetUpLists()
     RecipientList->SetExtendedStyle(style);
     RecipientList->InsertColumn(0, resources::String(IDS_COLUMN_NAME), 100);
     RecipientList->InsertColumn(1, resources::String(IDS_COLUMN_FAX_NUMBER), 180);
+    // Sized to what they show within the room they have, not to the widths above.
+    SpeedDialList->SetFitColumns(true);
+    RecipientList->SetFitColumns(true);
 
     connect(SpeedDialList, &ui::ListView::ItemChanged, this, [this] {
         UpdateControlState(EnableRule::DeleteEntry);
@@ -162,6 +165,9 @@ void CDalvenaDlg::SetUpLists()
             [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
     // The keyboard's ways to the same menu: the Menu key and Shift+F10 (eventFilter).
     SpeedDialList->installEventFilter(this);
+    RecipientList->installEventFilter(this); // the Delete key
+    // Enter in the search field searches, as the button does.
+    connect(SearchEdit, &QLineEdit::returnPressed, this, [this] { OnCommand(IDC_SEARCH); });
     connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
     connect(ManualName, &QLineEdit::textChanged, this, [this] {
         UpdateControlState(EnableRule::AddManual);
@@ -186,6 +192,18 @@ void CDalvenaDlg::SetUpLists()
 
 bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
 {
+    if ((watched == SpeedDialList || watched == RecipientList) && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+            // The Delete key is the list's delete button, its question included, where that
+            // button may be pressed.
+            const int button = watched == SpeedDialList ? IDC_DELETE_ENTRY : IDC_DELETE_RECIPIENT;
+            if (IsItemEnabled(button))
+                OnCommand(button);
+            return true;
+        }
+    }
     if (watched == SpeedDialList && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

@@ -119,8 +119,6 @@ void TestMainWindowJob::startState()
         QVERIFY(!dlg.windowIcon().availableSizes().isEmpty()); // the icon was read
         QCOMPARE(Job().JobFolder, m_home.path() + QStringLiteral("/ORVANE/Fax/"));
         QCOMPARE(dlg.SpeedDialList->horizontalHeaderItem(3)->text(), QStringLiteral("Group"));
-        QCOMPARE(dlg.SpeedDialList->columnWidth(3), 500);
-        QCOMPARE(dlg.RecipientList->columnWidth(1), 180);
         // Typing a number enables add and send; save needs a name too.
         QTest::keyClicks(dlg.ManualNumber, "0123");
         QVERIFY(dlg.IsItemEnabled(IDC_ADD_MANUAL) && dlg.IsItemEnabled(IDC_SEND));
@@ -410,11 +408,15 @@ void TestMainWindowJob::recipientRules()
         Answer(2);
         dlg.OnCommand(IDC_DELETE_RECIPIENT);
         QCOMPARE(dlg.RecipientList->GetItemCount(), 99);
+        // The Delete key is that button, its question included; with nothing selected, nothing.
         dlg.RecipientList->selectAll();
         Answer(1);
-        dlg.OnCommand(IDC_DELETE_RECIPIENT);
+        QTest::keyClick(dlg.RecipientList, Qt::Key_Delete);
         QCOMPARE(dlg.RecipientList->GetItemCount(), 0);
         QCOMPARE(m_shown.last(), qMakePair(102, 178));
+        const qsizetype asked = m_shown.size();
+        QTest::keyClick(dlg.RecipientList, Qt::Key_Delete);
+        QCOMPARE(m_shown.size(), asked);
         // With the list empty, send follows the typed number.
         QVERIFY(dlg.IsItemEnabled(IDC_SEND));
         dlg.ManualNumber->clear();
