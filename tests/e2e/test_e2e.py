@@ -841,19 +841,20 @@ class EndToEnd(unittest.TestCase):
         everyone = sorted([n for n in everyone if n != anna] + ["Anna Zimmer"])
         wait_for("the sort kept after Modify", lambda: names() == everyone[::-1], 5)
 
-        # The Delete key deletes the selected entry after the Delete button's question.
-        zoe = entries[26][0]
-        click(headers.getAccessibleAt(row_of(zoe), 1))
-        wait_for("the focus in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
-        press_key(XK_DELETE)
-        box, _ = self.message()
-        self.answer(box, "Cancel")
-        self.assertIn(zoe, names())
-        click(headers.getAccessibleAt(row_of(zoe), 1))
-        press_key(XK_DELETE)
-        box, _ = self.message()
-        self.answer(box)
-        wait_for("the entry deleted", lambda: zoe not in names(), 5)
+        # The Delete key deletes the selected entry (the changed one, still selected and in view)
+        # after the Delete button's question.
+        for answer in ("Cancel", "OK"):
+            wait_for("the row selected", lambda: headers.isRowSelected(row_of("Anna Zimmer")), 5)
+            # Tab from the search field (and its button) reaches the list.
+            self.focus(search)
+            press_key(XK_TAB)
+            press_key(XK_TAB)
+            wait_for("the focus in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
+            press_key(XK_DELETE)
+            box, _ = self.message()
+            self.answer(box, answer)
+        wait_for("the entry deleted", lambda: "Anna Zimmer" not in names(), 5)
+        self.assertEqual(len(names()), len(entries) - 1)
 
         # And the selected recipient, after the Remove button's question.
         self.type_into("Fax number:", "0301234")
@@ -861,6 +862,7 @@ class EndToEnd(unittest.TestCase):
         recipients = self.recipient_table()
         wait_for("one recipient", lambda: len(table_rows(recipients)) == 1, 5)
         click(recipients.queryTable().getAccessibleAt(0, 1))
+        wait_for("the recipient selected", lambda: recipients.queryTable().isRowSelected(0), 5)
         wait_for("the focus in the recipients", lambda: recipients.getState().contains(pyatspi.STATE_FOCUSED), 5)
         press_key(XK_DELETE)
         box, _ = self.message()
