@@ -32,6 +32,13 @@ bool IsNameChar(char16_t c)
     }
 }
 
+// The search filter: what a name may hold, and any letter, digit or mark besides, since a search
+// may be for any name the list shows.
+bool IsSearchChar(QChar ch)
+{
+    return IsNameChar(ch.unicode()) || ch.isLetterOrNumber() || ch.isMark();
+}
+
 bool Filtered(int filter)
 {
     return filter == FaxNumberChars || filter == NameChars || filter == SearchChars;
@@ -97,6 +104,11 @@ QString TransliterateToBase(const QString& text)
     return out;
 }
 
+QString FoldForMatch(const QString& text)
+{
+    return TransliterateToBase(text).toCaseFolded();
+}
+
 QString FilterPasteText(const QString& text, int filter)
 {
     if (!Filtered(filter))
@@ -104,8 +116,10 @@ QString FilterPasteText(const QString& text, int filter)
     const QString source = filter == NameChars ? TransliterateToBase(text) : text;
     const auto keep = [filter](QChar ch) {
         const char16_t c = ch.unicode();
-        return filter == FaxNumberChars ? IsFaxChar(c)
-                                        : (IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08);
+        if (filter == FaxNumberChars)
+            return IsFaxChar(c);
+        return (filter == SearchChars ? IsSearchChar(ch) : IsNameChar(c)) || c == u' ' || c == 0x03 ||
+               c == 0x08;
     };
     // A text kept whole or dropped whole (most are) needs no new string.
     const auto kept = std::count_if(source.begin(), source.end(), keep);
@@ -127,7 +141,7 @@ bool AcceptTypedChar(QChar ch, int filter, bool editEmpty)
             return !editEmpty;
         return IsNameChar(c) || c == 0x03 || c == 0x08;
     case SearchChars:
-        return IsNameChar(c) || c == u' ' || c == 0x03 || c == 0x08;
+        return IsSearchChar(ch) || c == u' ' || c == 0x03 || c == 0x08;
     default:
         return true;
     }
@@ -139,7 +153,6 @@ TextRule CharFilterRule(int filter)
     if (!Filtered(filter))
         return rule;
     rule.Kind = filter;
-    rule.DropsEditKeys = true;
     rule.Admit = [filter](const QString& text, TextOrigin origin, bool editEmpty) {
         if (origin == TextOrigin::Pasted)
             return FilterPasteText(text, filter);

@@ -8,7 +8,8 @@
 /// Character filters of the edit controls, also used on imported values.
 enum CharFilterKind : int { FaxNumberChars = 21, NameChars = 22, SearchChars = 23, NoFilter = -1 };
 
-/// Keeps, in order, the characters of a pasted text that the filter allows. The name filter first
+/// Keeps, in order, the characters of a pasted text that the filter allows (the search filter
+/// takes letters and digits of any script as well). The name filter first
 /// gives Latin letters their base form (TransliterateToBase), so "Chloé" keeps its "e".
 [[nodiscard]] QString FilterPasteText(const QString& text, int filter);
 
@@ -22,6 +23,10 @@ enum CharFilterKind : int { FaxNumberChars = 21, NameChars = 22, SearchChars = 2
 /// every other character is kept.
 [[nodiscard]] QString TransliterateToBase(const QString& text);
 
+/// Text as searches compare it: base letters (TransliterateToBase), then case folded, so that
+/// "Krämer", "KRAMER" and "kramer" are one. Every search of names goes through this one fold.
+[[nodiscard]] QString FoldForMatch(const QString& text);
+
 /// How text reaches an edit: typed on the keyboard, committed by an input method (compose and dead
 /// keys among them), or inserted whole (a paste by key or menu, a drop, the X11 middle click).
 enum class TextOrigin { Typed, Committed, Pasted };
@@ -33,8 +38,6 @@ struct TextRule
     int Kind = NoFilter;
     /// The part of `text` the edit takes; `editEmpty`: the edit holds no text yet. Empty: all of it.
     std::function<QString(const QString& text, TextOrigin origin, bool editEmpty)> Admit;
-    /// Whether the Cut, Undo, Redo and Select All keys do nothing, as in the filtered edits.
-    bool DropsEditKeys = false;
 };
 
 /// The rule of a character filter: typed characters by AcceptTypedChar, an input method's commit

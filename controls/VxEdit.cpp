@@ -17,7 +17,7 @@
 namespace {
 
 // What a key press means to an edit, whatever key scheme the desktop uses.
-enum class KeyMeaning { Paste, PasteSelection, EditKey, Text, Other };
+enum class KeyMeaning { Paste, PasteSelection, Text, Other };
 
 KeyMeaning Classify(const QKeyEvent* e)
 {
@@ -32,14 +32,6 @@ KeyMeaning Classify(const QKeyEvent* e)
         (mods == Qt::ControlModifier && key == Qt::Key_V) ||
         (mods == Qt::ShiftModifier && key == Qt::Key_Insert))
         return KeyMeaning::Paste;
-    // Cut, undo, redo and select all (Ctrl+X, Ctrl+Z, Ctrl+Y, Ctrl+A, and the Cut, Undo and Redo
-    // keys beside Paste): the characters 24, 26, 25 and 1 that a filtered edit drops.
-    if (key == Qt::Key_Cut || key == Qt::Key_Undo || key == Qt::Key_Redo || e->matches(QKeySequence::Cut) ||
-        e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
-        e->matches(QKeySequence::SelectAll) ||
-        (mods == Qt::ControlModifier &&
-         (key == Qt::Key_X || key == Qt::Key_Z || key == Qt::Key_Y || key == Qt::Key_A)))
-        return KeyMeaning::EditKey;
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter ||
         key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return KeyMeaning::Other;
@@ -71,9 +63,9 @@ void ApplyTipText(QWidget* w, const QString& text)
 }
 
 // The keys an edit takes over from its base: a paste goes through the funnel (`paste`), typed
-// text too (`type`), and the editing keys that the rule drops are dropped. False: the base's own
-// handling (moving, deleting, copying).
-template <class Paste, class Type> bool RouteKey(QKeyEvent* e, const TextRule& rule, Paste paste, Type type)
+// text too (`type`). False: the base's own handling (moving, deleting, cut, copy, undo, redo,
+// select all; what these bring back was admitted before).
+template <class Paste, class Type> bool RouteKey(QKeyEvent* e, Paste paste, Type type)
 {
     const KeyMeaning meaning = Classify(e);
     switch (meaning) {
@@ -81,11 +73,6 @@ template <class Paste, class Type> bool RouteKey(QKeyEvent* e, const TextRule& r
     case KeyMeaning::PasteSelection:
         e->accept();
         paste(meaning == KeyMeaning::Paste ? QClipboard::Clipboard : QClipboard::Selection);
-        return true;
-    case KeyMeaning::EditKey:
-        if (!rule.DropsEditKeys)
-            return false;
-        e->accept();
         return true;
     case KeyMeaning::Text:
         e->accept();
@@ -95,6 +82,29 @@ template <class Paste, class Type> bool RouteKey(QKeyEvent* e, const TextRule& r
         break;
     }
     return false;
+}
+
+// The Cut, Undo and Redo keys of X11 keyboards (beside Paste), which the edits do not know by
+// themselves: what Ctrl+X, Ctrl+Z and Ctrl+Y do.
+template <class Edit> bool EditCommandKey(QKeyEvent* e, Edit* edit)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Cut:
+        edit->cut();
+        break;
+    case Qt::Key_Undo:
+        edit->undo();
+        break;
+    case Qt::Key_Redo:
+        edit->redo();
+        break;
+    default:
+        return false;
+    }
+    e->accept();
+    return true;
 }
 
 // The standard menu's sub-menu inserts Unicode control characters past any rule: it goes.
@@ -182,8 +192,10 @@ void CVxEdit::PasteFiltered(QClipboard::Mode mode)
 
 void CVxEdit::keyPressEvent(QKeyEvent* e)
 {
+    if (!isReadOnly() && EditCommandKey(e, this))
+        return;
     if (!RouteKey(
-            e, m_rule, [this](QClipboard::Mode mode) { PasteFiltered(mode); },
+            e, [this](QClipboard::Mode mode) { PasteFiltered(mode); },
             [this](const QString& typed) { Insert(typed, TextOrigin::Typed); }))
         QLineEdit::keyPressEvent(e);
 }
@@ -304,7 +316,9 @@ void CVxTextEdit::keyPressEvent(QKeyEvent* e)
         if (ClipboardText(mode, text))
             Insert(text, TextOrigin::Pasted);
     };
-    if (RouteKey(e, m_rule, paste, [this](const QString& typed) { Insert(typed, TextOrigin::Typed); }))
+    if (!isReadOnly() && EditCommandKey(e, this))
+        return;
+    if (RouteKey(e, paste, [this](const QString& typed) { Insert(typed, TextOrigin::Typed); }))
         return;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TextLimit > 0 &&
         toPlainText().size() >= TextLimit && !textCursor().hasSelection()) {

@@ -147,6 +147,9 @@ void CDalvenaDlg::SetUpLists()
     RecipientList->SetExtendedStyle(style);
     RecipientList->InsertColumn(0, resources::String(IDS_COLUMN_NAME), 100);
     RecipientList->InsertColumn(1, resources::String(IDS_COLUMN_FAX_NUMBER), 180);
+    // Sized to what they show within the room they have, not to the widths above.
+    SpeedDialList->SetFitColumns(true);
+    RecipientList->SetFitColumns(true);
 
     connect(SpeedDialList, &ui::ListView::ItemChanged, this, [this] {
         UpdateControlState(EnableRule::DeleteEntry);
@@ -162,6 +165,9 @@ void CDalvenaDlg::SetUpLists()
             [this](QPoint pos) { OnSpeedDialContextMenu(pos); });
     // The keyboard's ways to the same menu: the Menu key and Shift+F10 (eventFilter).
     SpeedDialList->installEventFilter(this);
+    RecipientList->installEventFilter(this); // the Delete key
+    // Enter in the search field searches, as the button does.
+    connect(SearchEdit, &QLineEdit::returnPressed, this, [this] { OnCommand(IDC_SEARCH); });
     connect(GroupFilter, &QComboBox::activated, this, [this](int) { OnGroupFilterChanged(); });
     connect(ManualName, &QLineEdit::textChanged, this, [this] {
         UpdateControlState(EnableRule::AddManual);
@@ -186,6 +192,18 @@ void CDalvenaDlg::SetUpLists()
 
 bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
 {
+    if ((watched == SpeedDialList || watched == RecipientList) && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+            // The Delete key is the list's delete button, its question included, where that
+            // button may be pressed.
+            const int button = watched == SpeedDialList ? IDC_DELETE_ENTRY : IDC_DELETE_RECIPIENT;
+            if (IsItemEnabled(button))
+                OnCommand(button);
+            return true;
+        }
+    }
     if (watched == SpeedDialList && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
@@ -419,7 +437,23 @@ void CDalvenaDlg::SubmitJob()
     EndDialog(ui::IDOK);
 }
 
+bool CDalvenaDlg::MayDropEdits()
+{
+    // Edits the device does not hold would go unseen with the window: one question, worded for
+    // what became of the last write.
+    if (!IsPhoneBookModified())
+        return true;
+    const int text = IsWriteUnconfirmed() ? IDS_EDITS_NOT_CONFIRMED : IDS_EDITS_NOT_WRITTEN;
+    return ShowMessageById(text, IDS_EXIT, true) == ui::IDOK;
+}
+
 void CDalvenaDlg::OnCancel()
+{
+    if (MayDropEdits())
+        EndAsCancel();
+}
+
+void CDalvenaDlg::EndAsCancel()
 {
     WriteLog(QStringLiteral("OnCancel：2"), kLogPlain);
     WriteNullFileToUI(Job().JobFolder, JobNumber(Job()));
@@ -443,11 +477,17 @@ void CDalvenaDlg::CancelWithoutQuestions()
         else
             modal->close();
     }
-    OnCancel();
+    EndAsCancel();
 }
 
 void CDalvenaDlg::OnExit()
 {
+    // With unwritten edits their question is the only one: its answer also decides the job.
+    if (IsPhoneBookModified()) {
+        if (MayDropEdits())
+            EndAsCancel();
+        return;
+    }
     if (ShowMessageById(IDS_CANCEL_JOB, IDS_EXIT, true) == ui::IDOK)
         close(); // the close message: the cancel path
 }

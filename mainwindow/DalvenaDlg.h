@@ -52,7 +52,7 @@ public:
     [[nodiscard]] bool IsWriteUnconfirmed() const { return m_sync && m_sync->WriteUnconfirmed(); }
     [[nodiscard]] bool IsExpanded() const { return Expanded != 0; }
     [[nodiscard]] bool IsCoverEnabled() const { return CoverEnabled != 0; }
-    /// The search in force (lower-cased), if any.
+    /// The search in force (folded, FoldForMatch), if any.
     [[nodiscard]] bool IsSearchActive() const { return SearchActive != 0; }
     [[nodiscard]] const QString& CurrentSearchText() const { return SearchText; }
 
@@ -168,12 +168,19 @@ private:
     int CoverEnabled = 0;
     int PhoneBookLoaded = 0;
     int TopmostTicks = 0;
+    // The sort the user chose by the header (-1: the store's order); every refill keeps it.
+    int SortColumn = -1;
+    Qt::SortOrder SortOrder = Qt::AscendingOrder;
 
     void SetUpWorkingFolder();
     void SetUpLists();
     void SetUpCustomControls();
     void OnSend();
     void OnExit();
+    /// True when nothing unwritten would be lost, or the user chose to lose it.
+    [[nodiscard]] bool MayDropEdits();
+    /// The cancel path itself: the empty answer, the window ends.
+    void EndAsCancel();
     void OnAddManual();
     void OnAddRecipients();
     void OnRemoveRecipientsButton();
@@ -183,6 +190,8 @@ private:
     void OnGroupFilterChanged();
     void OnSearch();
     void OnSortColumn(int column);
+    /// Puts the rows in the order the user chose by the header, if any, keeping the selection.
+    void SortRows();
     void PlaceTopmost();
     void ReleaseTopmost();
     /// The phonebook half (the controls right of the recipients' frame), which the compact window
@@ -219,6 +228,8 @@ private:
     bool m_refreshPending = false;
     // The anchors of the recipients' half as the template gives them (for the compact window).
     QHash<int, unsigned> m_compactAnchors;
+    // Where each row (entry number and group text) stood after the last sort.
+    QHash<QString, int> m_shownRank;
 };
 
 /// The main window while it exists (the device link reaches it through this), else null.

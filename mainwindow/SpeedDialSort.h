@@ -4,10 +4,8 @@
 #include <QList>
 #include <QStringList>
 
-/// The new order of list rows sorted by one column, ascending and stable: column 0 by the integer
-/// value of its text, any other column by UTF-16 code units (unsigned, case-sensitive, a prefix
-/// first). Returns row positions in their new order.
-[[nodiscard]] QList<int> SpeedDialSortOrder(const QList<QStringList>& rows, int column);
-
-/// Lower-cases the letters A to Z only.
-[[nodiscard]] QString LowerAsciiLetters(QString text);
+/// The new order of list rows sorted by one column, stable (equal keys keep their order either
+/// way): column 0 by the integer value of its text, any other column by UTF-16 code units
+/// (unsigned, case-sensitive, a prefix first). Returns row positions in their new order.
+[[nodiscard]] QList<int> SpeedDialSortOrder(const QList<QStringList>& rows, int column,
+                                            Qt::SortOrder order = Qt::AscendingOrder);

@@ -3,6 +3,7 @@
 // The speed-dial list: the all-entries and group views, the group filter box, the one-shot
 // search and sorting by a header click.
 #include "app/ResourceBundle.h"
+#include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "mainwindow/DalvenaDlg.h"
 #include "mainwindow/SpeedDialSort.h"
@@ -10,8 +11,10 @@
 #include "resources/Ids.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 // Items of the group filter box.
@@ -78,8 +81,9 @@ bool CDalvenaDlg::EntryPassesSearch(const SpeedDialEntry& e) const
 {
     if (!SearchActive)
         return true;
-    return LowerAsciiLetters(PhoneBookStore::Text(e.Name)).contains(SearchText) ||
-           LowerAsciiLetters(PhoneBookStore::Text(e.FaxNumber)).contains(SearchText);
+    // The decoded text, folded as the search text was: "kra" finds "Krämer".
+    return FoldForMatch(PhoneBookStore::Text(e.Name)).contains(SearchText) ||
+           FoldForMatch(PhoneBookStore::Text(e.FaxNumber)).contains(SearchText);
 }
 
 bool CDalvenaDlg::InAnyGroup(int index) const
@@ -103,6 +107,7 @@ QString CDalvenaDlg::GroupTextOf(int index) const
 
 void CDalvenaDlg::AfterFill()
 {
+    SortRows();
     SpeedDialList->EnsureVisible(0);
     UpdateControlState(EnableRule::DeleteEntry);
     UpdateControlState(EnableRule::ModifyEntry);
@@ -269,7 +274,7 @@ void CDalvenaDlg::OnSearch()
         RefreshSpeedDialList();
         return;
     }
-    SearchText = LowerAsciiLetters(t);
+    SearchText = FoldForMatch(t);
     SearchActive = 1;
     RefreshSpeedDialList();
     SearchActive = 0;
@@ -277,12 +282,30 @@ void CDalvenaDlg::OnSearch()
 
 void CDalvenaDlg::OnSortColumn(int column)
 {
+    if (column < 0 || column >= SpeedDialList->ColumnCount())
+        return;
+    // A second click on the same column reverses the order.
+    SortOrder =
+        column == SortColumn && SortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    SortColumn = column;
+    SortRows();
+    UpdateControlState(EnableRule::DeleteEntry);
+    UpdateControlState(EnableRule::ModifyEntry);
+}
+
+void CDalvenaDlg::SortRows()
+{
+    QHeaderView* header = SpeedDialList->horizontalHeader();
+    header->setSortIndicatorShown(SortColumn >= 0);
+    if (SortColumn < 0)
+        return;
+    // The header flips its own indicator on a click: the window's order is the one shown.
+    header->setSortIndicator(SortColumn, SortOrder);
     const int n = SpeedDialList->GetItemCount();
     const int k = SpeedDialList->ColumnCount();
-    if (column < 0 || column >= k)
-        return;
     QList<QStringList> rows;
     QList<int> numbers;
+    QList<bool> selected;
     rows.reserve(n);
     for (int r = 0; r < n; ++r) {
         QStringList cells;
@@ -290,16 +313,33 @@ void CDalvenaDlg::OnSortColumn(int column)
             cells << SpeedDialList->GetItemText(r, c);
         rows << cells;
         numbers << EntryNumberAt(r);
+        selected << SpeedDialList->IsSelected(r);
     }
-    const QList<int> order = SpeedDialSortOrder(rows, column);
+    // Rows with equal keys keep the order they were shown in, across refills too (a refill brings
+    // them in the store's order): rows shown before come first in their shown order.
+    const auto keyOf = [&](int r) {
+        return QString::number(numbers[r]) + QLatin1Char('\n') + rows[r].value(3);
+    };
+    QList<int> previous(n);
+    std::iota(previous.begin(), previous.end(), 0);
+    std::stable_sort(previous.begin(), previous.end(), [&](int a, int b) {
+        return m_shownRank.value(keyOf(a), n) < m_shownRank.value(keyOf(b), n);
+    });
+    QList<QStringList> inPrevious;
+    for (int r : previous)
+        inPrevious << rows[r];
+    const QList<int> sorted = SpeedDialSortOrder(inPrevious, SortColumn, SortOrder);
+    m_shownRank.clear();
     SpeedDialList->setUpdatesEnabled(false);
     SpeedDialList->DeleteAllItems();
-    for (int i : order) {
+    for (int p : sorted) {
+        const int i = previous[p];
         const int row = SpeedDialList->AppendRow(rows[i]);
         if (QTableWidgetItem* item = SpeedDialList->item(row, 0))
             item->setData(kNumberRole, numbers[i]);
+        if (selected[i])
+            SpeedDialList->SetSelected(row, true);
+        m_shownRank.insert(keyOf(i), row);
     }
     SpeedDialList->setUpdatesEnabled(true);
-    UpdateControlState(EnableRule::DeleteEntry);
-    UpdateControlState(EnableRule::ModifyEntry);
 }

@@ -368,7 +368,7 @@ constexpr Keyword kKeywords[] = {
 // every run of other characters one space, with a space at either end (" business fax ").
 QString Fold(const QString& text)
 {
-    const QString base = TransliterateToBase(text).toCaseFolded();
+    const QString base = FoldForMatch(text);
     QString out;
     out.reserve(base.size() + 2);
     out += u' ';

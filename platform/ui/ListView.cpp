@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dalvena developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/ListView.h"
+#include "platform/ColumnFit.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -35,6 +37,57 @@ ListView::ListView(QWidget* parent) : QTableWidget(parent)
     // A header press reports which mouse button it was; only the left one clicks a section.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { emit HeaderItemClicked(column, Qt::LeftButton); });
+
+    m_fitTimer.setSingleShot(true);
+    m_fitTimer.setInterval(0);
+    connect(&m_fitTimer, &QTimer::timeout, this, &ListView::FitColumns);
+    const auto later = [this] {
+        if (m_fitColumns)
+            m_fitTimer.start();
+    };
+    // Tied to the timer: the model outlives it and empties itself while the list goes.
+    connect(model(), &QAbstractItemModel::rowsInserted, &m_fitTimer, later);
+    connect(model(), &QAbstractItemModel::rowsRemoved, &m_fitTimer, later);
+    connect(model(), &QAbstractItemModel::dataChanged, &m_fitTimer, later);
+    connect(model(), &QAbstractItemModel::modelReset, &m_fitTimer, later);
+    connect(model(), &QAbstractItemModel::headerDataChanged, &m_fitTimer, later);
+    // A section edge dragged with the mouse: the user's widths stay from then on.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_fitting && QGuiApplication::mouseButtons() != Qt::NoButton)
+            m_userSized = true;
+    });
+}
+
+void ListView::SetFitColumns(bool fit)
+{
+    m_fitColumns = fit;
+    if (fit)
+        FitColumns();
+}
+
+void ListView::FitColumns()
+{
+    m_fitTimer.stop();
+    if (!m_fitColumns || m_userSized || columnCount() == 0)
+        return;
+    QHeaderView* header = horizontalHeader();
+    QList<int> wanted;
+    for (int c = 0; c < columnCount(); ++c)
+        wanted << std::max(sizeHintForColumn(c), header->sectionSizeHint(c));
+    const QList<int> widths =
+        FitColumnWidths(wanted, viewport()->width(), fontMetrics().averageCharWidth() * 4);
+    m_fitting = true;
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, widths[c]);
+    m_fitting = false;
+}
+
+bool ListView::viewportEvent(QEvent* e)
+{
+    // The room is the viewport's: it narrows when the vertical scroll bar comes.
+    if (e->type() == QEvent::Resize && m_fitColumns)
+        m_fitTimer.start();
+    return QTableWidget::viewportEvent(e);
 }
 
 void ListView::SetExtendedStyle(int styles)

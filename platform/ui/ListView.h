@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QTableWidget>
+#include <QTimer>
 
 namespace ui {
 
@@ -40,6 +41,11 @@ public:
     void SetCheck(int row, bool checked);
     void EnsureVisible(int row);
 
+    /// Columns follow their contents within the list's width (FitColumnWidths), after each change
+    /// of the rows and of the size, until the user sizes a column by hand.
+    void SetFitColumns(bool fit);
+    void FitColumns();
+
 signals:
     /// A row's selection or check state changed (LVN_ITEMCHANGED).
     void ItemChanged();
@@ -51,11 +57,16 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     QTableWidgetItem* Cell(int row, int column) const;
     bool m_checkBoxes = false;
     bool m_bulk = false;
+    bool m_fitColumns = false;
+    bool m_fitting = false;
+    bool m_userSized = false;
+    QTimer m_fitTimer; // many row changes, one fit
 };
 
 } // namespace ui

@@ -394,6 +394,14 @@
         <translation>Hier kann kein Fenster angezeigt werden: Eine Desktop-Sitzung (X11 oder Wayland) wird benötigt</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Die Änderungen am Telefonbuch wurden nicht auf das Gerät geschrieben. Fenster schließen und die Änderungen verwerfen? Wählen Sie „Abbrechen“, um weiter zu bearbeiten.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Das Gerät hat nicht bestätigt, dass es das Telefonbuch übernommen hat; Ihre Änderungen sind dort vielleicht nicht angekommen. Fenster schließen und die Änderungen verwerfen? Wählen Sie „Abbrechen“, um weiter zu bearbeiten.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Das Telefonbuch wurde nicht geschrieben: Eine Kopie dessen, was das Gerät enthält, konnte vorher nicht aufbewahrt werden (%1). Es wurde nichts an das Gerät gesendet.</translation>
     </message>

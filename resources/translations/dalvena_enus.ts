@@ -394,6 +394,14 @@
         <translation>no window can be shown here: a desktop session (X11 or Wayland) is needed</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</translation>
     </message>

@@ -394,6 +394,14 @@
         <translation>no se puede mostrar ninguna ventana aquí: se necesita una sesión de escritorio (X11 o Wayland)</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Los cambios de la agenda no se han escrito en el dispositivo. ¿Cerrar la ventana y perderlos? Elija Cancelar para seguir editando.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>El dispositivo no confirmó que recibió la agenda, así que es posible que sus cambios no estén en él. ¿Cerrar la ventana y perderlos? Elija Cancelar para seguir editando.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>No se escribió la agenda: no se pudo guardar antes una copia de lo que contiene el dispositivo (%1). No se envió nada al dispositivo.</translation>
     </message>

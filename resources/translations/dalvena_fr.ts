@@ -394,6 +394,14 @@
         <translation>aucune fenêtre ne peut être affichée ici : une session de bureau (X11 ou Wayland) est nécessaire</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Les modifications du répertoire n’ont pas été écrites dans l’appareil. Fermer la fenêtre et les perdre ? Choisissez Annuler pour continuer la modification.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>L’appareil n’a pas confirmé avoir reçu le répertoire : vos modifications n’y sont peut-être pas. Fermer la fenêtre et les perdre ? Choisissez Annuler pour continuer la modification.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Le répertoire n'a pas été écrit : une copie de ce que contient l'appareil n'a pas pu être conservée auparavant (%1). Rien n'a été envoyé à l'appareil.</translation>
     </message>

@@ -394,6 +394,14 @@
         <translation>לא ניתן להציג כאן חלון: נדרשת הפעלה של שולחן עבודה (X11 או Wayland)</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>השינויים בספר הטלפונים לא נכתבו להתקן. לסגור את החלון ולאבד אותם? בחרו ביטול כדי להמשיך לערוך.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>ההתקן לא אישר שקיבל את ספר הטלפונים, ולכן ייתכן שהשינויים שלכם אינם בו. לסגור את החלון ולאבד אותם? בחרו ביטול כדי להמשיך לערוך.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>ספר הטלפונים לא נכתב: לא ניתן היה לשמור קודם עותק של מה שההתקן מכיל (%1). דבר לא נשלח להתקן.</translation>
     </message>

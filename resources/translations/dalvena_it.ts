@@ -394,6 +394,14 @@
         <translation>qui non è possibile mostrare alcuna finestra: serve una sessione desktop (X11 o Wayland)</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Le modifiche alla rubrica non sono state scritte nel dispositivo. Chiudere la finestra e perderle? Scegliere Annulla per continuare a modificare.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Il dispositivo non ha confermato di aver ricevuto la rubrica, quindi le modifiche potrebbero non essere presenti. Chiudere la finestra e perderle? Scegliere Annulla per continuare a modificare.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>La rubrica non è stata scritta: non è stato possibile conservare prima una copia di ciò che contiene il dispositivo (%1). Non è stato inviato nulla al dispositivo.</translation>
     </message>

@@ -394,6 +394,14 @@
         <translation>ここではウィンドウを表示できません: デスクトップ セッション (X11 または Wayland) が必要です</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>電話帳の変更はまだ機器に書き込まれていません。ウィンドウを閉じて変更を破棄しますか? 編集を続けるには [取消] を選んでください。</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>機器は電話帳を受け取ったことを確認していないため、変更が機器に反映されていない可能性があります。ウィンドウを閉じて変更を破棄しますか? 編集を続けるには [取消] を選んでください。</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>電話帳は書き込まれていません: 先にデバイスの内容のコピーを保存できませんでした (%1)。デバイスには何も送信されていません。</translation>
     </message>

@@ -394,6 +394,14 @@
         <translation>nie można tu wyświetlić okna: potrzebna jest sesja pulpitu (X11 lub Wayland)</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Zmiany w książce telefonicznej nie zostały zapisane w urządzeniu. Zamknąć okno i je utracić? Wybierz Anuluj, aby dalej edytować.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Urządzenie nie potwierdziło przyjęcia książki telefonicznej, więc zmian może w nim nie być. Zamknąć okno i je utracić? Wybierz Anuluj, aby dalej edytować.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Książka telefoniczna nie została zapisana: nie udało się najpierw zachować kopii zawartości urządzenia (%1). Nic nie zostało wysłane do urządzenia.</translation>
     </message>

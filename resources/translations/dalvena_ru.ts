@@ -394,6 +394,14 @@
         <translation>здесь невозможно показать окно: нужен сеанс рабочего стола (X11 или Wayland)</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Изменения телефонной книги не записаны в устройство. Закрыть окно и потерять их? Выберите «Отмена», чтобы продолжить правку.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Устройство не подтвердило, что приняло телефонную книгу, поэтому ваших изменений в нём может не быть. Закрыть окно и потерять их? Выберите «Отмена», чтобы продолжить правку.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Телефонная книга не записана: не удалось сначала сохранить копию того, что хранит устройство (%1). Ничего не отправлено на устройство.</translation>
     </message>

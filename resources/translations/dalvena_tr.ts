@@ -394,6 +394,14 @@
         <translation>burada pencere gösterilemiyor: bir masaüstü oturumu (X11 veya Wayland) gerekli</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Telefon rehberindeki değişiklikler cihaza yazılmadı. Pencere kapatılıp değişiklikler kaybedilsin mi? Düzenlemeye devam etmek için İptal'i seçin.</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>Cihaz telefon rehberini aldığını doğrulamadı; değişiklikleriniz cihazda olmayabilir. Pencere kapatılıp değişiklikler kaybedilsin mi? Düzenlemeye devam etmek için İptal'i seçin.</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>Telefon rehberi yazılmadı: Önce cihazın içeriğinin bir kopyası saklanamadı (%1). Cihaza hiçbir şey gönderilmedi.</translation>
     </message>

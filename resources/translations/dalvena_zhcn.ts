@@ -394,6 +394,14 @@
         <translation>此处无法显示窗口：需要桌面会话（X11 或 Wayland）</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>电话簿的更改尚未写入设备。关闭窗口并放弃这些更改吗？要继续编辑，请选择“取消”。</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>设备未确认已收到电话簿，您的更改可能不在设备上。关闭窗口并放弃这些更改吗？要继续编辑，请选择“取消”。</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>电话簿未写入：无法先保存设备当前内容的副本（%1）。未向设备发送任何内容。</translation>
     </message>

@@ -394,6 +394,14 @@
         <translation>此處無法顯示視窗：需要桌面工作階段（X11 或 Wayland）</translation>
     </message>
     <message id="IDS_257">
+        <source>The changes to the phonebook have not been written to the device. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>電話簿的變更尚未寫入裝置。要關閉視窗並放棄這些變更嗎？若要繼續編輯，請選擇「取消」。</translation>
+    </message>
+    <message id="IDS_258">
+        <source>The device did not confirm that it took the phonebook, so your changes may not be on it. Close the window and lose them? Choose Cancel to keep editing.</source>
+        <translation>裝置未確認已收到電話簿，您的變更可能不在裝置上。要關閉視窗並放棄這些變更嗎？若要繼續編輯，請選擇「取消」。</translation>
+    </message>
+    <message id="IDS_259">
         <source>The phonebook was not written: a copy of what the device holds could not be kept first (%1). Nothing was sent to the device.</source>
         <translation>電話簿未寫入：無法先保存裝置目前內容的副本（%1）。未向裝置傳送任何內容。</translation>
     </message>

@@ -57,7 +57,7 @@ private slots:
     void typed_data();
     void typed();
     void nameSpaceRule();
-    void controlKeysInFilteredEdit();
+    void editKeysInFilteredEdits();
     void pasteStopsAtLimitAndWarnsOnce();
     void pictureOnClipboardPastesNothing();
     void multiLineLimit();
@@ -66,6 +66,8 @@ private slots:
     void menuPasteUndoesAndProgramTextStays();
     void transliteration_data();
     void transliteration();
+    void foldForMatch_data();
+    void foldForMatch();
     void multiLineInputMethod();
     void multiLinePaths_data();
     void multiLinePaths();
@@ -95,7 +97,8 @@ void TestCharFilter::paste_data()
                                               << " Ann O'Hara & Co.";
     QTest::newRow("name keeps base letters") << 22 << QStringLiteral("Müller José") << "Muller Jose";
     QTest::newRow("name drops what has no base letter") << 22 << QStringLiteral("Иван-Петров") << "-";
-    QTest::newRow("search drops accents") << 23 << QStringLiteral("Zoë") << "Zo";
+    QTest::newRow("search keeps any letter")
+        << 23 << QStringLiteral("Zoë Иван 传真 (x)\u0301") << QStringLiteral("Zoë Иван 传真 x\u0301");
     QTest::newRow("name drops chinese") << 22 << QStringLiteral("传真 Li") << " Li";
     QTest::newRow("name control chars")
         << 22 << QString(QChar(3)) + "a" + QChar(8) + QChar(9) << QString(QChar(3)) + "a" + QChar(8);
@@ -125,6 +128,7 @@ void TestCharFilter::typed_data()
     QTest::newRow("search leading space") << 23 << " a"
                                           << " a";
     QTest::newRow("typed name keeps the plain filter") << 22 << QStringLiteral("Zoé") << "Zo";
+    QTest::newRow("search takes any letter") << 23 << QStringLiteral("krä é ß(") << QStringLiteral("krä é ß");
     QTest::newRow("unfiltered") << -1 << "(x) ~"
                                 << "(x) ~";
 }
@@ -161,32 +165,43 @@ void TestCharFilter::nameSpaceRule()
     QVERIFY(!AcceptTypedChar(QLatin1Char(' '), NameChars, true));
 }
 
-void TestCharFilter::controlKeysInFilteredEdit()
+// Select all, cut, undo and redo work in a filtered edit as in any other: undo takes back what the
+// filter let in, and nothing the filter refused comes back with it.
+void TestCharFilter::editKeysInFilteredEdits()
 {
     CVxEdit edit;
     edit.SetCharFilter(FaxNumberChars);
-    QTest::keyClicks(&edit, "123");
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier); // select all is dropped
-    QVERIFY(!edit.hasSelectedText());
-    edit.selectAll();
-    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier); // cut is dropped
-    QCOMPARE(edit.text(), QStringLiteral("123"));
-    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier); // copy works
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("123"));
-    edit.deselect();
-    edit.end(false);
-    QTest::keyClick(&edit, Qt::Key_Backspace);
+    edit.setText(QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3(4)"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("1234"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit.text(), QStringLiteral("12"));
-    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); // undo is dropped
-    QCOMPARE(edit.text(), QStringLiteral("12"));
-    // The X11 Cut and Undo keys mean the same as Ctrl+X and Ctrl+Z.
+    QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("1234"));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit.selectedText(), QStringLiteral("1234"));
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1234"));
+    // The X11 Undo and Cut keys mean the same as Ctrl+Z and Ctrl+X.
+    PressKey(&edit, Qt::Key_Undo);
+    QCOMPARE(edit.text(), QStringLiteral("1234"));
     edit.selectAll();
     PressKey(&edit, Qt::Key_Cut);
-    QCOMPARE(edit.text(), QStringLiteral("12"));
-    edit.end(false);
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    PressKey(&edit, Qt::Key_Undo);
-    QCOMPARE(edit.text(), QStringLiteral("1"));
+    QCOMPARE(edit.text(), QString());
+
+    CVxTextEdit note;
+    note.SetCharFilter(NameChars);
+    QTest::keyClicks(&note, "ab(c");
+    QCOMPARE(note.toPlainText(), QStringLiteral("abc"));
+    QTest::keyClick(&note, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&note, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(note.toPlainText(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    QTest::keyClick(&note, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(note.toPlainText(), QStringLiteral("abc"));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestCharFilter::pasteStopsAtLimitAndWarnsOnce()
@@ -365,6 +380,25 @@ void TestCharFilter::transliteration()
 {
     QFETCH(QString, in);
     QTEST(TransliterateToBase(in), "out");
+}
+
+// What a search compares: any case, any accent, one fold for every search.
+void TestCharFilter::foldForMatch_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("accents and case") << QStringLiteral("Bernd KRÄMER") << "bernd kramer";
+    QTest::newRow("combining mark") << QStringLiteral("Kra\u0308mer") << "kramer";
+    QTest::newRow("sharp s both ways") << QStringLiteral("STRAẞE Straße") << "strasse strasse";
+    QTest::newRow("other scripts fold too") << QStringLiteral("ΣΟΦΊΑ Иван") << QStringLiteral("σοφια иван");
+    QTest::newRow("digits and signs stay") << "+49 (30) 1234"
+                                           << "+49 (30) 1234";
+}
+
+void TestCharFilter::foldForMatch()
+{
+    QFETCH(QString, in);
+    QTEST(FoldForMatch(in), "out");
 }
 
 void TestCharFilter::multiLineInputMethod()

@@ -70,6 +70,7 @@ private slots:
     void lateReplyLeavesEditsAlone();
     void refusedGroupListIsFailure();
     void escCannotHideRunningJob();
+    void leavingAfterUnconfirmedWrite();
     void modifyNumberKeepsNameBytes();
     void deleteThroughOneRowThenWrite();
     void writeKeepsWhatTheDeviceHeld();
@@ -566,6 +567,32 @@ void TestSync::escCannotHideRunningJob()
     QVERIFY(stayed);
     QCOMPARE(shown, resources::String(IDS_READ_DONE));
     QVERIFY(dlg.IsPhoneBookLoaded());
+}
+
+// A write the device never answered: leaving says the edits are not confirmed, once, and Exit
+// asks nothing more.
+void TestSync::leavingAfterUnconfirmedWrite()
+{
+    CDalvenaDlg::JobTimeoutMs = 700;
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {"--no-reply"}));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    bool stayed = false;
+    WhenModal([&](QWidget*) {
+        dlg.SetLoaded();
+        QCOMPARE(Store().AddEntry(3, QStringLiteral("Carl"), QStringLiteral("1")),
+                 PhoneBookStore::Result::Done);
+        QCOMPARE(RunJob(dlg, IDC_WRITE_PHONEBOOK), resources::String(IDS_WRITE_TIMED_OUT));
+        m_shown.clear();
+        m_answers = {2, 1};
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        stayed = dlg.isVisible();
+        dlg.OnCommand(IDC_EXIT);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+    QVERIFY(stayed);
+    QCOMPARE(m_shown,
+             (testsupport::Shown{{IDS_EDITS_NOT_CONFIRMED, IDS_EXIT}, {IDS_EDITS_NOT_CONFIRMED, IDS_EXIT}}));
 }
 
 // A name stored in 1252 ("Zoë") on a Japanese desktop: changing only the fax number in the entry

@@ -164,6 +164,7 @@ XK_F10 = 0xffc7
 XK_EQUAL = 0x3d
 XK_MINUS = 0x2d
 XK_0 = 0x30
+XK_DELETE = 0xffff
 
 
 class _XClientMessage(ctypes.Structure):
@@ -799,6 +800,92 @@ class EndToEnd(unittest.TestCase):
         # The next change of view shows everything again.
         press(wait_control(self.main, pyatspi.ROLE_RADIO_BUTTON, "By group:"))
         wait_for("the whole group", lambda: self.names_shown(table) == last_group, 5)
+
+    def test_lists_keyboard_and_unwritten_edits(self):
+        """The guide's claims on the lists: search by any letter on Enter, a sort that a second
+        click reverses and Modify keeps, the Delete key, and leaving with unwritten edits."""
+        run = self.run_
+        self.expand()
+        self.read_phonebook()
+        table = self.speed_dial_table()
+        entries, _ = read_book(PHONEBOOK)
+        everyone = sorted(name for name, _ in entries.values())
+        names = lambda: [r[1] for r in table_rows(table)]
+        row_of = lambda name: names().index(name)
+        search = self.edit("Search")
+
+        def search_by_enter(query):
+            self.type_into("Search", query)
+            self.focus(search)
+            press_key(XK_RETURN)
+
+        # Capitals or not, accent or not: "krä" and "KRA" find "Bernd Krämer".
+        for query in ("krä", "KRA"):
+            search_by_enter(query)
+            wait_for(f"the entries matching '{query}'", lambda: self.names_shown(table) == [entries[2][0]], 5)
+        search_by_enter("")
+        wait_for("all entries", lambda: self.names_shown(table) == everyone, 5)
+
+        # A second click on the title reverses the sort; a changed entry takes its place in it.
+        headers = table.queryTable()
+        click(headers.getColumnHeader(1))
+        wait_for("rows sorted by name", lambda: names() == everyone, 5)
+        click(headers.getColumnHeader(1))
+        wait_for("rows sorted the other way", lambda: names() == everyone[::-1], 5)
+        anna = entries[1][0]
+        self.select_rows(table, [row_of(anna)])
+        press(self.enabled_button("Modify..."))
+        dialog = self.dialog("the dialog to modify an entry")
+        self.type_into("Name:", "Anna Zimmer", dialog)
+        self.answer(dialog)
+        everyone = sorted([n for n in everyone if n != anna] + ["Anna Zimmer"])
+        wait_for("the sort kept after Modify", lambda: names() == everyone[::-1], 5)
+
+        # The Delete key deletes the selected entry (the changed one, still selected and in view)
+        # after the Delete button's question.
+        for answer in ("Cancel", "OK"):
+            wait_for("the row selected", lambda: headers.isRowSelected(row_of("Anna Zimmer")), 5)
+            # Tab from the search field (and its button) reaches the list.
+            self.focus(search)
+            press_key(XK_TAB)
+            press_key(XK_TAB)
+            wait_for("the focus in the list", lambda: table.getState().contains(pyatspi.STATE_FOCUSED), 5)
+            press_key(XK_DELETE)
+            box, _ = self.message()
+            self.answer(box, answer)
+        wait_for("the entry deleted", lambda: "Anna Zimmer" not in names(), 5)
+        self.assertEqual(len(names()), len(entries) - 1)
+
+        # And the selected recipient, after the Remove button's question.
+        self.type_into("Fax number:", "0301234")
+        press(self.enabled_button("Add to list"))
+        recipients = self.recipient_table()
+        wait_for("one recipient", lambda: len(table_rows(recipients)) == 1, 5)
+        click(recipients.queryTable().getAccessibleAt(0, 1))
+        wait_for("the recipient selected", lambda: recipients.queryTable().isRowSelected(0), 5)
+        wait_for("the focus in the recipients", lambda: recipients.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        press_key(XK_DELETE)
+        box, _ = self.message()
+        self.answer(box)
+        wait_for("no recipient", lambda: not table_rows(recipients), 5)
+
+        # The edits are not in the device: Esc asks, Cancel keeps the window; Exit asks the same
+        # one question, and OK cancels the job.
+        fax = self.edit("Fax number:")
+        click(fax)
+        wait_for("the focus in 'Fax number:'", lambda: fax.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        press_key(XK_ESCAPE)
+        box, text = self.message()
+        self.assertIn("not been written", text)
+        self.answer(box, "Cancel")
+        self.assertIsNone(run.program.poll())
+        press(wait_control(self.main, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
+        box, text = self.message()
+        self.assertIn("not been written", text)
+        press(wait_control(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        self.assertEqual(run.wait_exit(), 2)
+        self.assertEqual(os.path.getsize(run.info_path), 0)
+        self.assertEqual(read_book(run.phonebook)[0], entries)
 
     def test_edits_reach_the_device_only_on_write(self):
         run = self.run_

@@ -165,12 +165,16 @@ void TestEditing::deleteEntries_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QList<int>>("left");
+    QTest::addColumn<bool>("key"); // the Delete key on the list instead of the button
+    const QList<int> all{1, 2, 3, 4, 5, 6};
+    const Shown confirm{{IDS_DELETE_SELECTED_ITEMS, IDS_DELETE}};
     QTest::newRow("nothing selected")
-        << QList<int>{} << 1 << Shown{{IDS_SELECT_ENTRY, IDS_DELETE}} << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << Shown{{IDS_DELETE_SELECTED_ITEMS, IDS_DELETE}}
-                                   << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("three rows") << QList<int>{1, 2, 4} << 1 << Shown{{IDS_DELETE_SELECTED_ITEMS, IDS_DELETE}}
-                                << QList<int>{1, 4, 6};
+        << QList<int>{} << 1 << Shown{{IDS_SELECT_ENTRY, IDS_DELETE}} << all << false;
+    QTest::newRow("not confirmed") << QList<int>{1, 2} << 2 << confirm << all << false;
+    QTest::newRow("three rows") << QList<int>{1, 2, 4} << 1 << confirm << QList<int>{1, 4, 6} << false;
+    QTest::newRow("key, nothing selected") << QList<int>{} << 1 << Shown{} << all << true;
+    QTest::newRow("key, not confirmed") << QList<int>{1, 2} << 2 << confirm << all << true;
+    QTest::newRow("key, three rows") << QList<int>{1, 2, 4} << 1 << confirm << QList<int>{1, 4, 6} << true;
 }
 
 void TestEditing::deleteEntries()
@@ -179,6 +183,7 @@ void TestEditing::deleteEntries()
     QFETCH(int, answer);
     QFETCH(Shown, shown);
     QFETCH(QList<int>, left);
+    QFETCH(bool, key);
     PutEntries(1, 6);
     PutGroup(1, "A", {2, 4});
     PutGroup(2, "B", {3, 5, 6});
@@ -186,7 +191,10 @@ void TestEditing::deleteEntries()
     ShowLoaded(main);
     SelectRows(main.SpeedDialList, rows);
     m_answers << answer;
-    main.OnCommand(IDC_DELETE_ENTRY);
+    if (key)
+        QTest::keyClick(main.SpeedDialList, Qt::Key_Delete);
+    else
+        main.OnCommand(IDC_DELETE_ENTRY);
     QCOMPARE(m_shown, shown);
     QCOMPARE(StoredNumbers(), left);
     // Every remaining group member is a remaining entry.

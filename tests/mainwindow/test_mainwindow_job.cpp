@@ -55,6 +55,8 @@ private slots:
     void escapeCancelsAndRemovesCover();
     void terminationCancelsWithoutQuestions();
     void exitAsksFirst();
+    void leavingWithUnwrittenEdits_data();
+    void leavingWithUnwrittenEdits();
     void enterDoesNothing();
     void recipientRules();
     void unwritableFolder();
@@ -117,8 +119,6 @@ void TestMainWindowJob::startState()
         QVERIFY(!dlg.windowIcon().availableSizes().isEmpty()); // the icon was read
         QCOMPARE(Job().JobFolder, m_home.path() + QStringLiteral("/ORVANE/Fax/"));
         QCOMPARE(dlg.SpeedDialList->horizontalHeaderItem(3)->text(), QStringLiteral("Group"));
-        QCOMPARE(dlg.SpeedDialList->columnWidth(3), 500);
-        QCOMPARE(dlg.RecipientList->columnWidth(1), 180);
         // Typing a number enables add and send; save needs a name too.
         QTest::keyClicks(dlg.ManualNumber, "0123");
         QVERIFY(dlg.IsItemEnabled(IDC_ADD_MANUAL) && dlg.IsItemEnabled(IDC_SEND));
@@ -314,6 +314,60 @@ void TestMainWindowJob::exitAsksFirst()
     QCOMPARE(m_shown, (QList<QPair<int, int>>{{IDS_CANCEL_JOB, IDS_EXIT}, {IDS_CANCEL_JOB, IDS_EXIT}}));
 }
 
+void TestMainWindowJob::leavingWithUnwrittenEdits_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("question"); // 0: none, the window ends at once
+    for (const char* way : {"Esc", "close box", "Exit"}) {
+        QTest::addRow("%s, unwritten edits", way) << way << true << int(IDS_EDITS_NOT_WRITTEN);
+        QTest::addRow("%s, nothing edited", way)
+            << way << false << (qstrcmp(way, "Exit") == 0 ? int(IDS_CANCEL_JOB) : 0);
+    }
+}
+
+// Each way out asks one question at most: the edits' own, or Exit's when nothing is unwritten.
+// Cancel keeps the window and the edits; OK ends it as Cancel does.
+void TestMainWindowJob::leavingWithUnwrittenEdits()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, edited);
+    QFETCH(int, question);
+    testsupport::ClearStore();
+    CDalvenaDlg dlg(testsupport::Store());
+    const auto leave = [&] {
+        if (way == QLatin1String("Esc"))
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        else if (way == QLatin1String("close box"))
+            dlg.close();
+        else
+            dlg.OnCommand(IDC_EXIT);
+    };
+    bool stayed = false;
+    WhenModal([&](QWidget*) {
+        dlg.SetLoaded();
+        if (edited)
+            QCOMPARE(testsupport::Store().AddEntry(4, QStringLiteral("Dora"), QStringLiteral("44")),
+                     PhoneBookStore::Result::Done);
+        Answer(2);
+        leave();
+        stayed = dlg.isVisible();
+        if (stayed) {
+            QCOMPARE(int(testsupport::Store().SpeedDials().size()), edited ? 1 : 0);
+            Answer(1);
+            leave();
+        }
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+    testsupport::ClearStore();
+    QCOMPARE(stayed, question != 0);
+    const testsupport::Shown asked =
+        question ? testsupport::Shown{{question, IDS_EXIT}, {question, IDS_EXIT}} : testsupport::Shown();
+    QCOMPARE(m_shown, asked);
+    QVERIFY(QFile::exists(JobFile(QStringLiteral("42INFO"))));
+    QCOMPARE(ReadAll(JobFile(QStringLiteral("42INFO"))), QByteArray());
+}
+
 void TestMainWindowJob::enterDoesNothing()
 {
     CDalvenaDlg dlg(testsupport::Store());
@@ -354,11 +408,15 @@ void TestMainWindowJob::recipientRules()
         Answer(2);
         dlg.OnCommand(IDC_DELETE_RECIPIENT);
         QCOMPARE(dlg.RecipientList->GetItemCount(), 99);
+        // The Delete key is that button, its question included; with nothing selected, nothing.
         dlg.RecipientList->selectAll();
         Answer(1);
-        dlg.OnCommand(IDC_DELETE_RECIPIENT);
+        QTest::keyClick(dlg.RecipientList, Qt::Key_Delete);
         QCOMPARE(dlg.RecipientList->GetItemCount(), 0);
         QCOMPARE(m_shown.last(), qMakePair(102, 178));
+        const qsizetype asked = m_shown.size();
+        QTest::keyClick(dlg.RecipientList, Qt::Key_Delete);
+        QCOMPARE(m_shown.size(), asked);
         // With the list empty, send follows the typed number.
         QVERIFY(dlg.IsItemEnabled(IDC_SEND));
         dlg.ManualNumber->clear();

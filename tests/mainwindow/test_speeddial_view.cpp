@@ -11,8 +11,11 @@
 #include "support/ModalDriver.h"
 #include "support/PhoneBookFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,7 +52,10 @@ private slots:
     void init();
     void viewsAndGroupText();
     void searchIsOneShot();
+    void searchIgnoresCaseAndAccents_data();
+    void searchIgnoresCaseAndAccents();
     void sortByHeader();
+    void columnsFitTheirContents();
     void groupViewBeforeRead();
     void filterBoxKeepsSelection();
 
@@ -157,25 +163,97 @@ void TestSpeedDialView::searchIsOneShot()
     });
 }
 
+void TestSpeedDialView::searchIgnoresCaseAndAccents_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("accent typed") << QStringLiteral("krä") << QStringList{"1"};
+    QTest::newRow("accent left out") << QStringLiteral("KRA") << QStringList{"1"};
+    QTest::newRow("accent alone") << QStringLiteral("é") << QStringList{"1", "2", "3"};
+    QTest::newRow("sharp s as ss") << QStringLiteral("strasse") << QStringList{"3"};
+}
+
+// The names are stored in the code page; the search compares their decoded text, folded. Typed
+// into the field and run with Enter.
+void TestSpeedDialView::searchIgnoresCaseAndAccents()
+{
+    QFETCH(QString, typed);
+    Entry(1, "Bernd Krämer", "1");
+    Entry(2, "Chloé", "2");
+    Entry(3, "Straße", "3");
+    Entry(4, "Ann", "4");
+    WithWindow([&](CDalvenaDlg& dlg) {
+        dlg.SearchEdit->setFocus();
+        for (QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(dlg.SearchEdit, &press);
+        }
+        QCOMPARE(dlg.SearchEdit->text(), typed);
+        QTest::keyClick(dlg.SearchEdit, Qt::Key_Return);
+        QTEST(Column(dlg.SpeedDialList, 0), "found");
+        QVERIFY(dlg.isVisible()); // Enter searched and did nothing else
+    });
+}
+
 void TestSpeedDialView::sortByHeader()
 {
     Entry(10, "apple", "3");
     Entry(2, "Banana", "1");
     Entry(3, "apple", "2");
     WithWindow([](CDalvenaDlg& dlg) {
+        QHeaderView* header = dlg.SpeedDialList->horizontalHeader();
+        QVERIFY(!header->isSortIndicatorShown()); // the store's order
         emit dlg.SpeedDialList->HeaderItemClicked(0, Qt::LeftButton);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"2", "3", "10"}));
         emit dlg.SpeedDialList->HeaderItemClicked(1, Qt::LeftButton);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"2", "3", "10"})); // B < a, apples keep order
-        emit dlg.SpeedDialList->HeaderItemClicked(1, Qt::LeftButton);
-        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"2", "3", "10"})); // always ascending
-        dlg.SpeedDialList->horizontalHeader()->sectionClicked(2);
-        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"2", "3", "10"}));
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        // A real click on the same header reverses; equal names keep their order.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "10", "2"}));
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        // The sort stays through refills, equal names where they were: a changed entry, a deleted
+        // one, a new one, another view.
+        dlg.SpeedDialList->SetSelected(0, true); // entry 3
+        QCOMPARE(Store().ModifyEntry(3, QStringLiteral("cherry"), QStringLiteral("2")), Result::Done);
+        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "10", "2"}));
+        QCOMPARE(dlg.SelectedNumbers(), QList<int>{3}); // still the entry the user chose
+        QCOMPARE(Store().AddEntry(7, QStringLiteral("banana"), QStringLiteral("7")), Result::Done);
+        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "7", "10", "2"}));
+        QCOMPARE(Store().DeleteEntry(10), Result::Done);
+        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "7", "2"}));
+        dlg.OnCommand(IDC_VIEW_BY_GROUP);
+        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "7", "2"}));
         // The recipient list's header does not sort the speed-dial list.
-        dlg.RefreshSpeedDialList();
         emit dlg.RecipientList->HeaderItemClicked(0, Qt::LeftButton);
-        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"10", "2", "3"}));
-        QCOMPARE(Store().SpeedDials().front().Index, 10); // the store keeps its order
+        QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "7", "2"}));
+        QCOMPARE(Store().SpeedDials().front().Index, 2); // the store keeps its order
+    });
+}
+
+// Columns as wide as what they show while the list has room: no wide empty column pushing the
+// names out of view behind a horizontal scroll bar.
+void TestSpeedDialView::columnsFitTheirContents()
+{
+    Entry(1, "Maximilian Fuerstenberg-Hohenlohe", "+49 30 1234 5678 90");
+    WithWindow([](CDalvenaDlg& dlg) {
+        ui::ListView* list = dlg.SpeedDialList;
+        const auto needs = [list](int column) {
+            return list->sizeHintForIndex(list->model()->index(0, column)).width();
+        };
+        QTRY_VERIFY(list->columnWidth(1) >= needs(1));
+        int total = 0;
+        for (int c = 0; c < list->ColumnCount(); ++c) {
+            QVERIFY(list->columnWidth(c) >= list->horizontalHeader()->sectionSizeHint(c));
+            total += list->columnWidth(c);
+        }
+        QCOMPARE(total, list->viewport()->width());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(list->columnWidth(2) >= needs(2));
     });
 }
 
