@@ -161,6 +161,10 @@ AdmittedText AdmitText(const TextRule& rule, const QString& text, TextOrigin ori
     const QString admitted = rule.Admit ? rule.Admit(text, origin, editEmpty) : text;
     AdmittedText result;
     result.Part = admitted.left(qMax<qsizetype>(0, room));
+    // Never half a character: an emoji's high surrogate alone is no text.
+    if (result.Part.size() < admitted.size() && !result.Part.isEmpty() &&
+        result.Part.back().isHighSurrogate())
+        result.Part.chop(1);
     result.Cut = result.Part.size() < admitted.size();
     return result;
 }

@@ -127,6 +127,11 @@ void TestCharFilter::typed_data()
     QTest::newRow("typed name keeps the plain filter") << 22 << QStringLiteral("Zoé") << "Zo";
     QTest::newRow("unfiltered") << -1 << "(x) ~"
                                 << "(x) ~";
+    // Keys whose text the base would insert although it is not printable (an emoji keyboard, a
+    // format or private-use character) are typed text too.
+    QTest::newRow("fax emoji key") << 21 << QStringLiteral("1\U0001F600 2") << "12";
+    QTest::newRow("fax format and private-use keys") << 21 << QStringLiteral("1\u200B\uE000 2") << "12";
+    QTest::newRow("name emoji key") << 22 << QStringLiteral("A\U0001F600") << "A";
 }
 
 void TestCharFilter::typed()
@@ -136,13 +141,13 @@ void TestCharFilter::typed()
     CVxEdit edit;
     edit.SetCharFilter(filter);
     edit.SetLimit(32);
-    for (QChar c : keys) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(&edit, c.toLatin1());
+    for (char32_t c : keys.toUcs4()) {
+        if (c < 0x80) {
+            QTest::keyClick(&edit, static_cast<char>(c));
             continue;
         }
-        // A key of the keyboard layout that gives the letter itself (no input method).
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        // A key of the keyboard layout that gives the character itself (no input method).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
         QApplication::sendEvent(&edit, &press);
     }
     QTEST(edit.text(), "text");
@@ -264,6 +269,8 @@ void TestCharFilter::insertionPaths_data()
                                                << "A B" << false;
     QTest::newRow("ime unfiltered limit")
         << "ime" << -1 << "abc" << 5 << QStringLiteral("Dvořák") << "abcDv" << true;
+    QTest::newRow("ime emoji not cut in half")
+        << "ime" << -1 << "abcd" << 5 << QStringLiteral("\U0001F600") << "abcd" << true;
     QTest::newRow("typed at the limit")
         << "typed" << 21 << QString(32, u'1') << 32 << "2" << QString(32, u'1') << true;
 }
