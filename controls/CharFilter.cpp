@@ -72,6 +72,21 @@ const char* SpecialBase(char16_t c)
     }
 }
 
+QString LineBreaksAsSpaces(const QString& text)
+{
+    const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029'; };
+    if (std::none_of(text.begin(), text.end(), isBreak))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && i > 0 && text[i - 1] == u'\r')
+            continue; // CR LF is one break
+        out += isBreak(text[i]) ? QChar(u' ') : text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 QString TransliterateToBase(const QString& text)
@@ -101,7 +116,11 @@ QString FilterPasteText(const QString& text, int filter)
 {
     if (!Filtered(filter))
         return text;
-    const QString source = filter == NameChars ? TransliterateToBase(text) : text;
+    QString source = filter == NameChars ? TransliterateToBase(text) : text;
+    // A line break between two words (an address block, a quoted CSV cell) parts them as a space
+    // does; dropped, it would glue "Berger Ltd" and "Sales" into one word.
+    if (filter != FaxNumberChars)
+        source = LineBreaksAsSpaces(source);
     const auto keep = [filter](QChar ch) {
         const char16_t c = ch.unicode();
         return filter == FaxNumberChars ? IsFaxChar(c)

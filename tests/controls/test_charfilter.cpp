@@ -99,6 +99,13 @@ void TestCharFilter::paste_data()
     QTest::newRow("name drops chinese") << 22 << QStringLiteral("传真 Li") << " Li";
     QTest::newRow("name control chars")
         << 22 << QString(QChar(3)) + "a" + QChar(8) + QChar(9) << QString(QChar(3)) + "a" + QChar(8);
+    // Line breaks part words as a space does (an address block, a multi-line cell).
+    QTest::newRow("name line breaks") << 22 << "Berger Ltd\r\nSales\nNorth\rEast"
+                                      << "Berger Ltd Sales North East";
+    QTest::newRow("search line break") << 23 << "Ann\nLee"
+                                       << "Ann Lee";
+    QTest::newRow("fax line break") << 21 << "+49 30\r\n1234"
+                                    << "+49301234";
     QTest::newRow("search same as name") << 23 << "a,b/c@d"
                                          << "a,b/c@d";
     QTest::newRow("no filter") << -1 << QStringLiteral("Ünïcode 传") << QStringLiteral("Ünïcode 传");

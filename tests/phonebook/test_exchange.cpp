@@ -562,6 +562,9 @@ void TestExchange::contactsHeading_data()
     QTest::newRow("Excel sep= line")
         << QByteArray("sep=;\r\nName;Phone;Fax\r\nAnn;+43 660 1234567;+43 1 5123456\r\n")
         << Entries{{1, "Ann", "+4315123456"}} << 0;
+    QTest::newRow("line break in a quoted name")
+        << QByteArray("Company,Business Fax\r\n\"Berger Ltd\r\nSales\",1\r\n")
+        << Entries{{1, "Berger Ltd Sales", "1"}} << 0;
     QTest::newRow("Excel sep= line, our two columns")
         << QByteArray("SEP=,\nAnn,1\n") << Entries{{1, "Ann", "1"}} << 0;
     // The faults of a reader by position: a phone glued to the fax, a heading read as an entry.
