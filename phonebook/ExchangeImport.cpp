@@ -23,7 +23,7 @@ struct CharsetCodePage
 };
 
 // The multibyte character sets a vCard may name, read as Windows reads them; other sets go to the
-// system's converters, and a set unknown there is read byte for byte.
+// system's converters.
 constexpr CharsetCodePage kMultibyteCharsets[] = {
     {"shift_jis", 932}, {"shift-jis", 932}, {"sjis", 932},  {"windows-31j", 932},    {"cp932", 932},
     {"gb2312", 936},    {"gbk", 936},       {"cp936", 936}, {"gb18030", 936},        {"big5", 950},
@@ -93,7 +93,8 @@ QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
     QString text;
     if (platform::FromNamedCharset(bytes.data(), static_cast<std::size_t>(bytes.size()), charset, text))
         return text;
-    return QString::fromLatin1(bytes);
+    // A name nobody knows ("utf8mb4", "X-MAC-ROMAN") says nothing: read as if none were named.
+    return ValueText(bytes);
 }
 
 QString NumberOfValue(const QString& value)

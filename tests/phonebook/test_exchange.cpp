@@ -503,8 +503,11 @@ void TestExchange::textEncodings_data()
     // Cyrillic letters have no Latin base letter: only the Latin part stays, not "Ivan Eaai".
     QTest::newRow("vCard 2.1 CHARSET=windows-1251, Latin part kept")
         << 1252 << vcf << Card("FN;CHARSET=windows-1251:Ivan \xc8\xe2\xe0\xed\r\n" + fax) << "Ivan ";
-    QTest::newRow("vCard 2.1 CHARSET that names a path is read byte for byte")
-        << 1252 << vcf << Card("FN;CHARSET=../../x:Ann\r\n" + fax) << "Ann";
+    // A set nobody knows, or a path, names none: UTF-8 when it decodes so, as without CHARSET.
+    QTest::newRow("vCard 2.1 CHARSET unknown")
+        << 1252 << vcf << Card("FN;CHARSET=utf8mb4:Chlo\xc3\xa9\r\n" + fax) << "Chloe";
+    QTest::newRow("vCard 2.1 CHARSET that names a path")
+        << 1252 << vcf << Card("FN;CHARSET=../../x:Chlo\xc3\xa9\r\n" + fax) << "Chloe";
     const QByteArray heading = "Display Name,Fax Number,Notes\r\n";
     QTest::newRow("contacts CSV in UTF-8") << 932 << csv
                                            << heading + "\xc5\x81"
