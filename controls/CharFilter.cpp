@@ -79,6 +79,21 @@ const char* SpecialBase(char16_t c)
     }
 }
 
+QString LineBreaksAsSpaces(const QString& text)
+{
+    const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029'; };
+    if (std::none_of(text.begin(), text.end(), isBreak))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && i > 0 && text[i - 1] == u'\r')
+            continue; // CR LF is one break
+        out += isBreak(text[i]) ? QChar(u' ') : text[i];
+    }
+    return out;
+}
+
 } // namespace
 
 QString TransliterateToBase(const QString& text)
@@ -113,7 +128,11 @@ QString FilterPasteText(const QString& text, int filter)
 {
     if (!Filtered(filter))
         return text;
-    const QString source = filter == NameChars ? TransliterateToBase(text) : text;
+    QString source = filter == NameChars ? TransliterateToBase(text) : text;
+    // A line break between two words (an address block, a quoted CSV cell) parts them as a space
+    // does; dropped, it would glue "Berger Ltd" and "Sales" into one word.
+    if (filter != FaxNumberChars)
+        source = LineBreaksAsSpaces(source);
     const auto keep = [filter](QChar ch) {
         const char16_t c = ch.unicode();
         if (filter == FaxNumberChars)
@@ -174,6 +193,10 @@ AdmittedText AdmitText(const TextRule& rule, const QString& text, TextOrigin ori
     const QString admitted = rule.Admit ? rule.Admit(text, origin, editEmpty) : text;
     AdmittedText result;
     result.Part = admitted.left(qMax<qsizetype>(0, room));
+    // Never half a character: an emoji's high surrogate alone is no text.
+    if (result.Part.size() < admitted.size() && !result.Part.isEmpty() &&
+        result.Part.back().isHighSurrogate())
+        result.Part.chop(1);
     result.Cut = result.Part.size() < admitted.size();
     return result;
 }

@@ -38,7 +38,9 @@ KeyMeaning Classify(const QKeyEvent* e)
     // Ctrl with a letter is a command, whatever text the event carries (Ctrl+C copies).
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
         return KeyMeaning::Other;
-    if (!e->text().isEmpty() && e->text().at(0).isPrint())
+    // Whatever the base would insert goes through the rule: not only printable letters but the
+    // format characters (ZWJ, bidi marks), private-use characters and emoji the base takes too.
+    if (!e->text().isEmpty() && e->text().at(0).category() != QChar::Other_Control)
         return KeyMeaning::Text;
     return KeyMeaning::Other;
 }

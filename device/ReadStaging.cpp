@@ -43,6 +43,13 @@ ReadStaging::ReadStep ReadStaging::OnReadReply(const MsgHead& head, const QByteA
             kLogPlain);
         return Fail();
     }
+    // Two groups under one number: the group view, its dialogs and a write could not tell them
+    // apart.
+    if (const int repeated = RepeatedGroupId(m_staged); repeated >= 0) {
+        WriteLog(QStringLiteral("Group %1 stands twice in the list: the read failed").arg(repeated),
+                 kLogPlain);
+        return Fail();
+    }
     m_stage = Stage::Done;
     return ReadStep::Complete;
 }

@@ -7,7 +7,7 @@
 #include <QByteArray>
 
 /// The replies of one read. A read is all or nothing: its two replies are staged and handed on only
-/// when both arrived whole with status 0 and no speed-dial number repeats, so a device error or a
+/// when both arrived whole with status 0 and no speed-dial or group number repeats, so a device error or a
 /// cut list can never leave a half-read phonebook that a write would then send.
 class ReadStaging
 {

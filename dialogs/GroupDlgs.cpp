@@ -105,11 +105,13 @@ void CGroupSetDlg::OnDelete()
     }
     if (ShowMessageById(IDS_DELETE_SELECTED_GROUPS, IDS_DELETE, true) == ui::IDCANCEL)
         return;
-    QStringList names;
+    // By number: two groups may show the same name, and the first of them is not the one chosen.
+    QList<int> ids;
     for (int row : rows)
-        names << GroupList->GetItemText(row, 1);
-    for (const QString& name : names)
-        m_store.DeleteGroup(name);
+        ids << GroupList->GetItemText(row, 0).toInt();
+    for (int id : ids)
+        if (const int pos = m_store.FindGroupById(id); pos >= 0)
+            m_store.DeleteGroupAt(static_cast<std::size_t>(pos));
     AfterChange();
 }
 
@@ -124,6 +126,7 @@ void CGroupSetDlg::OnModify()
     CGroupNameSetDlg dlg(m_store, this);
     dlg.EditMode = 1;
     dlg.GroupName = oldName;
+    dlg.GroupId = GroupList->GetItemText(row, 0).toInt();
     if (dlg.DoModal() == ui::IDCANCEL)
         return;
     AfterChange();
@@ -145,6 +148,11 @@ CGroupNameSetDlg::CGroupNameSetDlg(PhoneBookStore& store, QWidget* parent)
 int CGroupNameSetDlg::MessageCaption() const
 {
     return EditMode ? IDS_MODIFY : IDS_ADD_ENTRY;
+}
+
+int CGroupNameSetDlg::GroupPosition() const
+{
+    return EditMode ? m_store.FindGroupById(GroupId) : m_store.FindGroupPosition(GroupName);
 }
 
 bool CGroupNameSetDlg::OnInitDialog()
@@ -176,7 +184,10 @@ bool CGroupNameSetDlg::OnInitDialog()
     if (EditMode) {
         setWindowTitle(resources::String(IDS_MODIFY));
         OldName = GroupName;
-        const int pos = store.FindGroupPosition(GroupName);
+        if (GroupId < 0) // named by its text only: the first group of that name
+            if (const int named = store.FindGroupPosition(GroupName); named >= 0)
+                GroupId = store.Groups()[static_cast<std::size_t>(named)].GroupId;
+        const int pos = GroupPosition();
         if (pos >= 0) {
             const GroupEntry& g = store.Groups()[static_cast<std::size_t>(pos)];
             for (int row = 0; row < EntryList->GetItemCount(); ++row)
@@ -204,7 +215,8 @@ void CGroupNameSetDlg::OnOK()
             ShowMessageById(IDS_GROUP_NAME_USED, IDS_MODIFY, false);
             return;
         }
-        store.RenameGroup(OldName, name);
+        if (const int pos = GroupPosition(); pos >= 0)
+            store.RenameGroupAt(static_cast<std::size_t>(pos), name);
     } else {
         if (taken) {
             ShowMessageById(IDS_GROUP_NAME_USED, IDS_ADD_ENTRY, false);
@@ -222,7 +234,7 @@ void CGroupNameSetDlg::OnOK()
 void CGroupNameSetDlg::WriteMembers()
 {
     PhoneBookStore& store = m_store;
-    const int pos = store.FindGroupPosition(GroupName);
+    const int pos = GroupPosition();
     if (pos < 0)
         return;
     std::vector<int> numbers;

@@ -47,6 +47,8 @@ public:
     int EditMode = 0;
     QString GroupName;
     QString OldName;
+    /// The group edited (edit mode): by its number, as two groups may show the same name.
+    int GroupId = -1;
     CVxEdit* NameEdit = nullptr;
     ui::ListView* EntryList = nullptr;
 
@@ -57,6 +59,8 @@ protected:
 
 private:
     [[nodiscard]] int MessageCaption() const;
+    /// Position of the edited group, else of the group named GroupName; -1 when gone.
+    [[nodiscard]] int GroupPosition() const;
     void WriteMembers();
 
     PhoneBookStore& m_store;

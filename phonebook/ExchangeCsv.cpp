@@ -15,6 +15,7 @@ namespace {
 
 using exchange::ColumnKind;
 using exchange::ColumnMeaning;
+using exchange::EqualsWord;
 using exchange::FaxRank;
 
 // The most heading columns given a meaning: exports have a hundred at the most, and a line of
@@ -364,7 +365,14 @@ namespace exchange {
 ContactReadResult ReadCsv(QByteArrayView text, const RecordSink& take)
 {
     ContactReadResult result;
-    CsvReader reader(text, DetectDelimiter(text));
+    // Excel's "sep=;" line names the delimiter; read as data, it would hide the heading below it.
+    char delimiter = 0;
+    if (text.size() >= 5 && EqualsWord(text.first(4), "sep=") &&
+        (text.size() == 5 || text[5] == '\r' || text[5] == '\n')) {
+        delimiter = text[4];
+        text = text.sliced(5);
+    }
+    CsvReader reader(text, delimiter ? delimiter : DetectDelimiter(text));
     CsvRecord record;
     do {
         if (!reader.Next(record, kMaxColumns))

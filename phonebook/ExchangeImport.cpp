@@ -22,8 +22,8 @@ struct CharsetCodePage
     int codePage;
 };
 
-// The multibyte character sets a vCard may name; any other set is read byte for byte, which keeps
-// every ASCII letter (the name filter drops the rest anyway).
+// The multibyte character sets a vCard may name, read as Windows reads them; other sets go to the
+// system's converters.
 constexpr CharsetCodePage kMultibyteCharsets[] = {
     {"shift_jis", 932}, {"shift-jis", 932}, {"sjis", 932},  {"windows-31j", 932},    {"cp932", 932},
     {"gb2312", 936},    {"gbk", 936},       {"cp936", 936}, {"gb18030", 936},        {"big5", 950},
@@ -46,10 +46,22 @@ namespace exchange {
 
 QByteArray ContactFileText(QByteArrayView bytes)
 {
-    const bool le = bytes.startsWith("\xFF\xFE");
-    if (le || bytes.startsWith("\xFE\xFF")) {
+    bool le = bytes.startsWith("\xFF\xFE");
+    qsizetype bom = 2;
+    if (!le && !bytes.startsWith("\xFE\xFF") && bytes.size() >= 4) {
+        // UTF-16 without a byte order mark (some exports): ASCII text with a NUL beside every
+        // letter. Cut at the first NUL, it would be one letter long.
+        const auto at = [&bytes](qsizetype i) { return bytes[i] == '\0'; };
+        if (!at(0) && at(1) && !at(2) && at(3)) {
+            le = true;
+            bom = 0;
+        } else if (at(0) && !at(1) && at(2) && !at(3)) {
+            bom = 0;
+        }
+    }
+    if (le || bom == 0 || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        QString text = decoder.decode(bytes.sliced(2));
+        QString text = decoder.decode(bytes.sliced(bom));
         const qsizetype nul = text.indexOf(QChar(0));
         if (nul >= 0)
             text.truncate(nul);
@@ -76,7 +88,13 @@ QString FromCharset(QByteArrayView bytes, QByteArrayView charset)
     for (const CharsetCodePage& c : kMultibyteCharsets)
         if (EqualsWord(charset, c.name))
             return platform::FromCodePage(bytes.data(), static_cast<std::size_t>(bytes.size()), c.codePage);
-    return QString::fromLatin1(bytes);
+    // Any other set the system knows (ISO-8859-2, windows-1251, KOI8-R): read as Latin-1, their
+    // letters would become other letters and reach the device as a wrong name.
+    QString text;
+    if (platform::FromNamedCharset(bytes.data(), static_cast<std::size_t>(bytes.size()), charset, text))
+        return text;
+    // A name nobody knows ("utf8mb4", "X-MAC-ROMAN") says nothing: read as if none were named.
+    return ValueText(bytes);
 }
 
 QString NumberOfValue(const QString& value)

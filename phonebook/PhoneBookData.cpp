@@ -34,6 +34,17 @@ bool AppendGroup(PhoneBookData& data, const GroupEntry& group)
     return true;
 }
 
+int RepeatedGroupId(const PhoneBookData& data)
+{
+    bool seen[256] = {};
+    for (const GroupEntry& g : data.Groups) {
+        if (seen[g.GroupId])
+            return g.GroupId;
+        seen[g.GroupId] = true;
+    }
+    return -1;
+}
+
 int RepeatedNumber(const PhoneBookData& data)
 {
     bool seen[256] = {};

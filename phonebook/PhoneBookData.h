@@ -48,3 +48,5 @@ bool AppendGroup(PhoneBookData& data, const GroupEntry& group);
 /// The first speed-dial number that two entries share, or -1. Such a phonebook is damaged: a
 /// number must name one entry.
 [[nodiscard]] int RepeatedNumber(const PhoneBookData& data);
+/// The first group number that two groups share, or -1: damaged the same way.
+[[nodiscard]] int RepeatedGroupId(const PhoneBookData& data);

@@ -208,9 +208,14 @@ PhoneBookStore::Result PhoneBookStore::CreateGroup(const QString& name)
 PhoneBookStore::Result PhoneBookStore::DeleteGroup(const QString& name)
 {
     const int pos = FindGroupPosition(name);
-    if (pos < 0)
+    return pos < 0 ? Result::NoSuchGroup : DeleteGroupAt(static_cast<std::size_t>(pos));
+}
+
+PhoneBookStore::Result PhoneBookStore::DeleteGroupAt(std::size_t position)
+{
+    if (position >= m_data.Groups.size())
         return Result::NoSuchGroup;
-    m_data.Groups.erase(m_data.Groups.begin() + pos);
+    m_data.Groups.erase(m_data.Groups.begin() + static_cast<std::ptrdiff_t>(position));
     Raise();
     emit GroupsChanged();
     emit Changed();
@@ -220,14 +225,19 @@ PhoneBookStore::Result PhoneBookStore::DeleteGroup(const QString& name)
 PhoneBookStore::Result PhoneBookStore::RenameGroup(const QString& oldName, const QString& newName)
 {
     const int pos = FindGroupPosition(oldName);
-    if (pos < 0)
+    return pos < 0 ? Result::NoSuchGroup : RenameGroupAt(static_cast<std::size_t>(pos), newName);
+}
+
+PhoneBookStore::Result PhoneBookStore::RenameGroupAt(std::size_t position, const QString& newName)
+{
+    if (position >= m_data.Groups.size())
         return Result::NoSuchGroup;
+    char(&field)[kTextField] = m_data.Groups[position].Name;
     // The name the user left as it was keeps its bytes, even where this code page cannot say them.
-    if (newName == oldName)
+    if (newName == Text(field))
         return Result::Done;
     char bytes[kTextField] = {};
     platform::CopyToField(bytes, kTextField, newName);
-    char(&field)[kTextField] = m_data.Groups[static_cast<std::size_t>(pos)].Name;
     if (std::memcmp(bytes, field, kTextField) == 0)
         return Result::Done;
     std::memcpy(field, bytes, kTextField);

@@ -80,6 +80,10 @@ public:
     Result DeleteGroup(const QString& name);
     /// Renames the first group bearing `oldName`; the same name keeps the stored bytes.
     Result RenameGroup(const QString& oldName, const QString& newName);
+    /// The same for the group at that position: two groups may show the same text (a device's
+    /// names in another code page), so the dialogs name a group by its number.
+    Result DeleteGroupAt(std::size_t position);
+    Result RenameGroupAt(std::size_t position, const QString& newName);
     /// Adds the number to or removes it from the first group of that name; the no-group text
     /// (string 110) changes nothing.
     Result SetGroupMembership(const QString& groupName, int number, bool member);

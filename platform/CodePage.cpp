@@ -113,6 +113,47 @@ bool ByteUndefined(int codePage, unsigned char byte)
     return failed;
 }
 
+// Bytes to text through an open converter; an invalid byte becomes U+FFFD, or with keepC1 a byte
+// 0x80..0x9F the C1 control of the same value.
+QString DecodeWith(iconv_t cd, const char* bytes, std::size_t length, bool keepC1)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // Four UTF-8 bytes per input byte always suffice; the buffer needs no zeroing.
+    std::unique_ptr<char[]> buffer(new char[length * 4 + 8]);
+    char* const start = buffer.get();
+    const std::size_t capacity = length * 4 + 8;
+    char* in = const_cast<char*>(bytes);
+    size_t inLeft = length;
+    char* o = start;
+    size_t outLeft = capacity;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            break; // cannot happen: 4 bytes per input byte are always enough
+        // An invalid or truncated sequence. Flush first: some code pages (1255, 1258) hold back
+        // a base character in case a combining mark follows, and resetting would lose it.
+        iconv(cd, nullptr, nullptr, &o, &outLeft);
+        const auto bad = static_cast<unsigned char>(*in);
+        if (outLeft < 3)
+            break;
+        if (bad >= 0x80 && bad < 0xA0 && keepC1) {
+            *o++ = '\xC2';
+            *o++ = static_cast<char>(bad);
+            outLeft -= 2;
+        } else {
+            std::memcpy(o, "\xEF\xBF\xBD", 3);
+            o += 3;
+            outLeft -= 3;
+        }
+        ++in;
+        --inLeft;
+    }
+    // Flush the character a code page may still hold back.
+    iconv(cd, nullptr, nullptr, &o, &outLeft);
+    return QString::fromUtf8(start, static_cast<qsizetype>(capacity - outLeft));
+}
+
 QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
 {
     QByteArray result;
@@ -237,41 +278,49 @@ QString FromCodePage(const char* bytes, std::size_t length, int codePage)
     iconv_t cd = Converter(codePage, true);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return QString::fromLatin1(bytes, static_cast<qsizetype>(length));
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    // Four UTF-8 bytes per input byte always suffice; the buffer needs no zeroing.
-    std::unique_ptr<char[]> buffer(new char[length * 4 + 8]);
-    char* const start = buffer.get();
-    const std::size_t capacity = length * 4 + 8;
-    char* in = const_cast<char*>(bytes);
-    size_t inLeft = length;
-    char* o = start;
-    size_t outLeft = capacity;
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1))
-            break;
-        if (errno == E2BIG)
-            break; // cannot happen: 4 bytes per input byte are always enough
-        // An invalid or truncated sequence. Flush first: some code pages (1255, 1258) hold back
-        // a base character in case a combining mark follows, and resetting would lose it.
-        iconv(cd, nullptr, nullptr, &o, &outLeft);
-        const auto bad = static_cast<unsigned char>(*in);
-        if (outLeft < 3)
-            break;
-        if (bad >= 0x80 && bad < 0xA0 && KeepsUndefinedC1(codePage)) {
-            *o++ = '\xC2';
-            *o++ = static_cast<char>(bad);
-            outLeft -= 2;
-        } else {
-            std::memcpy(o, "\xEF\xBF\xBD", 3);
-            o += 3;
-            outLeft -= 3;
+    return DecodeWith(cd, bytes, length, KeepsUndefinedC1(codePage));
+}
+
+bool FromNamedCharset(const char* bytes, std::size_t length, QByteArrayView charset, QString& text)
+{
+    // A name is letters, digits and "-_.:" as the registry spells them: a path or a converter
+    // suffix ("//TRANSLIT") from a file names no character set.
+    if (charset.isEmpty() || charset.size() > 40)
+        return false;
+    for (const char c : charset)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+              c == '_' || c == '.' || c == ':'))
+            return false;
+    struct Named
+    {
+        std::map<QByteArray, iconv_t> open;
+        ~Named()
+        {
+            for (auto& [key, cd] : open)
+                iconv_close(cd);
         }
-        ++in;
-        --inLeft;
+    };
+    thread_local Named cache;
+    const QByteArray name = charset.toByteArray().toUpper();
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    bool cached = false;
+    if (const auto it = cache.open.find(name); it != cache.open.end()) {
+        cd = it->second;
+        cached = true;
+    } else {
+        cd = iconv_open("UTF-8", name.constData());
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return false;
+        // A file may name many sets; only the first few stay open.
+        if (cache.open.size() < 16) {
+            cache.open.emplace(name, cd);
+            cached = true;
+        }
     }
-    // Flush the character a code page may still hold back.
-    iconv(cd, nullptr, nullptr, &o, &outLeft);
-    return QString::fromUtf8(start, static_cast<qsizetype>(capacity - outLeft));
+    text = length == 0 ? QString() : DecodeWith(cd, bytes, length, false);
+    if (!cached)
+        iconv_close(cd);
+    return true;
 }
 
 void CopyToField(char* field, std::size_t fieldSize, const QString& text, int codePage)

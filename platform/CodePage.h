@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstddef>
 
@@ -33,6 +34,11 @@ void SetThreadCodePageOverride(int codePage);
 {
     return FromCodePage(bytes.constData(), static_cast<std::size_t>(bytes.size()), codePage);
 }
+
+/// Bytes in the character set a file names (IANA names such as "ISO-8859-2", "windows-1251",
+/// "KOI8-R") to text; false when no such set is known, and text is left alone.
+[[nodiscard]] bool FromNamedCharset(const char* bytes, std::size_t length, QByteArrayView charset,
+                                    QString& text);
 
 /// Copies text into a fixed field of fieldSize bytes: at most fieldSize - 1 bytes of whole
 /// characters, then zero bytes to the end of the field.

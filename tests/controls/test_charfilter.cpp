@@ -102,6 +102,13 @@ void TestCharFilter::paste_data()
     QTest::newRow("name drops chinese") << 22 << QStringLiteral("传真 Li") << " Li";
     QTest::newRow("name control chars")
         << 22 << QString(QChar(3)) + "a" + QChar(8) + QChar(9) << QString(QChar(3)) + "a" + QChar(8);
+    // Line breaks part words as a space does (an address block, a multi-line cell).
+    QTest::newRow("name line breaks") << 22 << "Berger Ltd\r\nSales\nNorth\rEast"
+                                      << "Berger Ltd Sales North East";
+    QTest::newRow("search line break") << 23 << "Ann\nLee"
+                                       << "Ann Lee";
+    QTest::newRow("fax line break") << 21 << "+49 30\r\n1234"
+                                    << "+49301234";
     QTest::newRow("search same as name") << 23 << "a,b/c@d"
                                          << "a,b/c@d";
     QTest::newRow("no filter") << -1 << QStringLiteral("Ünïcode 传") << QStringLiteral("Ünïcode 传");
@@ -131,6 +138,11 @@ void TestCharFilter::typed_data()
     QTest::newRow("search takes any letter") << 23 << QStringLiteral("krä é ß(") << QStringLiteral("krä é ß");
     QTest::newRow("unfiltered") << -1 << "(x) ~"
                                 << "(x) ~";
+    // Keys whose text the base would insert although it is not printable (an emoji keyboard, a
+    // format or private-use character) are typed text too.
+    QTest::newRow("fax emoji key") << 21 << QStringLiteral("1\U0001F600 2") << "12";
+    QTest::newRow("fax format and private-use keys") << 21 << QStringLiteral("1\u200B\uE000 2") << "12";
+    QTest::newRow("name emoji key") << 22 << QStringLiteral("A\U0001F600") << "A";
 }
 
 void TestCharFilter::typed()
@@ -140,13 +152,13 @@ void TestCharFilter::typed()
     CVxEdit edit;
     edit.SetCharFilter(filter);
     edit.SetLimit(32);
-    for (QChar c : keys) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(&edit, c.toLatin1());
+    for (char32_t c : keys.toUcs4()) {
+        if (c < 0x80) {
+            QTest::keyClick(&edit, static_cast<char>(c));
             continue;
         }
-        // A key of the keyboard layout that gives the letter itself (no input method).
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        // A key of the keyboard layout that gives the character itself (no input method).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
         QApplication::sendEvent(&edit, &press);
     }
     QTEST(edit.text(), "text");
@@ -279,6 +291,8 @@ void TestCharFilter::insertionPaths_data()
                                                << "A B" << false;
     QTest::newRow("ime unfiltered limit")
         << "ime" << -1 << "abc" << 5 << QStringLiteral("Dvořák") << "abcDv" << true;
+    QTest::newRow("ime emoji not cut in half")
+        << "ime" << -1 << "abcd" << 5 << QStringLiteral("\U0001F600") << "abcd" << true;
     QTest::newRow("typed at the limit")
         << "typed" << 21 << QString(32, u'1') << 32 << "2" << QString(32, u'1') << true;
 }

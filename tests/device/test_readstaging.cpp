@@ -73,6 +73,11 @@ void TestReadStaging::readIsAllOrNothing_data()
                              char(4) + Field("Bob") + Field("+1 5");
     QTest::newRow("a number twice") << QList<Reply>{{1, 0, twice}, gr}
                                     << QList<Step>{Step::Waiting, Step::Failed} << false;
+    QByteArray members(99, '\0');
+    const QByteArray group = char(201) + Field("Crew") + char(0) + members;
+    QTest::newRow("a group number twice")
+        << QList<Reply>{sd, {2, 0, QByteArray(1, '\x02') + char(2) + group + group}}
+        << QList<Step>{Step::Waiting, Step::Failed} << false;
     QTest::newRow("another data type") << QList<Reply>{{3, 0, {}}, sd, gr}
                                        << QList<Step>{Step::Ignored, Step::Waiting, Step::Complete} << true;
 }

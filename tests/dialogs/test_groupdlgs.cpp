@@ -68,6 +68,8 @@ private slots:
     void deleteViewedGroup();
     void renameGroup_data();
     void renameGroup();
+    void sameNameGroupsByNumber_data();
+    void sameNameGroupsByNumber();
     void createGroup_data();
     void createGroup();
     void hundredCheckedEntries();
@@ -319,6 +321,54 @@ void TestGroupDlgs::renameGroup()
     QCOMPARE(FilterItems(main), (QStringList{resources::String(109), resources::String(110)} + groups));
     QCOMPARE(main.GroupFilter->currentText(), groups.first());
     QCOMPARE(Column(main.SpeedDialList, 3), (QStringList{groups.first(), groups.first()}));
+}
+
+void TestGroupDlgs::sameNameGroupsByNumber_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("delete") << kDelete;
+    QTest::newRow("modify") << kModify;
+}
+
+// Two groups may show one name (a device's names read in another code page): the row chosen is the
+// group changed, not the first group of that name.
+void TestGroupDlgs::sameNameGroupsByNumber()
+{
+    QFETCH(int, command);
+    PutEntries(1, 3);
+    PutGroup(1, "Crew", {1});
+    PutGroup(2, "Crew", {2, 3});
+    CDalvenaDlg main(Store());
+    ShowLoaded(main);
+    CGroupSetDlg dlg(Store(), &main);
+    m_answers << ui::IDOK;
+    RunModal(dlg, [&] {
+        ListOf(dlg)->SetSelected(1, true);
+        QList<int> checked;
+        if (command == kModify)
+            WhenModal(
+                [&](QWidget* w) {
+                    auto* edit = qobject_cast<CGroupNameSetDlg*>(w);
+                    QVERIFY(edit);
+                    for (int row = 0; row < edit->EntryList->GetItemCount(); ++row)
+                        if (edit->EntryList->GetCheck(row))
+                            checked << edit->EntryList->GetItemText(row, 1).toInt();
+                    edit->NameEdit->setText(QStringLiteral("Other"));
+                    Press(*edit, ui::IDOK);
+                },
+                &dlg);
+        Press(dlg, command);
+        if (command == kModify)
+            QCOMPARE(checked, (QList<int>{2, 3})); // the chosen group's members
+        Press(dlg, ui::IDOK);
+    });
+    QList<std::tuple<int, QString, int>> groups;
+    for (const GroupEntry& g : Store().Groups())
+        groups << std::make_tuple(int(g.GroupId), PhoneBookStore::Text(g.Name), int(g.MemberCount));
+    if (command == kDelete)
+        QCOMPARE(groups, (QList<std::tuple<int, QString, int>>{{1, "Crew", 1}}));
+    else
+        QCOMPARE(groups, (QList<std::tuple<int, QString, int>>{{1, "Crew", 1}, {2, "Other", 2}}));
 }
 
 void TestGroupDlgs::createGroup_data()

@@ -494,6 +494,20 @@ void TestExchange::textEncodings_data()
                                                          "Bob\r\n" +
                                                          fax)
                                                  << "Bob";
+    // Other named sets are read in that set, not byte for byte as Latin-1 ("£ukasz", "Eaai").
+    QTest::newRow("vCard 2.1 CHARSET=ISO-8859-2, quoted-printable")
+        << 1252 << vcf << Card("FN;CHARSET=ISO-8859-2;ENCODING=QUOTED-PRINTABLE:=A3ukasz Kr=F3l\r\n" + fax)
+        << "Lukasz Krol";
+    QTest::newRow("vCard 2.1 CHARSET=windows-1250")
+        << 1252 << vcf << Card("FN;CHARSET=windows-1250:\x8awec\r\n" + fax) << "Swec";
+    // Cyrillic letters have no Latin base letter: only the Latin part stays, not "Ivan Eaai".
+    QTest::newRow("vCard 2.1 CHARSET=windows-1251, Latin part kept")
+        << 1252 << vcf << Card("FN;CHARSET=windows-1251:Ivan \xc8\xe2\xe0\xed\r\n" + fax) << "Ivan ";
+    // A set nobody knows, or a path, names none: UTF-8 when it decodes so, as without CHARSET.
+    QTest::newRow("vCard 2.1 CHARSET unknown")
+        << 1252 << vcf << Card("FN;CHARSET=utf8mb4:Chlo\xc3\xa9\r\n" + fax) << "Chloe";
+    QTest::newRow("vCard 2.1 CHARSET that names a path")
+        << 1252 << vcf << Card("FN;CHARSET=../../x:Chlo\xc3\xa9\r\n" + fax) << "Chloe";
     const QByteArray heading = "Display Name,Fax Number,Notes\r\n";
     QTest::newRow("contacts CSV in UTF-8") << 932 << csv
                                            << heading + "\xc5\x81"
@@ -510,6 +524,10 @@ void TestExchange::textEncodings_data()
     QTest::newRow("CSV in UTF-16 LE")
         << 932 << csv << "\xff\xfe" + Utf16("Name\tBusiness Fax\tNotes\r\nZo\xc3\xab\t1\t\r\n", false)
         << "Zoe";
+    QTest::newRow("CSV in UTF-16 LE without a byte order mark")
+        << 1252 << csv << Utf16("Name,Fax\r\nZo\xc3\xab,1\r\n", false) << "Zoe";
+    QTest::newRow("vCard in UTF-16 BE without a byte order mark")
+        << 1252 << vcf << Utf16(Card("VERSION:3.0\r\nFN:Ann\r\nTEL;FAX:1\r\n"), true) << "Ann";
     QTest::newRow("CSV in UTF-16 BE")
         << 1252 << csv << "\xfe\xff" + Utf16("Name,Fax\r\n\xc5\x81ukasz,1\r\n", true) << "Lukasz";
 }
@@ -543,6 +561,15 @@ void TestExchange::contactsHeading_data()
         << QByteArray("Company,Business Fax,Notes\r\nX,1,\r\n") << Entries{{1, "X", "1"}} << 0;
     QTest::newRow("headings in any case, spaced")
         << QByteArray(" display NAME ,FAX number,x\nAnn,1,\n") << Entries{{1, "Ann", "1"}} << 0;
+    // Excel's delimiter line: the heading below it still counts, and phone and fax stay apart.
+    QTest::newRow("Excel sep= line")
+        << QByteArray("sep=;\r\nName;Phone;Fax\r\nAnn;+43 660 1234567;+43 1 5123456\r\n")
+        << Entries{{1, "Ann", "+4315123456"}} << 0;
+    QTest::newRow("line break in a quoted name")
+        << QByteArray("Company,Business Fax\r\n\"Berger Ltd\r\nSales\",1\r\n")
+        << Entries{{1, "Berger Ltd Sales", "1"}} << 0;
+    QTest::newRow("Excel sep= line, our two columns")
+        << QByteArray("SEP=,\nAnn,1\n") << Entries{{1, "Ann", "1"}} << 0;
     // The faults of a reader by position: a phone glued to the fax, a heading read as an entry.
     QTest::newRow("phone and fax never glued")
         << QByteArray("Name,Phone,Fax\r\nAnn,+43 660 1234567,+43 1 5123456\r\n")
