@@ -4,16 +4,15 @@
 #include "ServerFixture.h"
 #include "directory/CardDav.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 
 namespace {
 
-const QString kRadicale = QStringLiteral("/usr/bin/radicale");
+using testsupport::Radicale;
+const QByteArray kAlice = "alice:correct horse";
+const QByteArray kUsers = kAlice + "\nbob:bobs\n";
 
 QByteArray Card(const QByteArray& uid, const QByteArray& name, const QByteArray& fax,
                 const QByteArray& categories = {})
@@ -57,23 +56,15 @@ private slots:
     void verifiesTheCertificate();
 
 private:
-    bool StartRadicale(QProcess& process, quint16 port, bool tls);
-    /// A request as a client that writes the address book would send it; the HTTP status.
-    int Request(const QByteArray& method, const QString& path, const QByteArray& body,
-                const QByteArray& contentType = "text/vcard; charset=utf-8");
+    int Request(const QByteArray& method, const QString& path, const QByteArray& body)
+    {
+        return m_server.Request(kAlice, method, path, body);
+    }
     int MakeAddressBook(const QString& path, const QByteArray& name)
     {
-        return Request("MKCOL", path,
-                       R"(<?xml version="1.0" encoding="utf-8"?>
-<d:mkcol xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:set><d:prop>
-<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype><d:displayname>)" +
-                           name + "</d:displayname></d:prop></d:set></d:mkcol>",
-                       "application/xml");
+        return m_server.MakeAddressBook(kAlice, path, name);
     }
-    QUrl Url(const QString& path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
-    }
+    QUrl Url(const QString& path) const { return m_server.Url(path); }
     directory::SourceOptions Alice() const
     {
         directory::SourceOptions options;
@@ -85,46 +76,14 @@ private:
 
     QTemporaryDir m_dir;
     testsupport::Certificates m_certificates;
-    QProcess m_server;
-    quint16 m_port = 0;
-    QNetworkAccessManager m_nam;
+    Radicale m_server;
 };
-
-bool TestCardDav::StartRadicale(QProcess& process, quint16 port, bool tls)
-{
-    const QString name = tls ? QStringLiteral("tls") : QStringLiteral("plain");
-    QFile config(m_dir.filePath(name + ".conf"));
-    if (!config.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray text = "[server]\nhosts = 127.0.0.1:" + QByteArray::number(port);
-    if (tls) // also at an address that the certificate does not name
-        text += ", 127.0.0.2:" + QByteArray::number(port);
-    text += "\n";
-    if (tls)
-        text += "ssl = True\ncertificate = " + m_certificates.Certificate.toUtf8() +
-                "\nkey = " + m_certificates.Key.toUtf8() + "\n";
-    text += "[auth]\ntype = htpasswd\nhtpasswd_filename = " + m_dir.filePath("users").toUtf8() +
-            "\nhtpasswd_encryption = plain\ndelay = 0\n"
-            "[rights]\ntype = owner_only\n"
-            "[storage]\nfilesystem_folder = " +
-            m_dir.filePath(name).toUtf8() +
-            "\n"
-            "[logging]\nlevel = warning\n";
-    config.write(text);
-    config.close();
-    return testsupport::StartServer(process, kRadicale, {"--config", config.fileName()}, port);
-}
 
 void TestCardDav::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QFile users(m_dir.filePath("users"));
-    QVERIFY(users.open(QIODevice::WriteOnly));
-    users.write("alice:correct horse\nbob:bobs\n");
-    users.close();
     QVERIFY(m_certificates.Make(m_dir.path()));
-    m_port = testsupport::FreePort();
-    QVERIFY(StartRadicale(m_server, m_port, false));
+    QVERIFY(m_server.Start(m_dir.path(), "plain", kUsers));
 
     QCOMPARE(MakeAddressBook("/alice/office/", "Office"), 201);
     QCOMPARE(Request("PUT", "/alice/office/ann.vcf", Card("ann", "Ann Archer", "+49 30 1111", "Sales,Board")),
@@ -135,21 +94,7 @@ void TestCardDav::initTestCase()
 
 void TestCardDav::cleanupTestCase()
 {
-    testsupport::StopServer(m_server);
-}
-
-int TestCardDav::Request(const QByteArray& method, const QString& path, const QByteArray& body,
-                         const QByteArray& contentType)
-{
-    QNetworkRequest request(Url(path));
-    request.setRawHeader("Authorization", "Basic " + QByteArray("alice:correct horse").toBase64());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    std::unique_ptr<QNetworkReply> reply(m_nam.sendCustomRequest(request, method, body));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    testsupport::StopServer(m_server.Process);
 }
 
 void TestCardDav::findsTheAddressBook_data()
@@ -235,10 +180,9 @@ void TestCardDav::severalAddressBooks()
 
 void TestCardDav::verifiesTheCertificate()
 {
-    QProcess tlsServer;
-    const quint16 port = testsupport::FreePort();
-    QVERIFY(StartRadicale(tlsServer, port, true));
-    const QUrl url(QStringLiteral("https://127.0.0.1:%1/").arg(port));
+    Radicale tlsServer;
+    QVERIFY(tlsServer.Start(m_dir.path(), "tls", kUsers, &m_certificates));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/").arg(tlsServer.Port));
     // The private authority's server has no address book yet: reaching it is what counts here.
     directory::SourceOptions options = Alice();
     directory::CardDavResult result;
@@ -262,15 +206,15 @@ void TestCardDav::verifiesTheCertificate()
 
     // The same server at an address its certificate does not name.
     options.CaFile = m_certificates.Authority;
-    QVERIFY(!directory::FetchCardDav(QUrl(QStringLiteral("https://127.0.0.2:%1/").arg(port)), options, result,
-                                     &error));
+    QVERIFY(!directory::FetchCardDav(QUrl(QStringLiteral("https://127.0.0.2:%1/").arg(tlsServer.Port)),
+                                     options, result, &error));
     QVERIFY2(error.startsWith("127.0.0.2: the server's certificate is not trusted: "), qPrintable(error));
-    testsupport::StopServer(tlsServer);
+    testsupport::StopServer(tlsServer.Process);
 }
 
 int main(int argc, char** argv)
 {
-    return testsupport::RunWithServers<TestCardDav>(argc, argv, {kRadicale}, "radicale");
+    return testsupport::RunWithServers<TestCardDav>(argc, argv, {Radicale::kProgram}, "radicale");
 }
 
 #include "test_carddav.moc"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading contacts from an slapd that the test starts from its own configuration on free ports;
 // the system's server, if any, is neither used nor touched.
+#include "LdapAdmin.h"
 #include "ServerFixture.h"
 #include "directory/Ldap.h"
 #include "phonebook/SyncPlan.h"
@@ -13,28 +14,12 @@
 
 namespace {
 
-const QString kSlapd = QStringLiteral("/usr/sbin/slapd");
-const QString kSlapadd = QStringLiteral("/usr/sbin/slapadd");
-const QString kPeople = QStringLiteral("ou=people,dc=example,dc=org");
-const QString kReader = QStringLiteral("cn=reader,dc=example,dc=org");
+using testsupport::Slapd;
+const QString kPeople = Slapd::kPeople;
+const QString kReader = Slapd::kReader;
 
-const char kData[] = R"(dn: dc=example,dc=org
-objectClass: dcObject
-objectClass: organization
-o: Example
-dc: example
-
-dn: cn=reader,dc=example,dc=org
-objectClass: organizationalRole
-objectClass: simpleSecurityObject
-cn: reader
-userPassword: reader secret
-
-dn: ou=people,dc=example,dc=org
-objectClass: organizationalUnit
-ou: people
-
-dn: uid=ann,ou=people,dc=example,dc=org
+// Below ou=people.
+const char kData[] = R"(dn: uid=ann,ou=people,dc=example,dc=org
 objectClass: inetOrgPerson
 uid: ann
 cn: Ann Archer
@@ -152,11 +137,6 @@ QStringList Summary(const std::vector<ContactRecord>& contacts)
     return summary;
 }
 
-struct LdapFree
-{
-    void operator()(LDAP* ld) const { ldap_unbind_ext_s(ld, nullptr, nullptr); }
-};
-
 } // namespace
 
 class TestLdap : public QObject
@@ -175,77 +155,29 @@ private slots:
     void endlessPages();
 
 private:
-    QString Ldap(const QString& rest) const
-    {
-        return QStringLiteral("ldap://127.0.0.1:%1/%2").arg(m_port).arg(rest);
-    }
+    QString Ldap(const QString& rest) const { return m_slapd.Url(rest); }
     QString Ldaps(const QString& rest) const
     {
-        return QStringLiteral("ldaps://127.0.0.1:%1/%2").arg(m_tlsPort).arg(rest);
+        return QStringLiteral("ldaps://127.0.0.1:%1/%2").arg(m_slapd.TlsPort).arg(rest);
     }
-    /// A connection as the directory's administrator, to change it between fetches.
-    std::unique_ptr<LDAP, LdapFree> Admin();
 
     QTemporaryDir m_dir;
     testsupport::Certificates m_certificates;
-    QProcess m_server;
-    quint16 m_port = 0;
-    quint16 m_tlsPort = 0;
+    Slapd m_slapd;
 };
 
 void TestLdap::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(m_certificates.Make(m_dir.path()));
-    QVERIFY(QDir().mkpath(m_dir.filePath("db")));
-    QFile config(m_dir.filePath("slapd.conf"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    const QByteArray dir = m_dir.path().toUtf8();
     // A size limit below the number of people: only a paged search sees them all.
-    config.write(
-        "include /etc/ldap/schema/core.schema\n"
-        "include /etc/ldap/schema/cosine.schema\n"
-        "include /etc/ldap/schema/inetorgperson.schema\n"
-        "pidfile " +
-        dir + "/slapd.pid\nargsfile " + dir +
-        "/slapd.args\n"
-        "modulepath /usr/lib/ldap\nmoduleload back_mdb\n"
-        "TLSCACertificateFile " +
-        m_certificates.Authority.toUtf8() +
-        "\n"
-        "TLSCertificateFile " +
-        m_certificates.Certificate.toUtf8() +
-        "\n"
-        "TLSCertificateKeyFile " +
-        m_certificates.Key.toUtf8() +
-        "\n"
-        "sizelimit size.soft=3 size.hard=3 size.prtotal=unlimited\n"
-        "database mdb\nmaxsize 10485760\n"
-        "suffix \"dc=example,dc=org\"\nrootdn \"cn=admin,dc=example,dc=org\"\nrootpw \"admin secret\"\n"
-        "directory " +
-        dir +
-        "/db\n"
-        "access to attrs=userPassword by anonymous auth by * none\n"
-        "access to * by * read\n");
-    config.close();
-    QFile data(m_dir.filePath("data.ldif"));
-    QVERIFY(data.open(QIODevice::WriteOnly));
-    data.write(kData);
-    data.close();
-    QVERIFY(testsupport::Run(kSlapadd, {"-f", config.fileName(), "-l", data.fileName()}));
-
-    m_port = testsupport::FreePort();
-    m_tlsPort = testsupport::FreePort();
-    QVERIFY(testsupport::StartServer(
-        m_server, kSlapd,
-        {"-f", config.fileName(), "-d", "0", "-h",
-         QStringLiteral("ldap://127.0.0.1:%1/ ldaps://127.0.0.1:%2/").arg(m_port).arg(m_tlsPort)},
-        m_port));
+    QVERIFY(m_slapd.Start(m_dir.path(), kData, "sizelimit size.soft=3 size.hard=3 size.prtotal=unlimited\n",
+                          &m_certificates));
 
     // The limit is real: a search without pages stops short.
     LDAP* anonymous = nullptr;
     QCOMPARE(ldap_initialize(&anonymous, Ldap({}).toUtf8().constData()), LDAP_SUCCESS);
-    const std::unique_ptr<LDAP, LdapFree> guard(anonymous);
+    const testsupport::LdapConnection guard(anonymous);
     const int version = LDAP_VERSION3;
     ldap_set_option(anonymous, LDAP_OPT_PROTOCOL_VERSION, &version);
     LDAPMessage* result = nullptr;
@@ -258,21 +190,7 @@ void TestLdap::initTestCase()
 
 void TestLdap::cleanupTestCase()
 {
-    testsupport::StopServer(m_server);
-}
-
-std::unique_ptr<LDAP, LdapFree> TestLdap::Admin()
-{
-    LDAP* ld = nullptr;
-    ldap_initialize(&ld, Ldap({}).toUtf8().constData());
-    const int version = LDAP_VERSION3;
-    ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
-    QByteArray password = "admin secret";
-    berval credentials{static_cast<ber_len_t>(password.size()), password.data()};
-    if (ldap_sasl_bind_s(ld, "cn=admin,dc=example,dc=org", LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr,
-                         nullptr) != LDAP_SUCCESS)
-        qWarning("the administrator cannot bind");
-    return std::unique_ptr<LDAP, LdapFree>(ld);
+    testsupport::StopServer(m_slapd.Process);
 }
 
 void TestLdap::contacts_data()
@@ -348,7 +266,7 @@ void TestLdap::secureBinds()
     QFETCH(QString, error);
     directory::SourceOptions options;
     options.User = kReader;
-    options.Password = QStringLiteral("reader secret");
+    options.Password = Slapd::kReaderPassword;
     options.StartTls = startTls;
     options.CaFile = authority == 1   ? m_certificates.Authority
                      : authority == 2 ? m_certificates.OtherAuthority
@@ -362,7 +280,7 @@ void TestLdap::secureBinds()
         QCOMPARE(Summary(found), QStringList{"Ann A.|+49 30 1111|"});
     } else {
         QVERIFY(!ok);
-        error.replace("%1", QString::number(m_port)).replace("%2", QString::number(m_tlsPort));
+        error.replace("%1", QString::number(m_slapd.Port)).replace("%2", QString::number(m_slapd.TlsPort));
         QVERIFY2(actual.startsWith(error), qPrintable(actual));
     }
 }
@@ -413,7 +331,7 @@ void TestLdap::failures_data()
                                           << "the LDAP URL asks for the extension \"bindname\", which is not "
                                              "supported: give the bind DN with --user";
     QTest::newRow("password in clear to another host")
-        << "ldap://ldap.example.org/" + kPeople << kReader << "reader secret"
+        << "ldap://ldap.example.org/" + kPeople << kReader << Slapd::kReaderPassword
         << "the password would travel in clear to ldap.example.org: use an encrypted link (https://, "
            "ldaps:// or "
            "StartTLS), or --allow-insecure";
@@ -432,7 +350,7 @@ void TestLdap::failures()
     std::vector<ContactRecord> found{{"kept", "1", {}}};
     QString actual;
     QVERIFY(!directory::FetchLdap(url, options, found, &actual));
-    QCOMPARE(actual, error.replace("%1", QString::number(m_port)));
+    QCOMPARE(actual, error.replace("%1", QString::number(m_slapd.Port)));
     QCOMPARE(found.size(), std::size_t{1}); // untouched
 }
 
@@ -469,23 +387,10 @@ void TestLdap::followsChangesThroughAPlan()
     QCOMPARE(first.Summary.GroupsAdded, QStringList({"Board", "Sales"}));
 
     // Between two syncs: Fay joins, Ben's fax changes, Eve leaves.
-    const std::unique_ptr<LDAP, LdapFree> admin = Admin();
-    char* objectClass[] = {const_cast<char*>("inetOrgPerson"), nullptr};
-    char* cn[] = {const_cast<char*>("Fay Fox"), nullptr};
-    char* fax[] = {const_cast<char*>("+49 30 6666"), nullptr};
-    char* ou[] = {const_cast<char*>("Sales"), nullptr};
-    LDAPMod addClass{LDAP_MOD_ADD, const_cast<char*>("objectClass"), {objectClass}};
-    LDAPMod addCn{LDAP_MOD_ADD, const_cast<char*>("cn"), {cn}};
-    LDAPMod addSn{LDAP_MOD_ADD, const_cast<char*>("sn"), {cn}};
-    LDAPMod addFax{LDAP_MOD_ADD, const_cast<char*>("facsimileTelephoneNumber"), {fax}};
-    LDAPMod addOu{LDAP_MOD_ADD, const_cast<char*>("ou"), {ou}};
-    LDAPMod* fay[] = {&addClass, &addCn, &addSn, &addFax, &addOu, nullptr};
-    QCOMPARE(ldap_add_ext_s(admin.get(), "uid=fay,ou=people,dc=example,dc=org", fay, nullptr, nullptr),
-             LDAP_SUCCESS);
-    char* newFax[] = {const_cast<char*>("+49 30 2299"), nullptr};
-    LDAPMod replaceFax{LDAP_MOD_REPLACE, const_cast<char*>("facsimileTelephoneNumber"), {newFax}};
-    LDAPMod* ben[] = {&replaceFax, nullptr};
-    QCOMPARE(ldap_modify_ext_s(admin.get(), "uid=ben,ou=people,dc=example,dc=org", ben, nullptr, nullptr),
+    const testsupport::LdapConnection admin = testsupport::Administrator(Ldap({}));
+    QVERIFY(admin);
+    QCOMPARE(testsupport::AddFay(admin.get(), "uid=fay,ou=people,dc=example,dc=org"), LDAP_SUCCESS);
+    QCOMPARE(testsupport::ReplaceFax(admin.get(), "uid=ben,ou=people,dc=example,dc=org", "+49 30 2299"),
              LDAP_SUCCESS);
     QCOMPARE(ldap_delete_ext_s(admin.get(), "uid=eve,ou=people,dc=example,dc=org", nullptr, nullptr),
              LDAP_SUCCESS);
@@ -510,7 +415,7 @@ void TestLdap::followsChangesThroughAPlan()
 
 int main(int argc, char** argv)
 {
-    return testsupport::RunWithServers<TestLdap>(argc, argv, {kSlapd, kSlapadd}, "slapd");
+    return testsupport::RunWithServers<TestLdap>(argc, argv, {Slapd::kProgram, Slapd::kLoader}, "slapd");
 }
 
 #include "test_ldap.moc"

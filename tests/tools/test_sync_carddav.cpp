@@ -4,17 +4,15 @@
 // and folder, into the device emulator: what the device holds after each sync, the report, and
 // the phonebook kept in the history.
 #include "ServerFixture.h"
+#include "SyncFailure.h"
 #include "SyncSupport.h"
 #include "phonebook/PhoneBookHistory.h"
 #include "phonebook/PhoneBookStore.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
 namespace {
 
-const QString kRadicale = QStringLiteral("/usr/bin/radicale");
+using testsupport::Radicale;
+const QByteArray kAlice = "alice:correct horse";
 
 QByteArray Card(const QByteArray& uid, const QByteArray& name, const QByteArray& tel,
                 const QByteArray& categories = {})
@@ -52,13 +50,14 @@ private slots:
     void sourceFailures();
 
 private:
-    int Request(const QByteArray& method, const QString& path, const QByteArray& body = {});
-    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/alice/office/").arg(m_port); }
+    int Request(const QByteArray& method, const QString& path, const QByteArray& body = {})
+    {
+        return m_server.Request(kAlice, method, path, body);
+    }
+    QString Url() const { return m_server.Url("/alice/office/").toString(); }
 
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
-    QNetworkAccessManager m_nam;
+    Radicale m_server;
     QString m_passwordFile;
 };
 
@@ -66,45 +65,14 @@ void TestSyncCardDav::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(synctest::PrivateEnvironment(m_dir));
-    QFile users(m_dir.filePath("users"));
-    QVERIFY(users.open(QIODevice::WriteOnly));
-    users.write("alice:correct horse\n");
-    users.close();
     m_passwordFile = synctest::PrivateFile(m_dir.filePath("password"), "correct horse\n");
-    m_port = testsupport::FreePort();
-    QFile config(m_dir.filePath("radicale.conf"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) +
-                 "\n[auth]\ntype = htpasswd\nhtpasswd_filename = " + users.fileName().toUtf8() +
-                 "\nhtpasswd_encryption = plain\ndelay = 0\n[rights]\ntype = owner_only\n"
-                 "[storage]\nfilesystem_folder = " +
-                 m_dir.filePath("collections").toUtf8() + "\n[logging]\nlevel = warning\n");
-    config.close();
-    QVERIFY(testsupport::StartServer(m_server, kRadicale, {"--config", config.fileName()}, m_port));
-    QCOMPARE(Request("MKCOL", "/alice/office/",
-                     R"(<?xml version="1.0" encoding="utf-8"?>
-<d:mkcol xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:set><d:prop>
-<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype></d:prop></d:set></d:mkcol>)"),
-             201);
+    QVERIFY(m_server.Start(m_dir.path(), "collections", kAlice + "\n"));
+    QCOMPARE(m_server.MakeAddressBook(kAlice, "/alice/office/"), 201);
 }
 
 void TestSyncCardDav::cleanupTestCase()
 {
-    testsupport::StopServer(m_server);
-}
-
-int TestSyncCardDav::Request(const QByteArray& method, const QString& path, const QByteArray& body)
-{
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)));
-    request.setRawHeader("Authorization", "Basic " + QByteArray("alice:correct horse").toBase64());
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      method == "MKCOL" ? "application/xml" : "text/vcard; charset=utf-8");
-    std::unique_ptr<QNetworkReply> reply(m_nam.sendCustomRequest(request, method, body));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    testsupport::StopServer(m_server.Process);
 }
 
 void TestSyncCardDav::followsTheAddressBook()
@@ -208,10 +176,9 @@ void TestSyncCardDav::sourceFailures_data()
                                     << "401";
     QTest::newRow("password file others can read")
         << QStringList{Url(), "--user", "alice", "--password-file", readable} << readable;
-    QTest::newRow("no such address book")
-        << QStringList{QStringLiteral("http://127.0.0.1:%1/alice/nothing/").arg(m_port), "--user", "alice",
-                       "--password-file", m_passwordFile}
-        << "404";
+    QTest::newRow("no such address book") << QStringList{m_server.Url("/alice/nothing/").toString(), "--user",
+                                                         "alice", "--password-file", m_passwordFile}
+                                          << "404";
     QTest::newRow("nothing listens") << QStringList{"http://127.0.0.1:1/"} << "127.0.0.1";
 }
 
@@ -219,21 +186,12 @@ void TestSyncCardDav::sourceFailures()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    synctest::Device device;
-    QVERIFY(device.Start(m_dir.path(), 72, kDevice));
-    const synctest::Run r = Tool(QStringList{device.Address, "sync"} + args + QStringList{"--yes"});
-    QCOMPARE(r.code, 5);
-    QVERIFY(r.out.isEmpty());
-    // One line that names what failed.
-    QVERIFY2(r.err.startsWith("dalvena-phonebook: ") && r.err.count('\n') == 1 &&
-                 r.err.contains(message.toUtf8()),
-             r.err.constData());
-    QCOMPARE(device.Writes(), 0);
+    synctest::VerifySourceFailure(m_dir.path(), 72, kDevice, args, message);
 }
 
 int main(int argc, char** argv)
 {
-    return testsupport::RunWithServers<TestSyncCardDav>(argc, argv, {kRadicale}, "radicale");
+    return testsupport::RunWithServers<TestSyncCardDav>(argc, argv, {Radicale::kProgram}, "radicale");
 }
 
 #include "test_sync_carddav.moc"

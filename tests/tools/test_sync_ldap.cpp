@@ -3,36 +3,19 @@
 // `dalvena-phonebook DEVICE sync ldap://...` from an slapd that the test starts from its own
 // configuration on a free port, into the device emulator; the system's server, if any, is
 // neither used nor touched.
+#include "LdapAdmin.h"
 #include "ServerFixture.h"
+#include "SyncFailure.h"
 #include "SyncSupport.h"
 #include "phonebook/PhoneBookHistory.h"
 
-#include <ldap.h>
-
 namespace {
 
-const QString kSlapd = QStringLiteral("/usr/sbin/slapd");
-const QString kSlapadd = QStringLiteral("/usr/sbin/slapadd");
-const QString kReader = QStringLiteral("cn=reader,dc=example,dc=org");
+using testsupport::Slapd;
+const QString kReader = Slapd::kReader;
 
-// Ben sits one level further down: only a search of the subtree finds him.
-const char kData[] = R"(dn: dc=example,dc=org
-objectClass: dcObject
-objectClass: organization
-o: Example
-dc: example
-
-dn: cn=reader,dc=example,dc=org
-objectClass: organizationalRole
-objectClass: simpleSecurityObject
-cn: reader
-userPassword: reader secret
-
-dn: ou=people,dc=example,dc=org
-objectClass: organizationalUnit
-ou: people
-
-dn: ou=berlin,ou=people,dc=example,dc=org
+// Below ou=people; Ben sits one level further down: only a search of the subtree finds him.
+const char kData[] = R"(dn: ou=berlin,ou=people,dc=example,dc=org
 objectClass: organizationalUnit
 ou: berlin
 
@@ -72,11 +55,6 @@ telephoneNumber: +49 30 4444
 const QByteArray kDevice = "entry\t1\tAnn A.\t+49301111\n"
                            "entry\t4\tZed Old\t+1999\n";
 
-struct LdapFree
-{
-    void operator()(LDAP* ld) const { ldap_unbind_ext_s(ld, nullptr, nullptr); }
-};
-
 } // namespace
 
 using synctest::Tool;
@@ -92,89 +70,34 @@ private slots:
     void sourceFailures();
 
 private:
-    QString Url(const QString& base = QStringLiteral("ou=people,dc=example,dc=org")) const
-    {
-        return QStringLiteral("ldap://127.0.0.1:%1/%2").arg(m_port).arg(base);
-    }
+    QString Url(const QString& base = Slapd::kPeople) const { return m_slapd.Url(base); }
     bool ChangeDirectory();
 
     QTemporaryDir m_dir;
-    QProcess m_server;
-    quint16 m_port = 0;
+    Slapd m_slapd;
 };
 
 void TestSyncLdap::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(synctest::PrivateEnvironment(m_dir));
-    QVERIFY(QDir().mkpath(m_dir.filePath("db")));
-    QFile config(m_dir.filePath("slapd.conf"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    const QByteArray dir = m_dir.path().toUtf8();
-    config.write(
-        "include /etc/ldap/schema/core.schema\n"
-        "include /etc/ldap/schema/cosine.schema\n"
-        "include /etc/ldap/schema/inetorgperson.schema\n"
-        "pidfile " +
-        dir + "/slapd.pid\nargsfile " + dir +
-        "/slapd.args\n"
-        "modulepath /usr/lib/ldap\nmoduleload back_mdb\n"
-        "database mdb\nmaxsize 10485760\n"
-        "suffix \"dc=example,dc=org\"\nrootdn \"cn=admin,dc=example,dc=org\"\nrootpw \"admin secret\"\n"
-        "directory " +
-        dir +
-        "/db\n"
-        "access to attrs=userPassword by anonymous auth by * none\n"
-        "access to * by * read\n");
-    config.close();
-    QFile data(m_dir.filePath("data.ldif"));
-    QVERIFY(data.open(QIODevice::WriteOnly));
-    data.write(kData);
-    data.close();
-    QVERIFY(testsupport::Run(kSlapadd, {"-f", config.fileName(), "-l", data.fileName()}));
-    m_port = testsupport::FreePort();
-    QVERIFY(testsupport::StartServer(
-        m_server, kSlapd,
-        {"-f", config.fileName(), "-d", "0", "-h", QStringLiteral("ldap://127.0.0.1:%1/").arg(m_port)},
-        m_port));
+    QVERIFY(m_slapd.Start(m_dir.path(), kData));
 }
 
 void TestSyncLdap::cleanupTestCase()
 {
-    testsupport::StopServer(m_server);
+    testsupport::StopServer(m_slapd.Process);
 }
 
 /// As the directory's administrator: Fay joins, Ben's fax number changes, Cat leaves.
 bool TestSyncLdap::ChangeDirectory()
 {
-    LDAP* ld = nullptr;
-    if (ldap_initialize(&ld, Url({}).toUtf8().constData()) != LDAP_SUCCESS)
-        return false;
-    const std::unique_ptr<LDAP, LdapFree> admin(ld);
-    const int version = LDAP_VERSION3;
-    ldap_set_option(ld, LDAP_OPT_PROTOCOL_VERSION, &version);
-    QByteArray password = "admin secret";
-    berval credentials{static_cast<ber_len_t>(password.size()), password.data()};
-    if (ldap_sasl_bind_s(ld, "cn=admin,dc=example,dc=org", LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr,
-                         nullptr) != LDAP_SUCCESS)
-        return false;
-    char* objectClass[] = {const_cast<char*>("inetOrgPerson"), nullptr};
-    char* cn[] = {const_cast<char*>("Fay Fox"), nullptr};
-    char* fax[] = {const_cast<char*>("+49 30 6666"), nullptr};
-    char* ou[] = {const_cast<char*>("Sales"), nullptr};
-    LDAPMod addClass{LDAP_MOD_ADD, const_cast<char*>("objectClass"), {objectClass}};
-    LDAPMod addCn{LDAP_MOD_ADD, const_cast<char*>("cn"), {cn}};
-    LDAPMod addSn{LDAP_MOD_ADD, const_cast<char*>("sn"), {cn}};
-    LDAPMod addFax{LDAP_MOD_ADD, const_cast<char*>("facsimileTelephoneNumber"), {fax}};
-    LDAPMod addOu{LDAP_MOD_ADD, const_cast<char*>("ou"), {ou}};
-    LDAPMod* fay[] = {&addClass, &addCn, &addSn, &addFax, &addOu, nullptr};
-    char* newFax[] = {const_cast<char*>("+49 30 2299"), nullptr};
-    LDAPMod replaceFax{LDAP_MOD_REPLACE, const_cast<char*>("facsimileTelephoneNumber"), {newFax}};
-    LDAPMod* ben[] = {&replaceFax, nullptr};
-    return ldap_add_ext_s(ld, "uid=fay,ou=people,dc=example,dc=org", fay, nullptr, nullptr) == LDAP_SUCCESS &&
-           ldap_modify_ext_s(ld, "uid=ben,ou=berlin,ou=people,dc=example,dc=org", ben, nullptr, nullptr) ==
-               LDAP_SUCCESS &&
-           ldap_delete_ext_s(ld, "uid=cat,ou=people,dc=example,dc=org", nullptr, nullptr) == LDAP_SUCCESS;
+    const testsupport::LdapConnection admin = testsupport::Administrator(Url({}));
+    return admin && testsupport::AddFay(admin.get(), "uid=fay,ou=people,dc=example,dc=org") == LDAP_SUCCESS &&
+           testsupport::ReplaceFax(admin.get(), "uid=ben,ou=berlin,ou=people,dc=example,dc=org",
+                                   "+49 30 2299") == LDAP_SUCCESS &&
+           ldap_delete_ext_s(admin.get(), "uid=cat,ou=people,dc=example,dc=org", nullptr, nullptr) ==
+               LDAP_SUCCESS;
 }
 
 void TestSyncLdap::followsTheDirectory()
@@ -243,20 +166,12 @@ void TestSyncLdap::sourceFailures()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    synctest::Device device;
-    QVERIFY(device.Start(m_dir.path(), 82, kDevice));
-    const synctest::Run r = Tool(QStringList{device.Address, "sync"} + args + QStringList{"--yes"});
-    QCOMPARE(r.code, 5);
-    QVERIFY(r.out.isEmpty());
-    QVERIFY2(r.err.startsWith("dalvena-phonebook: ") && r.err.count('\n') == 1 &&
-                 r.err.contains(message.toUtf8()),
-             r.err.constData());
-    QCOMPARE(device.Writes(), 0);
+    synctest::VerifySourceFailure(m_dir.path(), 82, kDevice, args, message);
 }
 
 int main(int argc, char** argv)
 {
-    return testsupport::RunWithServers<TestSyncLdap>(argc, argv, {kSlapd, kSlapadd}, "slapd");
+    return testsupport::RunWithServers<TestSyncLdap>(argc, argv, {Slapd::kProgram, Slapd::kLoader}, "slapd");
 }
 
 #include "test_sync_ldap.moc"
