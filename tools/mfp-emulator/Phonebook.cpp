@@ -12,10 +12,17 @@ namespace emu {
 
 namespace {
 
+// A record: an id byte, a name field, then a fax number field (an entry) or a member count and
+// the member slots (a group).
 constexpr std::size_t kField = 32;
-constexpr std::size_t kEntryRecord = 65;
-constexpr std::size_t kGroupRecord = 133;
 constexpr std::size_t kMemberSlots = 99;
+constexpr std::size_t kNameAt = 1;
+constexpr std::size_t kFaxAt = kNameAt + kField;
+constexpr std::size_t kEntryRecord = kFaxAt + kField;
+constexpr std::size_t kCountAt = kNameAt + kField;
+constexpr std::size_t kMembersAt = kCountAt + 1;
+constexpr std::size_t kGroupRecord = kMembersAt + kMemberSlots;
+static_assert(kEntryRecord == 65 && kGroupRecord == 133);
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {
@@ -269,8 +276,8 @@ std::vector<Entry> DecodeSpeedDials(const std::string& payload, const CodePage& 
         const char* r = payload.data() + 2 + i * kEntryRecord;
         Entry e;
         e.index = static_cast<unsigned char>(r[0]);
-        e.name = cp.FromDevice(r + 1, kField);
-        e.fax = cp.FromDevice(r + 33, kField);
+        e.name = cp.FromDevice(r + kNameAt, kField);
+        e.fax = cp.FromDevice(r + kFaxAt, kField);
         entries.push_back(e);
     }
     return entries;
@@ -286,10 +293,10 @@ std::vector<Group> DecodeGroups(const std::string& payload, const CodePage& cp)
         const char* r = payload.data() + 2 + i * kGroupRecord;
         Group g;
         g.id = static_cast<unsigned char>(static_cast<unsigned char>(r[0]) - 200);
-        g.name = cp.FromDevice(r + 1, kField);
-        const std::size_t k = std::min<std::size_t>(static_cast<unsigned char>(r[33]), kMemberSlots);
+        g.name = cp.FromDevice(r + kNameAt, kField);
+        const std::size_t k = std::min<std::size_t>(static_cast<unsigned char>(r[kCountAt]), kMemberSlots);
         for (std::size_t j = 0; j < k; ++j)
-            g.members.push_back(static_cast<unsigned char>(r[34 + j]));
+            g.members.push_back(static_cast<unsigned char>(r[kMembersAt + j]));
         groups.push_back(g);
     }
     return groups;
