@@ -24,7 +24,7 @@ QString FormatLogLine(const QString& text, LogKind kind)
     return line;
 }
 
-void WriteLog(QString text, LogKind kind)
+void WriteLog(const QString& text, LogKind kind)
 {
     platform::DebugChannelWrite(FormatLogLine(text, kind));
 }

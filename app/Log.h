@@ -8,7 +8,7 @@ enum LogKind { kLogPlain, kLogOpen, kLogClose };
 
 /// One tagged line to the debug channel: "[Dalvena]" + text + " -->", " <--" or " ", then CR LF.
 /// The text is written literally; one write per line, from any thread.
-void WriteLog(QString text, LogKind kind);
+void WriteLog(const QString& text, LogKind kind);
 
 /// The line WriteLog writes, without writing it.
 [[nodiscard]] QString FormatLogLine(const QString& text, LogKind kind);

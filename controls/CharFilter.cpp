@@ -101,7 +101,7 @@ QString FilterPasteText(const QString& text, int filter)
 {
     if (!Filtered(filter))
         return text;
-    const QString source = filter == NameChars ? TransliterateToBase(text) : text;
+    QString source = filter == NameChars ? TransliterateToBase(text) : text;
     const auto keep = [filter](QChar ch) {
         const char16_t c = ch.unicode();
         return filter == FaxNumberChars ? IsFaxChar(c)

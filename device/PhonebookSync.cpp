@@ -94,7 +94,7 @@ void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut)
         m_writeUnconfirmed = false;
     else if (outcome == JobOutcome::Unconfirmed)
         m_writeUnconfirmed = true;
-    emit JobEnded(m_kind, outcome, stringId);
+    emit JobEnded(m_kind, outcome, stringId); // NOLINT(readability-misleading-indentation): emit is empty
 }
 
 void PhonebookSync::OnTimeout(JobId job)

@@ -8,7 +8,7 @@ QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover, const QByt
 {
     const int n = static_cast<int>(numbers.size()) & 0xFF;
     QByteArray out;
-    out.reserve(kJobInfoHead + kJobNumberSlot * n + 1 + kJobCoverNameField);
+    out.reserve(kJobInfoHead + kJobNumberSlot * qsizetype{n} + 1 + kJobCoverNameField);
     out.append(kJobInfoSignature);
     out += static_cast<char>(n);
     for (int i = 0; i < n; ++i) {

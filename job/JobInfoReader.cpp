@@ -32,13 +32,13 @@ bool ReadJobInfo(const QByteArray& bytes, JobInfo& info, QString& error)
         error = QStringLiteral("no number count after the signature");
         return false;
     }
-    const int count = static_cast<unsigned char>(bytes[kJobInfoSignature.size()]);
+    const qsizetype count = static_cast<unsigned char>(bytes[kJobInfoSignature.size()]);
     const qsizetype expected = kJobInfoHead + kJobNumberSlot * count + 1 + kJobCoverNameField;
     if (bytes.size() != expected) {
         error = QStringLiteral("%1 bytes, but %2 numbers need %3").arg(bytes.size()).arg(count).arg(expected);
         return false;
     }
-    for (int i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < count; ++i)
         info.Numbers.append(FieldText(all.sliced(kJobInfoHead + kJobNumberSlot * i, kJobNumberSlot)));
     const qsizetype flagAt = kJobInfoHead + kJobNumberSlot * count;
     const int flag = static_cast<unsigned char>(bytes[flagAt]);

@@ -405,7 +405,7 @@ int Run(const Options& o)
             return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(arg, error)});
         for (const QString& line : dropped)
             terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(arg, line));
-        if (store.ReplaceAll(std::move(data)) != PhoneBookStore::Result::Done)
+        if (store.ReplaceAll(data) != PhoneBookStore::Result::Done)
             return Fail(
                 {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(arg)});
         return WriteTo(o, o.device, store, o.Stdio());

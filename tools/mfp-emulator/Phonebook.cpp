@@ -12,6 +12,9 @@ namespace emu {
 
 namespace {
 
+// What iconv_open returns when it fails.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's own value
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 // A record: an id byte, a name field, then a fax number field (an entry) or a member count and
 // the member slots (a group).
 constexpr std::size_t kField = 32;
@@ -77,7 +80,7 @@ std::size_t Utf8Length(unsigned char lead)
 
 std::string Convert(void* handle, const char* in, std::size_t inLength)
 {
-    auto cd = static_cast<iconv_t>(handle);
+    auto* cd = static_cast<iconv_t>(handle);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string out(inLength * 4 + 8, '\0');
     char* src = const_cast<char*>(in);
@@ -106,9 +109,9 @@ CodePage::CodePage(int number)
     const std::string name = number == 65001 ? std::string("UTF-8") : "CP" + std::to_string(number);
     iconv_t to = iconv_open(name.c_str(), "UTF-8");
     iconv_t from = iconv_open("UTF-8", name.c_str());
-    if (to != reinterpret_cast<iconv_t>(-1))
+    if (to != kNoConverter)
         m_toDevice = to;
-    if (from != reinterpret_cast<iconv_t>(-1))
+    if (from != kNoConverter)
         m_fromDevice = from;
 }
 
