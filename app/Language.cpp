@@ -94,7 +94,7 @@ LanguageFiles FilesForLanguage(const QString& name)
 
 QString ReadLanguageName()
 {
-    const QString value = platform::ReadMachineLanguageValue();
+    QString value = platform::ReadMachineLanguageValue();
     if (!value.isEmpty()) {
         platform::DebugChannelWrite(QStringLiteral("Language = "));
         platform::DebugChannelWrite(value);

@@ -4,7 +4,7 @@
 #include "platform/DebugChannel.h"
 #include "platform/SaveFile.h"
 
-QString FormatLogLine(const QString& text, int kind)
+QString FormatLogLine(const QString& text, LogKind kind)
 {
     QString line;
     line.reserve(text.size() + 16);
@@ -17,14 +17,14 @@ QString FormatLogLine(const QString& text, int kind)
     case kLogClose:
         line += QStringLiteral(" <--\r\n");
         break;
-    default:
+    case kLogPlain:
         line += QStringLiteral(" \r\n");
         break;
     }
     return line;
 }
 
-void WriteLog(QString text, int kind)
+void WriteLog(const QString& text, LogKind kind)
 {
     platform::DebugChannelWrite(FormatLogLine(text, kind));
 }

@@ -3,17 +3,15 @@
 #pragma once
 #include <QString>
 
-/// Line kinds of WriteLog: an operation opens with 19 and closes with 20; anything else is plain.
-inline constexpr int kLogOpen = 19;
-inline constexpr int kLogClose = 20;
-inline constexpr int kLogPlain = -1;
+/// Line kinds of WriteLog: an operation's lines open with kLogOpen and close with kLogClose.
+enum LogKind { kLogPlain, kLogOpen, kLogClose };
 
 /// One tagged line to the debug channel: "[Dalvena]" + text + " -->", " <--" or " ", then CR LF.
 /// The text is written literally; one write per line, from any thread.
-void WriteLog(QString text, int kind);
+void WriteLog(const QString& text, LogKind kind);
 
 /// The line WriteLog writes, without writing it.
-[[nodiscard]] QString FormatLogLine(const QString& text, int kind);
+[[nodiscard]] QString FormatLogLine(const QString& text, LogKind kind);
 
 /// Writes a whole file or nothing (the old file stays on failure) and logs the system's reason
 /// for a failure as "cannot write <path>: <reason>".

@@ -3,6 +3,7 @@
 #include "cover/CoverFonts.h"
 #include "app/Language.h"
 #include "app/Log.h"
+#include "cover/CoverFaces.h"
 #include "platform/Fonts.h"
 
 #include <QFont>
@@ -15,9 +16,7 @@
 
 QStringList CoverFontFamilies()
 {
-    // The Ming face, DejaVu for the alphabets, then Japanese half-width kana, Korean and Thai.
-    return {u"AR PL UMing CN"_qs, u"DejaVu Sans"_qs,   u"DejaVu Serif"_qs,
-            u"IPAMincho"_qs,      u"NanumMyeongjo"_qs, u"Norasi"_qs};
+    return CoverFaceList();
 }
 
 void InstallCoverFonts()

@@ -71,7 +71,9 @@ qsizetype FirstWidePrefix(const QFontMetrics& fm, const QString& text, qsizetype
 
 qsizetype FirstTrueNear(qsizetype guess, qsizetype limit, const std::function<bool(qsizetype)>& test)
 {
-    qsizetype lo = 1, hi = limit + 1; // the answer lies in [lo, hi]
+    // The answer lies in [lo, hi].
+    qsizetype lo = 1;
+    qsizetype hi = limit + 1;
     auto probe = [&](qsizetype i) {
         if (i < lo || i >= hi)
             return;
@@ -494,7 +496,7 @@ bool CoverPage::WritePageFile(const QString& path, QString* reason)
         const int rows = qMin(blockRows, PageHeight - row);
         for (int i = 0; i < rows; ++i)
             BitsToBytes(page.constScanLine(row + i), PageWidth,
-                        reinterpret_cast<uchar*>(block.data()) + i * PageWidth);
+                        reinterpret_cast<uchar*>(block.data()) + std::ptrdiff_t{i} * PageWidth);
         ok = file.Write(block.constData(), qint64(rows) * PageWidth);
     }
     if (!ok || !file.Commit()) {

@@ -30,14 +30,14 @@ void BitsToBytes(const uchar* bits, int width, uchar* bytes)
         quint64 word;
         std::memcpy(&word, bits + i, sizeof word);
         if (word == 0) {
-            std::memset(bytes + 8 * i, 255, 64);
+            std::memset(bytes + 8 * std::ptrdiff_t{i}, 255, 64);
             continue;
         }
         for (int k = i; k < i + 8; ++k)
-            std::memcpy(bytes + 8 * k, table[bits[k]].data(), 8);
+            std::memcpy(bytes + 8 * std::ptrdiff_t{k}, table[bits[k]].data(), 8);
     }
     for (; i < whole; ++i)
-        std::memcpy(bytes + 8 * i, table[bits[i]].data(), 8);
+        std::memcpy(bytes + 8 * std::ptrdiff_t{i}, table[bits[i]].data(), 8);
     for (int x = whole * 8; x < width; ++x)
         bytes[x] = (bits[x >> 3] & (0x80 >> (x & 7))) ? 0 : 255;
 }
@@ -142,7 +142,10 @@ Stamp DrawStamp(const QRawFont& raw, quint32 glyph, int phaseX, int phaseY)
             run.setPositions({QPointF(0, 0)});
             p.drawGlyphRun(QPointF(ox + phaseX / 64.0, oy + phaseY / 64.0), run);
         }
-        int left = img.width(), right = -1, top = img.height(), bottom = -1;
+        int left = img.width();
+        int right = -1;
+        int top = img.height();
+        int bottom = -1;
         for (int y = 0; y < img.height(); ++y) {
             const uchar* line = img.constScanLine(y);
             for (int x = 0; x < img.width(); ++x) {

@@ -53,7 +53,6 @@ public:
     void Start();
     /// Sets its stop event and waits for it; a delivery it waits on is abandoned.
     void Stop();
-    [[nodiscard]] bool Running() const { return m_thread.joinable(); }
 
     /// Where whole messages go: `handler` runs in `context`'s thread; null context: nowhere.
     void SetTarget(QObject* context, Handler handler);

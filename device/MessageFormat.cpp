@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFieldBytes = kTextField - 1; // a field travels without its terminator
 constexpr std::uint8_t kGroupIdOffset = 200;
 
 void PutLe32(char* out, std::uint32_t value)
@@ -123,8 +122,8 @@ QByteArray SpeedDialPayload(const PhoneBookData& data)
     return BuildPayload(MSG_DATA_SPEEDDIAL, data.SpeedDials, kMaxSpeedDials, kSpeedDialRecordSize,
                         [](const SpeedDialEntry& e, char* record) {
                             record[0] = static_cast<char>(e.Index & 0xFF);
-                            std::memcpy(record + 1, e.Name, kFieldBytes);
-                            std::memcpy(record + 1 + kFieldBytes, e.FaxNumber, kFieldBytes);
+                            std::memcpy(record + kRecordNameAt, e.Name, kTextBytes);
+                            std::memcpy(record + kSpeedDialFaxAt, e.FaxNumber, kTextBytes);
                         });
 }
 
@@ -133,14 +132,14 @@ QByteArray GroupPayload(const PhoneBookData& data)
     return BuildPayload(
         MSG_DATA_GROUP, data.Groups, kMaxGroups, kGroupRecordSize, [](const GroupEntry& g, char* record) {
             record[0] = static_cast<char>(static_cast<std::uint8_t>(g.GroupId + kGroupIdOffset));
-            std::memcpy(record + 1, g.Name, kFieldBytes);
+            std::memcpy(record + kRecordNameAt, g.Name, kTextBytes);
             // Only occupied slots travel, in slot order; the count is theirs, not
             // MemberCount.
             std::uint8_t k = 0;
             for (const std::uint8_t member : g.Members)
                 if (member != 0)
-                    record[34 + k++] = static_cast<char>(member);
-            record[33] = static_cast<char>(k);
+                    record[kGroupMembersAt + k++] = static_cast<char>(member);
+            record[kGroupMemberCountAt] = static_cast<char>(k);
         });
 }
 
@@ -204,8 +203,8 @@ bool ReadSpeedDialList(PhoneBookData& data, const char* message, std::size_t len
     for (std::size_t i = 0; i < list.present; ++i, record += kSpeedDialRecordSize) {
         SpeedDialEntry entry;
         entry.Index = static_cast<unsigned char>(record[0]);
-        std::memcpy(entry.Name, record + 1, kFieldBytes);
-        std::memcpy(entry.FaxNumber, record + 1 + kFieldBytes, kFieldBytes);
+        std::memcpy(entry.Name, record + kRecordNameAt, kTextBytes);
+        std::memcpy(entry.FaxNumber, record + kSpeedDialFaxAt, kTextBytes);
         AppendSpeedDial(data, entry);
     }
     WriteLog(QStringLiteral("速拨号个数 = %1").arg(list.announced), kLogPlain);
@@ -227,8 +226,8 @@ bool ReadGroupList(PhoneBookData& data, const char* message, std::size_t length)
     for (std::size_t i = 0; i < list.present; ++i, record += kGroupRecordSize) {
         GroupEntry group;
         group.GroupId = static_cast<std::uint8_t>(static_cast<unsigned char>(record[0]) - kGroupIdOffset);
-        std::memcpy(group.Name, record + 1, kFieldBytes);
-        const int k = static_cast<unsigned char>(record[33]);
+        std::memcpy(group.Name, record + kRecordNameAt, kTextBytes);
+        const int k = static_cast<unsigned char>(record[kGroupMemberCountAt]);
         const int kept = std::min(k, kMaxMembers);
         if (kept != k) {
             WriteLog(QStringLiteral("组成员个数 = %1，超出 %2，只读取 %2 个").arg(k).arg(kMaxMembers),
@@ -236,7 +235,7 @@ bool ReadGroupList(PhoneBookData& data, const char* message, std::size_t length)
             whole = false;
         }
         group.MemberCount = static_cast<std::uint8_t>(kept);
-        std::memcpy(group.Members, record + 34, static_cast<std::size_t>(kept));
+        std::memcpy(group.Members, record + kGroupMembersAt, static_cast<std::size_t>(kept));
         AppendGroup(data, group);
     }
     if (data.Groups.size() != list.announced)

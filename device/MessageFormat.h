@@ -14,8 +14,16 @@ inline constexpr std::int32_t MSG_CMD_STATUS = 17;
 inline constexpr std::int32_t MSG_DATA_SPEEDDIAL = 1;
 inline constexpr std::int32_t MSG_DATA_GROUP = 2;
 inline constexpr int kMsgHeadSize = 32;
-inline constexpr int kSpeedDialRecordSize = 65;
-inline constexpr int kGroupRecordSize = 133;
+
+/// A list record: an id byte and the name's text bytes (its terminator does not travel), then
+/// the fax number's text bytes (a speed dial) or a member count and the member slots (a group).
+inline constexpr int kRecordNameAt = 1;
+inline constexpr int kSpeedDialFaxAt = kRecordNameAt + kTextBytes;
+inline constexpr int kSpeedDialRecordSize = kSpeedDialFaxAt + kTextBytes;
+inline constexpr int kGroupMemberCountAt = kRecordNameAt + kTextBytes;
+inline constexpr int kGroupMembersAt = kGroupMemberCountAt + 1;
+inline constexpr int kGroupRecordSize = kGroupMembersAt + kMaxMembers;
+static_assert(kSpeedDialRecordSize == 65 && kGroupRecordSize == 133, "the device's record sizes");
 
 /// The 32-byte header, decoded from or encoded to little-endian bytes.
 struct MsgHead

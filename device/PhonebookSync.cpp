@@ -97,7 +97,8 @@ void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut, const p
         m_writeUnconfirmed = false;
     else if (outcome == JobOutcome::Unconfirmed)
         m_writeUnconfirmed = true;
-    emit JobEnded(m_kind, outcome, stringId, reason);
+    emit JobEnded(m_kind, outcome, stringId,
+                  reason); // NOLINT(readability-misleading-indentation): emit is empty
 }
 
 void PhonebookSync::OnTimeout(JobId job)

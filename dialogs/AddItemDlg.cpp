@@ -7,6 +7,7 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
+#include "phonebook/PhoneBookData.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kNewGroupItem = 1;
 constexpr int kFirstGroupItem = 2; // after the no-group and new-group items
-constexpr int kTextLimit = 32;
 } // namespace
 
 CAddItemDlg::CAddItemDlg(PhoneBookStore& store, QWidget* parent)
@@ -88,7 +88,7 @@ bool CAddItemDlg::OnInitDialog()
     for (int i = 0; i < 3; ++i)
         if (auto* edit = ItemAs<CVxEdit>(edits[i])) {
             edit->SetTipText(resources::String(tips[i]));
-            edit->SetLimit(kTextLimit);
+            edit->SetLimit(kTextChars);
             edit->SetCharFilter(filters[i]);
         }
     // What the edits show now is what counts as untouched.

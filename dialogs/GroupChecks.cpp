@@ -81,7 +81,7 @@ void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int num
     }
 }
 
-void ToggleAllChecks(ui::ListView* list, int column, int button, int limit)
+void ToggleAllChecks(ui::ListView* list, int column, Qt::MouseButton button, int limit)
 {
     const int rows = list->GetItemCount();
     if (column != 0 || button != Qt::LeftButton || rows == 0)
@@ -91,6 +91,7 @@ void ToggleAllChecks(ui::ListView* list, int column, int button, int limit)
         list->SetCheck(row, checked);
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): written through the reference `warn`
 QString ApplyGroupChecks(PhoneBookStore& store, const ui::ListView& list, int number, bool* sharedWarning)
 {
     // A list row can outlive its entry (one entry shown twice, one row deleted): such a number

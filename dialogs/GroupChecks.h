@@ -32,7 +32,7 @@ void SetUpGroupCheckList(ui::ListView* list, int checkWidth, int nameWidth);
 /// One unchecked row per group in store order; the groups holding the number get a check mark.
 void FillGroupCheckList(ui::ListView* list, const PhoneBookStore& store, int number);
 /// A left click on the header of column 0 sets the first `limit` rows to the opposite of row 0.
-void ToggleAllChecks(ui::ListView* list, int column, int button, int limit = INT_MAX);
+void ToggleAllChecks(ui::ListView* list, int column, Qt::MouseButton button, int limit = INT_MAX);
 /// Makes the entry a member of every checked group of the list and of no unchecked one (groups
 /// found by the GroupId of their rows). A full group shows the group-full message (128/154): with
 /// `sharedWarning` once for all calls sharing the flag, else once per row. A number no stored

@@ -7,6 +7,7 @@
 #include "controls/CharFilter.h"
 #include "controls/VxEdit.h"
 #include "dialogs/GroupChecks.h"
+#include "phonebook/PhoneBookData.h"
 #include "phonebook/PhoneBookStore.h"
 #include "platform/ui/ListView.h"
 #include "resources/Ids.h"
@@ -165,7 +166,7 @@ bool CGroupNameSetDlg::OnInitDialog()
     NameEdit->setText(GroupName);
     NameEdit->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
     NameEdit->SetCharFilter(NameChars);
-    NameEdit->SetLimit(32);
+    NameEdit->SetLimit(kTextChars);
 
     EntryList->SetExtendedStyle(ui::ListView::CheckBoxes | ui::ListView::GridLines |
                                 ui::ListView::FullRowSelect);

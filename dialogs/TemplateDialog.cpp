@@ -38,7 +38,7 @@ TemplateDialog::~TemplateDialog() = default;
 
 void TemplateDialog::SetControlFactory(int id, std::function<QWidget*(QWidget*)> factory)
 {
-    m_factories.insert(id, std::move(factory));
+    m_factories[id] = std::move(factory);
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& c)
@@ -138,10 +138,10 @@ namespace {
 // ("By group:" before its combo box).
 QString LabelText(const QWidget* w)
 {
-    if (auto* l = qobject_cast<const QLabel*>(w))
+    if (const auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
     if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
-        const QString t = static_cast<const QAbstractButton*>(w)->text().trimmed();
+        QString t = static_cast<const QAbstractButton*>(w)->text().trimmed();
         if (t.endsWith(QLatin1Char(':')) || t.endsWith(QChar(0xFF1A)))
             return t;
     }

@@ -43,7 +43,6 @@ public:
     [[nodiscard]] QWidget* Item(int id) const { return m_controls.value(id); }
     template <class T> [[nodiscard]] T* ItemAs(int id) const { return qobject_cast<T*>(Item(id)); }
     [[nodiscard]] QList<int> ControlIds() const { return m_order; }
-    [[nodiscard]] int TemplateId() const { return m_templateId; }
 
     void SetItemText(int id, const QString& text);
     [[nodiscard]] QString GetItemText(int id) const;
@@ -65,7 +64,6 @@ public:
     /// Resizes the client area; controls keep their logical places. A resizable dialog stays
     /// within the screen's available area.
     void ResizeClient(int width, int height);
-    [[nodiscard]] QSize ClientSize() const { return size(); }
 
     /// Lets the user resize the window: the controls follow the anchors of their template
     /// ("anchor-ltrb" styles), and where the client area is smaller than the controls allow it

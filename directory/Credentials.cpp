@@ -107,7 +107,7 @@ std::optional<QString> NetrcPassword(const QByteArray& netrc, const QString& hos
     };
     while (const std::optional<QByteArray> token = tokens.Next()) {
         if (*token == "machine" || *token == "default") {
-            if (const auto found = matched())
+            if (auto found = matched())
                 return found;
             login.reset();
             password.reset();

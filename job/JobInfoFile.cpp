@@ -8,8 +8,8 @@ QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover, const QByt
 {
     const int n = static_cast<int>(numbers.size()) & 0xFF;
     QByteArray out;
-    out.reserve(54 + kJobNumberSlot * n);
-    out += "000000-FAXINFO-00001";
+    out.reserve(kJobInfoHead + kJobNumberSlot * qsizetype{n} + 1 + kJobCoverNameField);
+    out.append(kJobInfoSignature);
     out += static_cast<char>(n);
     for (int i = 0; i < n; ++i) {
         QByteArray slot(kJobNumberSlot, '\0');
@@ -18,9 +18,9 @@ QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover, const QByt
         out += slot;
     }
     out += static_cast<char>(cover ? 1 : 0);
-    QByteArray name(kJobNumberSlot, '\0');
+    QByteArray name(kJobCoverNameField, '\0');
     if (cover)
-        std::copy_n(coverName.constData(), qMin<qsizetype>(coverName.size(), kJobNumberSlot - 1),
+        std::copy_n(coverName.constData(), qMin<qsizetype>(coverName.size(), kJobCoverNameField - 1),
                     name.data());
     out += name;
     return out;

@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
+/// A job's information file: the signature, a count byte, that many number slots (no terminator
+/// needed), the cover flag byte and the cover file name field (always terminated).
+inline constexpr QByteArrayView kJobInfoSignature("000000-FAXINFO-00001");
+inline constexpr qsizetype kJobInfoHead = kJobInfoSignature.size() + 1;
 inline constexpr int kJobNumberSlot = 32;
+inline constexpr int kJobCoverNameField = 32;
 
-/// The bytes of a submitted job's information file: signature, count, 32-byte number slots,
-/// cover flag and the 32-byte cover file name field.
+/// The bytes of a submitted job's information file.
 [[nodiscard]] QByteArray BuildJobInfo(const QList<QByteArray>& numbers, bool cover,
                                       const QByteArray& coverName);
 

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr QByteArrayView kSignature("000000-FAXINFO-00001");
-constexpr qsizetype kHeader = 21; // signature and count
-
 QByteArray FieldText(QByteArrayView field)
 {
     const qsizetype end = field.indexOf('\0');
@@ -27,30 +24,30 @@ bool ReadJobInfo(const QByteArray& bytes, JobInfo& info, QString& error)
         return true;
     }
     const QByteArrayView all(bytes);
-    if (bytes.size() < kSignature.size() || all.first(kSignature.size()) != kSignature) {
+    if (bytes.size() < kJobInfoSignature.size() || all.first(kJobInfoSignature.size()) != kJobInfoSignature) {
         error = QStringLiteral("wrong signature");
         return false;
     }
-    if (bytes.size() < kHeader) {
+    if (bytes.size() < kJobInfoHead) {
         error = QStringLiteral("no number count after the signature");
         return false;
     }
-    const int count = static_cast<unsigned char>(bytes[kSignature.size()]);
-    const qsizetype expected = kHeader + kJobNumberSlot * count + 1 + kJobNumberSlot;
+    const qsizetype count = static_cast<unsigned char>(bytes[kJobInfoSignature.size()]);
+    const qsizetype expected = kJobInfoHead + kJobNumberSlot * count + 1 + kJobCoverNameField;
     if (bytes.size() != expected) {
         error = QStringLiteral("%1 bytes, but %2 numbers need %3").arg(bytes.size()).arg(count).arg(expected);
         return false;
     }
-    for (int i = 0; i < count; ++i)
-        info.Numbers.append(FieldText(all.sliced(kHeader + kJobNumberSlot * i, kJobNumberSlot)));
-    const qsizetype flagAt = kHeader + kJobNumberSlot * count;
+    for (qsizetype i = 0; i < count; ++i)
+        info.Numbers.append(FieldText(all.sliced(kJobInfoHead + kJobNumberSlot * i, kJobNumberSlot)));
+    const qsizetype flagAt = kJobInfoHead + kJobNumberSlot * count;
     const int flag = static_cast<unsigned char>(bytes[flagAt]);
     if (flag > 1) {
         error = QStringLiteral("cover flag %1 (not 0 or 1)").arg(flag);
         return false;
     }
     info.Cover = flag == 1;
-    info.CoverName = FieldText(all.sliced(flagAt + 1, kJobNumberSlot));
+    info.CoverName = FieldText(all.sliced(flagAt + 1, kJobCoverNameField));
     if (info.Cover && info.CoverName.isEmpty()) {
         error = QStringLiteral("cover flag set without a cover file name");
         return false;

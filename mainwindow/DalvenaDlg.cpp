@@ -16,6 +16,7 @@
 #include "dialogs/MsgTipDlg.h"
 #include "job/JobInfoFile.h"
 #include "mainwindow/SpeedDialSort.h"
+#include "phonebook/PhoneBookData.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/ui/ListView.h"
@@ -222,10 +223,10 @@ bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
 void CDalvenaDlg::SetUpCustomControls()
 {
     ManualName->SetTipText(resources::String(IDS_TIP_NAME_CHARS));
-    ManualName->SetLimit(32);
+    ManualName->SetLimit(kTextChars);
     ManualName->SetCharFilter(NameChars);
     ManualNumber->SetTipText(resources::String(IDS_TIP_FAX_CHARS));
-    ManualNumber->SetLimit(32);
+    ManualNumber->SetLimit(kTextChars);
     ManualNumber->SetCharFilter(FaxNumberChars);
     SearchEdit->SetTipText(resources::String(IDS_TIP_SEARCH));
     SearchEdit->SetCharFilter(SearchChars);

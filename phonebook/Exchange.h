@@ -97,7 +97,7 @@ ImportResult ImportBytes(PhoneBookStore& store, QByteArrayView bytes, ExchangeFo
 
 /// Files above this size are not imported: no useful phonebook file comes near it, and the whole
 /// file is held in memory several times over while it is converted and parsed.
-inline constexpr qint64 kMaxImportFileBytes = 32 * 1024 * 1024;
+inline constexpr qint64 kMaxImportFileBytes = qint64{32} * 1024 * 1024;
 
 /// The bytes of an import file, read whole. False when the file cannot be opened or read, is not a
 /// regular file, or is larger than kMaxImportFileBytes.

@@ -8,8 +8,7 @@
 
 void TextToField(char (&field)[kTextField], const QString& text, int codePage)
 {
-    constexpr qsizetype kMaxChars = kTextField - 1;
-    qsizetype n = std::min(text.size(), kMaxChars);
+    qsizetype n = std::min(text.size(), qsizetype{kTextChars});
     if (n < text.size() && text.at(n - 1).isHighSurrogate())
         --n;
     platform::CopyToField(field, sizeof field, text.left(n), codePage);

@@ -16,13 +16,12 @@ namespace backup {
 namespace {
 
 const QString kFormat = QStringLiteral("dalvena-phonebook-backup");
-constexpr int kFieldBytes = kTextField - 1;
 constexpr int kKnownCodePages[] = {874,  932,  936,  949,  950,  1250, 1251,
                                    1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
 QByteArray FieldBytes(const char* field)
 {
-    return QByteArray(field, kFieldBytes);
+    return QByteArray(field, kTextBytes);
 }
 
 // The 32 bytes a text becomes in a field: whole characters, then zeros.
@@ -76,27 +75,27 @@ public:
         const QJsonValue hex = object.value(key + QStringLiteral("Bytes"));
         if (!hex.isUndefined()) {
             const QByteArray raw = QByteArray::fromHex(hex.toString().toLatin1());
-            if (!hex.isString() || raw.size() != kFieldBytes ||
+            if (!hex.isString() || raw.size() != kTextBytes ||
                 raw.toHex() != hex.toString().toLower().toLatin1())
-                return Fail(where, QStringLiteral("\"%1Bytes\" must be %2 hexadecimal digits")
-                                       .arg(key)
-                                       .arg(2 * kFieldBytes));
+                return Fail(
+                    where,
+                    QStringLiteral("\"%1Bytes\" must be %2 hexadecimal digits").arg(key).arg(2 * kTextBytes));
             // The raw bytes stand while the text still says what they say; an edited text wins.
             if (platform::FromCodePage(raw, m_codePage) == text) {
-                std::memcpy(field, raw.constData(), kFieldBytes);
-                field[kFieldBytes] = '\0';
+                std::memcpy(field, raw.constData(), kTextBytes);
+                field[kTextBytes] = '\0';
                 return true;
             }
         }
         const QByteArray encoded = platform::ToCodePage(text, m_codePage);
-        if (encoded.size() > kFieldBytes)
-            return Fail(where, QStringLiteral("\"%1\" is longer than %2 bytes").arg(key).arg(kFieldBytes));
+        if (encoded.size() > kTextBytes)
+            return Fail(where, QStringLiteral("\"%1\" is longer than %2 bytes").arg(key).arg(kTextBytes));
         if (platform::FromCodePage(encoded, m_codePage) != text)
             return Fail(where,
                         QStringLiteral("\"%1\" cannot be written in code page %2").arg(key).arg(m_codePage));
         const QByteArray bytes = TextFieldBytes(text, m_codePage);
-        std::memcpy(field, bytes.constData(), kFieldBytes);
-        field[kFieldBytes] = '\0';
+        std::memcpy(field, bytes.constData(), kTextBytes);
+        field[kTextBytes] = '\0';
         return true;
     }
 
@@ -266,7 +265,7 @@ bool Validate(PhoneBookData& data, QString* error, QStringList* warnings)
                             .arg(e.Index));
         entryAt[static_cast<std::size_t>(e.Index)] = i + 1;
         if (!terminated(e.Name) || !terminated(e.FaxNumber))
-            return fail(QStringLiteral("%1: a text is longer than %2 bytes").arg(where).arg(kFieldBytes));
+            return fail(QStringLiteral("%1: a text is longer than %2 bytes").arg(where).arg(kTextBytes));
     }
     std::array<std::size_t, kMaxGroups + 1> groupAt{};
     for (std::size_t i = 0; i < data.Groups.size(); ++i) {
@@ -282,7 +281,7 @@ bool Validate(PhoneBookData& data, QString* error, QStringList* warnings)
                             .arg(g.GroupId));
         groupAt[g.GroupId] = i + 1;
         if (!terminated(g.Name))
-            return fail(QStringLiteral("%1: the name is longer than %2 bytes").arg(where).arg(kFieldBytes));
+            return fail(QStringLiteral("%1: the name is longer than %2 bytes").arg(where).arg(kTextBytes));
     }
     // Nothing is changed before the whole phonebook passed.
     for (GroupEntry& g : data.Groups) {

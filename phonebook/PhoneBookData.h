@@ -8,7 +8,11 @@
 inline constexpr int kMaxSpeedDials = 200;
 inline constexpr int kMaxGroups = 10;
 inline constexpr int kMaxMembers = 99;
-inline constexpr int kTextField = 33; // 32 bytes of 8-bit text and the terminator
+/// A name or fax number field: 32 bytes of 8-bit text (what the device holds) and the terminator.
+inline constexpr int kTextBytes = 32;
+inline constexpr int kTextField = kTextBytes + 1;
+/// The characters a user may type into a name or number: no more than the field has bytes.
+inline constexpr int kTextChars = kTextBytes;
 inline constexpr std::uint8_t kNoGroupId = 255;
 
 struct SpeedDialEntry

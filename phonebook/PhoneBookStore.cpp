@@ -76,7 +76,7 @@ void PhoneBookStore::SetDeviceRevision(std::uint64_t revision)
     emit Changed();
 }
 
-PhoneBookStore::Result PhoneBookStore::ReplaceAll(PhoneBookData data)
+PhoneBookStore::Result PhoneBookStore::ReplaceAll(const PhoneBookData& data)
 {
     if (RepeatedNumber(data) >= 0)
         return Result::RepeatedNumber;

@@ -48,7 +48,7 @@ public:
 
     /// Replaces entries and groups whole (a device read, a backup). A phonebook whose numbers
     /// repeat is refused (RepeatedNumber), one beyond 200 entries or 10 groups too (StoreFull).
-    Result ReplaceAll(PhoneBookData data);
+    Result ReplaceAll(const PhoneBookData& data);
 
     /// Adds an entry from user input, its texts cut to 32 characters and converted to the thread
     /// code page; in no group.

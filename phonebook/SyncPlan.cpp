@@ -235,13 +235,14 @@ void PlanGroups(const PhoneBookData& current, const std::vector<Contact>& contac
     int unlistedKept = 0;
     for (std::size_t pos = 0; pos < current.Groups.size(); ++pos) {
         const QByteArray key = FieldBytes(current.Groups[pos].Name);
-        if (source.count(key) && deviceGroup.try_emplace(key, pos).second)
+        if (source.contains(key) && deviceGroup.try_emplace(key, pos).second)
             continue;
         if (options.KeepUnlisted)
             ++unlistedKept;
     }
 
     std::vector<const QByteArray*> ranked;
+    ranked.reserve(source.size());
     for (const auto& [key, g] : source)
         ranked.push_back(&key);
     std::stable_sort(ranked.begin(), ranked.end(), [&](const QByteArray* a, const QByteArray* b) {
@@ -296,7 +297,7 @@ void PlanGroups(const PhoneBookData& current, const std::vector<Contact>& contac
         const GroupEntry& g = current.Groups[pos];
         const QByteArray key = FieldBytes(g.Name);
         const auto it = deviceGroup.find(key);
-        const bool continued = it != deviceGroup.end() && it->second == pos && chosen.count(key);
+        const bool continued = it != deviceGroup.end() && it->second == pos && chosen.contains(key);
         if (!continued) {
             if (options.KeepUnlisted && !(it != deviceGroup.end() && it->second == pos))
                 plan.Target.Groups.push_back(g);
@@ -319,7 +320,7 @@ void PlanGroups(const PhoneBookData& current, const std::vector<Contact>& contac
 
     std::vector<const QByteArray*> added;
     for (const QByteArray& key : chosen)
-        if (!deviceGroup.count(key))
+        if (!deviceGroup.contains(key))
             added.push_back(&key);
     std::sort(added.begin(), added.end(), [&](const QByteArray* a, const QByteArray* b) {
         return NameLess(source.at(*a).Text, source.at(*b).Text, *a, *b);

@@ -18,6 +18,9 @@ namespace platform {
 namespace {
 
 std::atomic<int> g_override{0};
+// What iconv_open returns when it fails.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's own value
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 QByteArray IconvName(int codePage)
 {
@@ -72,7 +75,7 @@ iconv_t Converter(int codePage, bool toUnicode)
         return it->second;
     const QByteArray name = IconvName(codePage);
     iconv_t cd = toUnicode ? iconv_open("UTF-8", name.constData()) : iconv_open(name.constData(), "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConverter)
         return cd;
     cache.open.emplace(key, cd);
     return cd;
@@ -99,7 +102,7 @@ QByteArray ConvertChar(iconv_t cd, const QChar* chars, int count)
 bool ByteUndefined(int codePage, unsigned char byte)
 {
     iconv_t cd = Converter(codePage, true);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConverter)
         return false;
     char in[1] = {static_cast<char>(byte)};
     char out[16];
@@ -142,6 +145,7 @@ QString DecodeWith(iconv_t cd, const char* bytes, std::size_t length, bool keepC
             *o++ = static_cast<char>(bad);
             outLeft -= 2;
         } else {
+            // NOLINTNEXTLINE(bugprone-not-null-terminated-result): three bytes amid the output
             std::memcpy(o, "\xEF\xBF\xBD", 3);
             o += 3;
             outLeft -= 3;
@@ -169,7 +173,7 @@ QByteArray Encode(const QString& text, int codePage, std::size_t maxBytes)
         return result;
     }
     iconv_t cd = Converter(codePage, false);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (cd == kNoConverter) {
         result = text.toLatin1();
         if (static_cast<std::size_t>(result.size()) > maxBytes)
             result.truncate(static_cast<int>(maxBytes));
@@ -276,7 +280,7 @@ QString FromCodePage(const char* bytes, std::size_t length, int codePage)
     if (ascii)
         return QString::fromLatin1(bytes, static_cast<qsizetype>(length));
     iconv_t cd = Converter(codePage, true);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == kNoConverter)
         return QString::fromLatin1(bytes, static_cast<qsizetype>(length));
     return DecodeWith(cd, bytes, length, KeepsUndefinedC1(codePage));
 }
@@ -302,14 +306,14 @@ bool FromNamedCharset(const char* bytes, std::size_t length, QByteArrayView char
     };
     thread_local Named cache;
     const QByteArray name = charset.toByteArray().toUpper();
-    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    iconv_t cd = kNoConverter;
     bool cached = false;
     if (const auto it = cache.open.find(name); it != cache.open.end()) {
         cd = it->second;
         cached = true;
     } else {
         cd = iconv_open("UTF-8", name.constData());
-        if (cd == reinterpret_cast<iconv_t>(-1))
+        if (cd == kNoConverter)
             return false;
         // A file may name many sets; only the first few stay open.
         if (cache.open.size() < 16) {

@@ -18,7 +18,6 @@ public:
     DeviceFile& operator=(const DeviceFile&) = delete;
 
     [[nodiscard]] bool Open(const QString& path);
-    [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
     [[nodiscard]] int Write(const char* bytes, int length, std::chrono::milliseconds wait) override;
     [[nodiscard]] int Read(char* buffer, int capacity, std::chrono::milliseconds wait) override;
     void Interrupt() override;

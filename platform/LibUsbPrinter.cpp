@@ -46,6 +46,7 @@ namespace {
 // relocate at every start, USB printer or not.
 struct LibUsbCalls
 {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name, which parentheses would break
 #define DALVENA_LIBUSB_MEMBER(name) decltype(&::name) name = nullptr;
     DALVENA_LIBUSB_CALLS(DALVENA_LIBUSB_MEMBER)
 #undef DALVENA_LIBUSB_MEMBER

@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr qint64 kMaxBytes = 64 * 1024;
+constexpr qint64 kMaxBytes = qint64{64} * 1024;
 
 bool Fail(QString* error, const QString& text)
 {

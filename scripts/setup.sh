@@ -22,6 +22,7 @@ demo_packages=(
 test_packages=(
   qt6-l10n-tools qt6-tools-dev-tools
   clang-14 libclang-rt-14-dev clang-format-14
+  clang-tidy-14
   libbenchmark-dev
   umockdev libumockdev-dev
   xvfb xauth x11-utils imagemagick strace

@@ -27,14 +27,12 @@ void TestLog::format_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("line");
-    QTest::newRow("open") << "ABC" << 19 << "[Dalvena]ABC -->\r\n";
-    QTest::newRow("close") << "ABC" << 20 << "[Dalvena]ABC <--\r\n";
-    QTest::newRow("plain -1") << "ABC" << -1 << "[Dalvena]ABC \r\n";
-    QTest::newRow("plain 0") << "ABC" << 0 << "[Dalvena]ABC \r\n";
-    QTest::newRow("plain 21") << "ABC" << 21 << "[Dalvena]ABC \r\n";
-    QTest::newRow("empty") << "" << -1 << "[Dalvena] \r\n";
-    QTest::newRow("percent literal") << "%d %s %n" << -1 << "[Dalvena]%d %s %n \r\n";
-    QTest::newRow("chinese") << QStringLiteral("发送传真") << 19
+    QTest::newRow("open") << "ABC" << int{kLogOpen} << "[Dalvena]ABC -->\r\n";
+    QTest::newRow("close") << "ABC" << int{kLogClose} << "[Dalvena]ABC <--\r\n";
+    QTest::newRow("plain") << "ABC" << int{kLogPlain} << "[Dalvena]ABC \r\n";
+    QTest::newRow("empty") << "" << int{kLogPlain} << "[Dalvena] \r\n";
+    QTest::newRow("percent literal") << "%d %s %n" << int{kLogPlain} << "[Dalvena]%d %s %n \r\n";
+    QTest::newRow("chinese") << QStringLiteral("发送传真") << int{kLogOpen}
                              << QStringLiteral("[Dalvena]发送传真 -->\r\n");
 }
 
@@ -42,7 +40,7 @@ void TestLog::format()
 {
     QFETCH(QString, text);
     QFETCH(int, kind);
-    QTEST(FormatLogLine(text, kind), "line");
+    QTEST(FormatLogLine(text, static_cast<LogKind>(kind)), "line");
 }
 
 void TestLog::linesFromThreadsStayWhole()
@@ -55,7 +53,7 @@ void TestLog::linesFromThreadsStayWhole()
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 200; ++i)
-                WriteLog(text, -1);
+                WriteLog(text, kLogPlain);
         });
     for (auto& t : threads)
         t.join();
@@ -64,7 +62,7 @@ void TestLog::linesFromThreadsStayWhole()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.size(), 801); // 800 lines and the empty rest after the last LF
-    const QByteArray expected = FormatLogLine(text, -1).toUtf8().chopped(1);
+    const QByteArray expected = FormatLogLine(text, kLogPlain).toUtf8().chopped(1);
     for (int i = 0; i < 800; ++i)
         QCOMPARE(lines[i], expected);
 }
@@ -99,7 +97,7 @@ void TestLog::quietUnlessAsked()
     const int fd = ::open(stderrPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     QVERIFY(saved >= 0 && fd >= 0);
     ::dup2(fd, STDERR_FILENO);
-    WriteLog(QStringLiteral("heard"), -1);
+    WriteLog(QStringLiteral("heard"), kLogPlain);
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
     ::close(fd);

@@ -31,7 +31,9 @@ QHash<QString, QString> ReadTs(const QString& path, QString* error)
         return out;
     }
     QXmlStreamReader xml(&f);
-    QString id, source, translation;
+    QString id;
+    QString source;
+    QString translation;
     bool unfinished = false;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -165,7 +167,8 @@ int WriteIdHeader(const QStringList& args)
     }
 
     // Templates and their controls, then the commands that have no control.
-    IdNames templates, controls;
+    IdNames templates;
+    IdNames controls;
     QHash<QString, QString> labels;
     const QJsonObject all = dialogs.value(QStringLiteral("templates")).toObject();
     for (auto it = all.begin(); it != all.end() && error.isEmpty(); ++it) {
@@ -224,7 +227,7 @@ QJsonObject WithoutName(QJsonObject o)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() == 6 && args[1] == QLatin1String("--ids"))
         return WriteIdHeader(args);
     if (args.size() != 8) {
@@ -245,7 +248,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString iconPath = QFileInfo(args[6]).absoluteFilePath();
-    const QString outDir = args[7];
+    const QString& outDir = args[7];
     QDir().mkpath(outDir + QStringLiteral("/dalvena"));
 
     // Strings: every IDS_<n> message of the translation file.

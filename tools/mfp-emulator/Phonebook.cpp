@@ -12,10 +12,20 @@ namespace emu {
 
 namespace {
 
+// What iconv_open returns when it fails.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's own value
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+// A record: an id byte, a name field, then a fax number field (an entry) or a member count and
+// the member slots (a group).
 constexpr std::size_t kField = 32;
-constexpr std::size_t kEntryRecord = 65;
-constexpr std::size_t kGroupRecord = 133;
 constexpr std::size_t kMemberSlots = 99;
+constexpr std::size_t kNameAt = 1;
+constexpr std::size_t kFaxAt = kNameAt + kField;
+constexpr std::size_t kEntryRecord = kFaxAt + kField;
+constexpr std::size_t kCountAt = kNameAt + kField;
+constexpr std::size_t kMembersAt = kCountAt + 1;
+constexpr std::size_t kGroupRecord = kMembersAt + kMemberSlots;
+static_assert(kEntryRecord == 65 && kGroupRecord == 133);
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {
@@ -70,7 +80,7 @@ std::size_t Utf8Length(unsigned char lead)
 
 std::string Convert(void* handle, const char* in, std::size_t inLength)
 {
-    auto cd = static_cast<iconv_t>(handle);
+    auto* cd = static_cast<iconv_t>(handle);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string out(inLength * 4 + 8, '\0');
     char* src = const_cast<char*>(in);
@@ -99,9 +109,9 @@ CodePage::CodePage(int number)
     const std::string name = number == 65001 ? std::string("UTF-8") : "CP" + std::to_string(number);
     iconv_t to = iconv_open(name.c_str(), "UTF-8");
     iconv_t from = iconv_open("UTF-8", name.c_str());
-    if (to != reinterpret_cast<iconv_t>(-1))
+    if (to != kNoConverter)
         m_toDevice = to;
-    if (from != reinterpret_cast<iconv_t>(-1))
+    if (from != kNoConverter)
         m_fromDevice = from;
 }
 
@@ -269,8 +279,8 @@ std::vector<Entry> DecodeSpeedDials(const std::string& payload, const CodePage& 
         const char* r = payload.data() + 2 + i * kEntryRecord;
         Entry e;
         e.index = static_cast<unsigned char>(r[0]);
-        e.name = cp.FromDevice(r + 1, kField);
-        e.fax = cp.FromDevice(r + 33, kField);
+        e.name = cp.FromDevice(r + kNameAt, kField);
+        e.fax = cp.FromDevice(r + kFaxAt, kField);
         entries.push_back(e);
     }
     return entries;
@@ -286,10 +296,10 @@ std::vector<Group> DecodeGroups(const std::string& payload, const CodePage& cp)
         const char* r = payload.data() + 2 + i * kGroupRecord;
         Group g;
         g.id = static_cast<unsigned char>(static_cast<unsigned char>(r[0]) - 200);
-        g.name = cp.FromDevice(r + 1, kField);
-        const std::size_t k = std::min<std::size_t>(static_cast<unsigned char>(r[33]), kMemberSlots);
+        g.name = cp.FromDevice(r + kNameAt, kField);
+        const std::size_t k = std::min<std::size_t>(static_cast<unsigned char>(r[kCountAt]), kMemberSlots);
         for (std::size_t j = 0; j < k; ++j)
-            g.members.push_back(static_cast<unsigned char>(r[34 + j]));
+            g.members.push_back(static_cast<unsigned char>(r[kMembersAt + j]));
         groups.push_back(g);
     }
     return groups;

@@ -367,7 +367,8 @@ bool Emulator::Listen()
     freeaddrinfo(list);
     sockaddr_storage bound = {};
     socklen_t boundLen = sizeof bound;
-    char name[NI_MAXHOST] = {}, service[NI_MAXSERV] = {};
+    char name[NI_MAXHOST] = {};
+    char service[NI_MAXSERV] = {};
     ok = ok && getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&bound), &boundLen) == 0 &&
          getnameinfo(reinterpret_cast<sockaddr*>(&bound), boundLen, name, sizeof name, service,
                      sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0;
@@ -527,7 +528,8 @@ std::string Cut(std::string list)
 
 void Emulator::Handle(Link& link, const Message& m)
 {
-    constexpr std::int32_t kRead = 15, kWrite = 16;
+    constexpr std::int32_t kRead = 15;
+    constexpr std::int32_t kWrite = 16;
     if (m_o.closeMidJob && link.socket && (m.command == kRead || m.command == kWrite)) {
         std::fprintf(stderr, "mfp-emulator: closing the connection mid-job\n");
         CloseLink(link);
