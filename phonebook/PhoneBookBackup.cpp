@@ -60,7 +60,8 @@ public:
     {
         const QJsonValue value = object.value(key);
         const double d = value.toDouble(-1);
-        if (!value.isDouble() || d != static_cast<int>(d) || d < 0 || d > max)
+        // The range first: converting a double out of int's range is undefined.
+        if (!value.isDouble() || d < 0 || d > max || d != static_cast<int>(d))
             return Fail(where,
                         QStringLiteral("\"%1\" must be a whole number from 0 to %2").arg(key).arg(max));
         out = static_cast<int>(d);
@@ -150,7 +151,7 @@ bool ReadGroups(const QJsonArray& list, Reader& reader, std::vector<GroupEntry>&
             return reader.Fail(where, QStringLiteral("more than %1 members").arg(kMaxMembers));
         for (qsizetype m = 0; m < memberList.size(); ++m) {
             const double d = memberList.at(m).toDouble(-1);
-            if (!memberList.at(m).isDouble() || d != static_cast<int>(d) || d < 1 || d > 255)
+            if (!memberList.at(m).isDouble() || d < 1 || d > 255 || d != static_cast<int>(d))
                 return reader.Fail(
                     where, QStringLiteral("member %1 must be a speed-dial number from 1 to 255").arg(m + 1));
             group.Members[m] = static_cast<std::uint8_t>(d);
@@ -162,6 +163,31 @@ bool ReadGroups(const QJsonArray& list, Reader& reader, std::vector<GroupEntry>&
 }
 
 } // namespace
+
+bool ReadBytes(QIODevice& device, QByteArray& bytes, QString* error)
+{
+    QByteArray buffer;
+    for (;;) {
+        const qsizetype have = buffer.size();
+        buffer.resize(have + 65536);
+        const qint64 n = device.read(buffer.data() + have, 65536);
+        if (n < 0) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        buffer.truncate(have + static_cast<qsizetype>(n));
+        if (buffer.size() > kMaxBytes) {
+            if (error)
+                *error = QStringLiteral("not a phonebook backup: larger than %1 MB").arg(kMaxBytes >> 20);
+            return false;
+        }
+        if (n == 0)
+            break;
+    }
+    bytes = std::move(buffer);
+    return true;
+}
 
 QByteArray Write(const PhoneBookData& data, int codePage)
 {

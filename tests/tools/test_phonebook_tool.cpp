@@ -417,6 +417,17 @@ void TestPhonebookTool::exitCodes_data()
                                                         R"("groups":[{"id":11,"name":"G","members":[5]}])"),
                                              "--yes"}
                               << 3 << "id 11 is not from 1 to 10; nothing was sent";
+    QTest::newRow("a number beyond any range")
+        << none
+        << QStringList{"DEVICE", "restore",
+                       backupWith("huge-number.json",
+                                  R"("speedDials":[{"number":1e300,"name":"A","fax":"1"}],"groups":[])"),
+                       "--yes"}
+        << 3 << "\"number\" must be a whole number from 0 to 255; nothing was sent";
+    // An input without end is refused once it is larger than any backup, not read into memory.
+    QTest::newRow("backup without end")
+        << none << QStringList{"DEVICE", "restore", "/dev/zero", "--yes"} << 3
+        << "/dev/zero: not a phonebook backup: larger than 16 MB; nothing was sent";
     QTest::newRow("restore from standard input without a terminal")
         << none << QStringList{"DEVICE", "restore", "-"} << 2 << "--yes (no terminal to ask on)";
     QTest::newRow("export to standard output without a format")

@@ -261,12 +261,12 @@ bool ReadInput(const Options& o, QByteArray& bytes, Failure& failure)
         file.setFileName(o.argument);
         opened = file.open(QIODevice::ReadOnly);
     }
-    if (opened) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    failure = {kExitFile, QStringLiteral("%1: %2").arg(o.ArgumentName(), file.errorString())};
+    QString error;
+    if (opened && backup::ReadBytes(file, bytes, &error))
+        return true;
+    if (!opened)
+        error = file.errorString();
+    failure = {kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(o.ArgumentName(), error)};
     return false;
 }
 
@@ -579,17 +579,23 @@ QString SyncReportText(const syncplan::Report& report)
     add("removed", report.Removed);
     QString text = Table(rows);
     text += QStringLiteral("kept unchanged: %1\n").arg(report.Kept);
+    // Each name on its own is made printable: a line break in a device's group name must not
+    // start a line of the report.
     auto groups = [&text](const char* what, const QStringList& names) {
-        if (!names.isEmpty())
+        QStringList shown;
+        for (const QString& name : names)
+            shown << PrintableText(name);
+        if (!shown.isEmpty())
             text +=
-                QStringLiteral("groups %1: %2\n").arg(QLatin1String(what), names.join(QStringLiteral(", ")));
+                QStringLiteral("groups %1: %2\n").arg(QLatin1String(what), shown.join(QStringLiteral(", ")));
     };
     groups("added", report.GroupsAdded);
     groups("updated", report.GroupsUpdated);
     groups("removed", report.GroupsRemoved);
     for (const syncplan::Skip& skip : report.Skipped)
-        text += QStringLiteral("skipped: %1 (%2)\n").arg(skip.Name, syncplan::ReasonText(skip));
-    return PrintableText(text, true);
+        text += QStringLiteral("skipped: %1 (%2)\n")
+                    .arg(PrintableText(skip.Name), PrintableText(syncplan::ReasonText(skip)));
+    return text;
 }
 
 int Sync(const Options& o)
@@ -658,12 +664,12 @@ bool ReadHistoryCopy(const Options& options, QByteArray& bytes, QString& path, F
     }
     path = copies[static_cast<std::size_t>(options.fromHistory - 1)].Path;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    failure = {kExitFile, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    QString error;
+    if (file.open(QIODevice::ReadOnly) && backup::ReadBytes(file, bytes, &error))
+        return true;
+    if (!file.isOpen())
+        error = file.errorString();
+    failure = {kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(path, error)};
     return false;
 }
 
