@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -150,6 +152,8 @@ private slots:
     void failedOutputFails_data();
     void failedOutputFails();
     void standardInputAndOutput();
+    void dataOnATerminalIsEscaped_data();
+    void dataOnATerminalIsEscaped();
     void restoreLeavesOutMembersNamingNoEntry();
     void versionAndHelp();
     void historyUndoesARestore();
@@ -588,6 +592,48 @@ void TestPhonebookTool::failedOutputFails()
     const Run r = Tool(args, {}, QStringLiteral("/dev/full"));
     QCOMPARE(r.code, 3);
     QCOMPARE(r.err, QByteArray("dalvena-phonebook: cannot write standard output: No space left on device\n"));
+}
+
+void TestPhonebookTool::dataOnATerminalIsEscaped_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("export -") << QStringList{"DEVICE", "export", "-", "--format", "vcard"}
+                              << QByteArray("FN:A\\x1b]0;owned\\x07"); // in the code page
+    QTest::newRow("backup -") << QStringList{"DEVICE", "backup", "-"}
+                              << QByteArray("\"name\": \"A\\u001b]0;owned\\u0007\\u200fB\"");
+    QTest::newRow("list --json") << QStringList{"DEVICE", "list", "--json"}
+                                 << QByteArray("\"name\": \"A\\u001b]0;owned\\u0007\\u200fB\"");
+}
+
+// Data written to standard output goes as it is to a file or a pipe, but a terminal would act on
+// the device text inside it.
+void TestPhonebookTool::dataOnATerminalIsEscaped()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, shown);
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    // A Hebrew device, whose names may hold a right-to-left mark.
+    QVERIFY(Start(emu, address,
+                  "entry\t3\tA\x1b]0;owned\x07\xe2\x80\x8f"
+                  "B\t555\n",
+                  {QStringLiteral("--codepage"), QStringLiteral("1255")}));
+    args.replaceInStrings(QStringLiteral("DEVICE"), address);
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString slave = QString::fromLocal8Bit(::ptsname(master));
+    const Run r = Tool(args, {}, slave, "1255");
+    QByteArray out;
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(master);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(out.contains(shown), out.constData());
+    QVERIFY2(!out.contains('\x1b') && !out.contains('\x07') && !out.contains("\xe2\x80\x8f"),
+             out.toHex().constData());
 }
 
 void TestPhonebookTool::standardInputAndOutput()

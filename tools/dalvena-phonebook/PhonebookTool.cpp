@@ -237,7 +237,7 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
 bool SaveOrFail(const QString& path, const QByteArray& bytes, Failure& failure)
 {
     if (path == kStdio) {
-        if (terminal::OutBytes(bytes))
+        if (terminal::OutData(bytes))
             return true;
         failure = OutputFailure();
         return false;
@@ -621,7 +621,7 @@ int Sync(const Options& o)
                                          "empties it)")
                               .arg(o.ArgumentName(), o.device)});
     const bool shown = o.json
-                           ? terminal::OutBytes(EscapeJsonControls(
+                           ? terminal::OutData(EscapeJsonControls(
                                  QJsonDocument(syncplan::ReportJson(report)).toJson(QJsonDocument::Indented)))
                            : terminal::Out(SyncReportText(report));
     if (!shown)
@@ -698,7 +698,7 @@ int ListHistory(const Options& options)
         }
         const QJsonObject root{{QStringLiteral("folder"), history::DeviceFolder(name)},
                                {QStringLiteral("copies"), list}};
-        return terminal::OutBytes(EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented)))
+        return terminal::OutData(EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented)))
                    ? kExitDone
                    : Fail(OutputFailure());
     }
@@ -783,7 +783,7 @@ int Run(const Options& o)
         return Fail(failure);
 
     if (o.command == QLatin1String("list")) {
-        const bool written = o.json ? terminal::OutBytes(ListJson(store)) : terminal::Out(ListText(store));
+        const bool written = o.json ? terminal::OutData(ListJson(store)) : terminal::Out(ListText(store));
         return written ? kExitDone : Fail(OutputFailure());
     }
     if (o.command == QLatin1String("backup"))
