@@ -317,16 +317,18 @@ bool Validate(PhoneBookData& data, QString* error, QStringList* warnings)
         for (const std::uint8_t member : g.Members) {
             if (member == 0)
                 continue;
-            if (member <= kMaxSpeedDials && entryAt[member] != 0) {
+            const bool repeated = std::find(kept, kept + count, member) != kept + count;
+            if (member <= kMaxSpeedDials && entryAt[member] != 0 && !repeated) {
                 kept[count++] = member;
                 continue;
             }
             if (warnings)
-                *warnings << QStringLiteral(
-                                 "group %1 \"%2\": member %3 names no speed-dial entry and is left out")
+                *warnings << QStringLiteral("group %1 \"%2\": member %3 %4")
                                  .arg(g.GroupId)
                                  .arg(platform::FromCodePage(g.Name, std::size_t{kTextField}))
-                                 .arg(member);
+                                 .arg(member)
+                                 .arg(repeated ? QStringLiteral("is listed again; it is kept once")
+                                               : QStringLiteral("names no speed-dial entry and is left out"));
         }
         std::memcpy(g.Members, kept, sizeof kept);
         g.MemberCount = count;

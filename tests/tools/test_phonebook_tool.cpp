@@ -388,6 +388,8 @@ void TestPhonebookTool::exitCodes_data()
         << none << QStringList{"DEVICE", "restore", twice, "--yes"} << 3 << "both have number";
     QTest::newRow("no command") << none << QStringList{"DEVICE"} << 2 << "a device and a command";
     QTest::newRow("unknown command") << none << QStringList{"DEVICE", "erase"} << 2 << "unknown command";
+    QTest::newRow("timeout not a number")
+        << none << QStringList{"DEVICE", "--timeout", "nan", "list"} << 2 << "--timeout needs";
     QTest::newRow("bad port") << none << QStringList{"DEVICE", "--port", "x", "list"} << 2 << "--port";
     QTest::newRow("restore without terminal")
         << none << QStringList{"DEVICE", "restore", good} << 2 << "--yes";
@@ -679,23 +681,25 @@ void TestPhonebookTool::standardInputAndOutput()
 
 void TestPhonebookTool::restoreLeavesOutMembersNamingNoEntry()
 {
-    // A device's group list may name entries it no longer has; a backup keeps them.
+    // A device's group list may name entries it no longer has; a backup keeps them. A member
+    // listed twice (a file edited by hand) goes once.
     const QString file =
         Write(QStringLiteral("dangling.json"),
               R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
               R"("speedDials":[{"number":1,"name":"A","fax":"1"},{"number":7,"name":"B","fax":"7"}],)"
-              R"("groups":[{"id":1,"name":"Sales","members":[7,42,1]}]})");
+              R"("groups":[{"id":1,"name":"Sales","members":[7,42,1,7]}]})");
     emutest::Emulator emu;
     const QString address = NextAddress();
     const QString log = m_dir.filePath(QStringLiteral("dangling.log"));
     QVERIFY(Start(emu, address, "", {QStringLiteral("--log"), log}));
     const Run r = Tool({address, QStringLiteral("restore"), file, QStringLiteral("--yes")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(
-        QString::fromLocal8Bit(r.err),
-        QStringLiteral("dalvena-phonebook: %1: group 1 \"Sales\": member 42 names no speed-dial entry and is "
-                       "left out\n")
-            .arg(file));
+    QCOMPARE(QString::fromLocal8Bit(r.err),
+             QStringLiteral(
+                 "dalvena-phonebook: %1: group 1 \"Sales\": member 42 names no speed-dial entry and is "
+                 "left out\n"
+                 "dalvena-phonebook: %1: group 1 \"Sales\": member 7 is listed again; it is kept once\n")
+                 .arg(file));
     QByteArray members(99, '\0');
     members[0] = 7;
     members[1] = 1;

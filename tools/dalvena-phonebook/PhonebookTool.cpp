@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cwchar>
@@ -1007,9 +1008,10 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     if (parser.isSet(timeout)) {
         bool ok = false;
         const double s = parser.value(timeout).toDouble(&ok);
-        if (!ok || s <= 0 || s > 3600)
+        // Written so that "nan" fails it too; a part of a millisecond is a whole one.
+        if (!ok || !(s > 0 && s <= 3600))
             return usage(QStringLiteral("--timeout needs a number of seconds above 0 and up to 3600"));
-        o.timeout = std::chrono::milliseconds(static_cast<long long>(s * 1000));
+        o.timeout = std::chrono::milliseconds(static_cast<long long>(std::ceil(s * 1000)));
     }
     o.format = parser.value(format).toLower();
     if (!o.format.isEmpty() && o.format != QLatin1String("vcard") && o.format != QLatin1String("csv"))
