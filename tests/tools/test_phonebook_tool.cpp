@@ -393,6 +393,9 @@ void TestPhonebookTool::exitCodes_data()
     QTest::newRow("bad port") << none << QStringList{"DEVICE", "--port", "x", "list"} << 2 << "--port";
     QTest::newRow("restore without terminal")
         << none << QStringList{"DEVICE", "restore", good} << 2 << "--yes";
+    // The question comes before the device is read for its history copy.
+    QTest::newRow("restore without terminal, device closing at once")
+        << QStringList{"--close-at-once"} << QStringList{"DEVICE", "restore", good} << 2 << "--yes";
     QTest::newRow("unknown export format")
         << none << QStringList{"DEVICE", "export", "out.txt"} << 2 << "--format";
     QTest::newRow("damaged backup") << none << QStringList{"DEVICE", "restore", damaged, "--yes"} << 3

@@ -468,14 +468,16 @@ int WriteTo(const Options& options, const QString& device, PhoneBookStore& store
             const PhoneBookData* held = nullptr)
 {
     Failure failure;
+    // Asked first: a refusal, or a script without --yes, contacts no device.
+    if (!ConfirmWrite(options, device, store, dataOnStdin, failure))
+        return Fail(failure);
     std::optional<PhoneBookData> before;
     if (!options.noHistory) {
         before = held ? *held : PhoneBookData();
         if (!held && !ReadBeforeWrite(options, device, *before, failure))
             return Fail(failure);
     }
-    if (!ConfirmWrite(options, device, store, dataOnStdin, failure) ||
-        (before && !KeepCopy(options, device, *before, failure)) ||
+    if ((before && !KeepCopy(options, device, *before, failure)) ||
         !RunJob(options, device, store, JobKind::Write, failure))
         return Fail(failure);
     return kExitDone;
