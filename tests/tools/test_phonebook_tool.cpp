@@ -151,6 +151,7 @@ private slots:
     void deviceTextIsEscaped();
     void failedOutputFails_data();
     void failedOutputFails();
+    void closedOutputFails();
     void standardInputAndOutput();
     void dataOnATerminalIsEscaped_data();
     void dataOnATerminalIsEscaped();
@@ -639,6 +640,33 @@ void TestPhonebookTool::dataOnATerminalIsEscaped()
     QVERIFY2(out.contains(shown), out.constData());
     QVERIFY2(!out.contains('\x1b') && !out.contains('\x07') && !out.contains("\xe2\x80\x8f"),
              out.toHex().constData());
+}
+
+// Started with standard output closed, the tool must not take the next descriptor it opens (an
+// event or a device's socket) for it.
+void TestPhonebookTool::closedOutputFails()
+{
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    const QString log = m_dir.filePath(QStringLiteral("closed.log"));
+    QVERIFY(Start(emu, address, emutest::kFixture, {QStringLiteral("--log"), log}));
+    QProcess p;
+    p.setProgram(QStringLiteral(PHONEBOOK_TOOL_PATH));
+    p.setArguments({address, QStringLiteral("list")});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setChildProcessModifier([] {
+        ::setsid();
+        ::close(STDOUT_FILENO);
+    });
+    p.start();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 3);
+    QCOMPARE(p.readAllStandardError(),
+             QByteArray("dalvena-phonebook: cannot write standard output: Bad file descriptor\n"));
+    // The device heard the request and nothing else.
+    QFile received(log);
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll().count("RECV "), 1);
 }
 
 void TestPhonebookTool::standardInputAndOutput()
