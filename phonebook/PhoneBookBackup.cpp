@@ -59,7 +59,8 @@ public:
     {
         const QJsonValue value = object.value(key);
         const double d = value.toDouble(-1);
-        if (!value.isDouble() || d != static_cast<int>(d) || d < 0 || d > max)
+        // The range first: converting a double out of int's range is undefined.
+        if (!value.isDouble() || d < 0 || d > max || d != static_cast<int>(d))
             return Fail(where,
                         QStringLiteral("\"%1\" must be a whole number from 0 to %2").arg(key).arg(max));
         out = static_cast<int>(d);
@@ -149,7 +150,7 @@ bool ReadGroups(const QJsonArray& list, Reader& reader, std::vector<GroupEntry>&
             return reader.Fail(where, QStringLiteral("more than %1 members").arg(kMaxMembers));
         for (qsizetype m = 0; m < memberList.size(); ++m) {
             const double d = memberList.at(m).toDouble(-1);
-            if (!memberList.at(m).isDouble() || d != static_cast<int>(d) || d < 1 || d > 255)
+            if (!memberList.at(m).isDouble() || d < 1 || d > 255 || d != static_cast<int>(d))
                 return reader.Fail(
                     where, QStringLiteral("member %1 must be a speed-dial number from 1 to 255").arg(m + 1));
             group.Members[m] = static_cast<std::uint8_t>(d);
@@ -161,6 +162,31 @@ bool ReadGroups(const QJsonArray& list, Reader& reader, std::vector<GroupEntry>&
 }
 
 } // namespace
+
+bool ReadBytes(QIODevice& device, QByteArray& bytes, QString* error)
+{
+    QByteArray buffer;
+    for (;;) {
+        const qsizetype have = buffer.size();
+        buffer.resize(have + 65536);
+        const qint64 n = device.read(buffer.data() + have, 65536);
+        if (n < 0) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        buffer.truncate(have + static_cast<qsizetype>(n));
+        if (buffer.size() > kMaxBytes) {
+            if (error)
+                *error = QStringLiteral("not a phonebook backup: larger than %1 MB").arg(kMaxBytes >> 20);
+            return false;
+        }
+        if (n == 0)
+            break;
+    }
+    bytes = std::move(buffer);
+    return true;
+}
 
 QByteArray Write(const PhoneBookData& data, int codePage)
 {
@@ -290,16 +316,18 @@ bool Validate(PhoneBookData& data, QString* error, QStringList* warnings)
         for (const std::uint8_t member : g.Members) {
             if (member == 0)
                 continue;
-            if (member <= kMaxSpeedDials && entryAt[member] != 0) {
+            const bool repeated = std::find(kept, kept + count, member) != kept + count;
+            if (member <= kMaxSpeedDials && entryAt[member] != 0 && !repeated) {
                 kept[count++] = member;
                 continue;
             }
             if (warnings)
-                *warnings << QStringLiteral(
-                                 "group %1 \"%2\": member %3 names no speed-dial entry and is left out")
+                *warnings << QStringLiteral("group %1 \"%2\": member %3 %4")
                                  .arg(g.GroupId)
                                  .arg(platform::FromCodePage(g.Name, std::size_t{kTextField}))
-                                 .arg(member);
+                                 .arg(member)
+                                 .arg(repeated ? QStringLiteral("is listed again; it is kept once")
+                                               : QStringLiteral("names no speed-dial entry and is left out"));
         }
         std::memcpy(g.Members, kept, sizeof kept);
         g.MemberCount = count;

@@ -124,9 +124,10 @@ std::vector<Copy> List(const QString& deviceName)
         copy.Time = TimeOf(*it);
         QFile file(copy.Path);
         PhoneBookData data;
+        QByteArray bytes;
         if (!file.open(QIODevice::ReadOnly))
             copy.Error = file.errorString();
-        else if (backup::Read(file.readAll(), data, &copy.Error)) {
+        else if (backup::ReadBytes(file, bytes, &copy.Error) && backup::Read(bytes, data, &copy.Error)) {
             copy.Entries = static_cast<int>(data.SpeedDials.size());
             copy.Groups = static_cast<int>(data.Groups.size());
         }
@@ -149,7 +150,8 @@ bool Load(const QString& deviceName, int number, PhoneBookData& data, QString* e
     if (!file.open(QIODevice::ReadOnly))
         return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
     QString reason;
-    if (!backup::Read(file.readAll(), data, &reason))
+    QByteArray bytes;
+    if (!backup::ReadBytes(file, bytes, &reason) || !backup::Read(bytes, data, &reason))
         return Fail(error, QStringLiteral("%1: %2").arg(path, reason));
     return true;
 }

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/JobParams.h"
 #include "device/DeviceLink.h"
+#include "platform/StandardDescriptors.h"
 #include "startup/DalvenaApp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::OpenStandardDescriptors(); // the answer must never go to a device's socket
     // The receive assembler (thread 102) waits for device data from before the application starts.
     TheAssembler().Start();
     // The command line is the driver's: Qt gets none of it (a printer named "platform" or

@@ -39,6 +39,7 @@ private slots:
     void writesNothingWithoutHistory();
     void refusals_data();
     void refusals();
+    void deviceTextInTheReport();
 
 private:
     QTemporaryDir m_dir;
@@ -254,3 +255,24 @@ int main(int argc, char** argv)
 }
 
 #include "test_phonebook_sync.moc"
+
+void TestPhonebookSync::deviceTextInTheReport()
+{
+    synctest::Device device;
+    QVERIFY(device.Start(m_dir.path(), ++m_host, kDevice));
+    // A device may hold any byte in a name, a line feed too: put one there as a restore would.
+    const QString backup =
+        WriteFile(m_dir, "forged.json",
+                  R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
+                  R"("speedDials":[{"number":2,"name":"Old Friend","fax":"+1555"}],)"
+                  R"("groups":[{"id":3,"name":"T\ngroups added: x\u001b[2J","members":[2]}]})");
+    QCOMPARE(Tool({device.Address, "restore", backup, "--yes", "--no-history"}).code, 0);
+    const QString file = WriteFile(m_dir, "report.vcf",
+                                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Fo\r\nTEL;TYPE=FAX:555\r\n"
+                                   "END:VCARD\r\n");
+    const synctest::Run r = Tool({device.Address, "sync", file, "--dry-run"});
+    QCOMPARE(r.code, 0);
+    const QByteArrayList lines = r.out.split('\n');
+    QVERIFY2(lines.contains("groups removed: T\\x0agroups added: x\\x1b[2J"), r.out.constData());
+    QVERIFY2(!r.out.contains('\x1b'), r.out.constData());
+}

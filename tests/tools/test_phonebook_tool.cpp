@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -149,7 +151,10 @@ private slots:
     void deviceTextIsEscaped();
     void failedOutputFails_data();
     void failedOutputFails();
+    void closedOutputFails();
     void standardInputAndOutput();
+    void dataOnATerminalIsEscaped_data();
+    void dataOnATerminalIsEscaped();
     void restoreLeavesOutMembersNamingNoEntry();
     void versionAndHelp();
     void historyUndoesARestore();
@@ -384,9 +389,14 @@ void TestPhonebookTool::exitCodes_data()
         << none << QStringList{"DEVICE", "restore", twice, "--yes"} << 3 << "both have number";
     QTest::newRow("no command") << none << QStringList{"DEVICE"} << 2 << "a device and a command";
     QTest::newRow("unknown command") << none << QStringList{"DEVICE", "erase"} << 2 << "unknown command";
+    QTest::newRow("timeout not a number")
+        << none << QStringList{"DEVICE", "--timeout", "nan", "list"} << 2 << "--timeout needs";
     QTest::newRow("bad port") << none << QStringList{"DEVICE", "--port", "x", "list"} << 2 << "--port";
     QTest::newRow("restore without terminal")
         << none << QStringList{"DEVICE", "restore", good} << 2 << "--yes";
+    // The question comes before the device is read for its history copy.
+    QTest::newRow("restore without terminal, device closing at once")
+        << QStringList{"--close-at-once"} << QStringList{"DEVICE", "restore", good} << 2 << "--yes";
     QTest::newRow("unknown export format")
         << none << QStringList{"DEVICE", "export", "out.txt"} << 2 << "--format";
     QTest::newRow("damaged backup") << none << QStringList{"DEVICE", "restore", damaged, "--yes"} << 3
@@ -417,6 +427,17 @@ void TestPhonebookTool::exitCodes_data()
                                                         R"("groups":[{"id":11,"name":"G","members":[5]}])"),
                                              "--yes"}
                               << 3 << "id 11 is not from 1 to 10; nothing was sent";
+    QTest::newRow("a number beyond any range")
+        << none
+        << QStringList{"DEVICE", "restore",
+                       backupWith("huge-number.json",
+                                  R"("speedDials":[{"number":1e300,"name":"A","fax":"1"}],"groups":[])"),
+                       "--yes"}
+        << 3 << "\"number\" must be a whole number from 0 to 255; nothing was sent";
+    // An input without end is refused once it is larger than any backup, not read into memory.
+    QTest::newRow("backup without end")
+        << none << QStringList{"DEVICE", "restore", "/dev/zero", "--yes"} << 3
+        << "/dev/zero: not a phonebook backup: larger than 16 MB; nothing was sent";
     QTest::newRow("restore from standard input without a terminal")
         << none << QStringList{"DEVICE", "restore", "-"} << 2 << "--yes (no terminal to ask on)";
     QTest::newRow("export to standard output without a format")
@@ -579,6 +600,75 @@ void TestPhonebookTool::failedOutputFails()
     QCOMPARE(r.err, QByteArray("dalvena-phonebook: cannot write standard output: No space left on device\n"));
 }
 
+void TestPhonebookTool::dataOnATerminalIsEscaped_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("export -") << QStringList{"DEVICE", "export", "-", "--format", "vcard"}
+                              << QByteArray("FN:A\\x1b]0;owned\\x07"); // in the code page
+    QTest::newRow("backup -") << QStringList{"DEVICE", "backup", "-"}
+                              << QByteArray("\"name\": \"A\\u001b]0;owned\\u0007\\u200fB\"");
+    QTest::newRow("list --json") << QStringList{"DEVICE", "list", "--json"}
+                                 << QByteArray("\"name\": \"A\\u001b]0;owned\\u0007\\u200fB\"");
+}
+
+// Data written to standard output goes as it is to a file or a pipe, but a terminal would act on
+// the device text inside it.
+void TestPhonebookTool::dataOnATerminalIsEscaped()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, shown);
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    // A Hebrew device, whose names may hold a right-to-left mark.
+    QVERIFY(Start(emu, address,
+                  "entry\t3\tA\x1b]0;owned\x07\xe2\x80\x8f"
+                  "B\t555\n",
+                  {QStringLiteral("--codepage"), QStringLiteral("1255")}));
+    args.replaceInStrings(QStringLiteral("DEVICE"), address);
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString slave = QString::fromLocal8Bit(::ptsname(master));
+    const Run r = Tool(args, {}, slave, "1255");
+    QByteArray out;
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(master);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(out.contains(shown), out.constData());
+    QVERIFY2(!out.contains('\x1b') && !out.contains('\x07') && !out.contains("\xe2\x80\x8f"),
+             out.toHex().constData());
+}
+
+// Started with standard output closed, the tool must not take the next descriptor it opens (an
+// event or a device's socket) for it.
+void TestPhonebookTool::closedOutputFails()
+{
+    emutest::Emulator emu;
+    const QString address = NextAddress();
+    const QString log = m_dir.filePath(QStringLiteral("closed.log"));
+    QVERIFY(Start(emu, address, emutest::kFixture, {QStringLiteral("--log"), log}));
+    QProcess p;
+    p.setProgram(QStringLiteral(PHONEBOOK_TOOL_PATH));
+    p.setArguments({address, QStringLiteral("list")});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setChildProcessModifier([] {
+        ::setsid();
+        ::close(STDOUT_FILENO);
+    });
+    p.start();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 3);
+    QCOMPARE(p.readAllStandardError(),
+             QByteArray("dalvena-phonebook: cannot write standard output: Bad file descriptor\n"));
+    // The device heard the request and nothing else.
+    QFile received(log);
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll().count("RECV "), 1);
+}
+
 void TestPhonebookTool::standardInputAndOutput()
 {
     emutest::Emulator source;
@@ -622,23 +712,25 @@ void TestPhonebookTool::standardInputAndOutput()
 
 void TestPhonebookTool::restoreLeavesOutMembersNamingNoEntry()
 {
-    // A device's group list may name entries it no longer has; a backup keeps them.
+    // A device's group list may name entries it no longer has; a backup keeps them. A member
+    // listed twice (a file edited by hand) goes once.
     const QString file =
         Write(QStringLiteral("dangling.json"),
               R"({"format":"dalvena-phonebook-backup","version":1,"codePage":1252,)"
               R"("speedDials":[{"number":1,"name":"A","fax":"1"},{"number":7,"name":"B","fax":"7"}],)"
-              R"("groups":[{"id":1,"name":"Sales","members":[7,42,1]}]})");
+              R"("groups":[{"id":1,"name":"Sales","members":[7,42,1,7]}]})");
     emutest::Emulator emu;
     const QString address = NextAddress();
     const QString log = m_dir.filePath(QStringLiteral("dangling.log"));
     QVERIFY(Start(emu, address, "", {QStringLiteral("--log"), log}));
     const Run r = Tool({address, QStringLiteral("restore"), file, QStringLiteral("--yes")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(
-        QString::fromLocal8Bit(r.err),
-        QStringLiteral("dalvena-phonebook: %1: group 1 \"Sales\": member 42 names no speed-dial entry and is "
-                       "left out\n")
-            .arg(file));
+    QCOMPARE(QString::fromLocal8Bit(r.err),
+             QStringLiteral(
+                 "dalvena-phonebook: %1: group 1 \"Sales\": member 42 names no speed-dial entry and is "
+                 "left out\n"
+                 "dalvena-phonebook: %1: group 1 \"Sales\": member 7 is listed again; it is kept once\n")
+                 .arg(file));
     QByteArray members(99, '\0');
     members[0] = 7;
     members[1] = 1;

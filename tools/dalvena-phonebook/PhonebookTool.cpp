@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cwchar>
@@ -237,7 +238,7 @@ bool RunJob(const Options& options, const QString& device, PhoneBookStore& store
 bool SaveOrFail(const QString& path, const QByteArray& bytes, Failure& failure)
 {
     if (path == kStdio) {
-        if (terminal::OutBytes(bytes))
+        if (terminal::OutData(bytes))
             return true;
         failure = OutputFailure();
         return false;
@@ -261,12 +262,12 @@ bool ReadInput(const Options& o, QByteArray& bytes, Failure& failure)
         file.setFileName(o.argument);
         opened = file.open(QIODevice::ReadOnly);
     }
-    if (opened) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    failure = {kExitFile, QStringLiteral("%1: %2").arg(o.ArgumentName(), file.errorString())};
+    QString error;
+    if (opened && backup::ReadBytes(file, bytes, &error))
+        return true;
+    if (!opened)
+        error = file.errorString();
+    failure = {kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(o.ArgumentName(), error)};
     return false;
 }
 
@@ -467,14 +468,16 @@ int WriteTo(const Options& options, const QString& device, PhoneBookStore& store
             const PhoneBookData* held = nullptr)
 {
     Failure failure;
+    // Asked first: a refusal, or a script without --yes, contacts no device.
+    if (!ConfirmWrite(options, device, store, dataOnStdin, failure))
+        return Fail(failure);
     std::optional<PhoneBookData> before;
     if (!options.noHistory) {
         before = held ? *held : PhoneBookData();
         if (!held && !ReadBeforeWrite(options, device, *before, failure))
             return Fail(failure);
     }
-    if (!ConfirmWrite(options, device, store, dataOnStdin, failure) ||
-        (before && !KeepCopy(options, device, *before, failure)) ||
+    if ((before && !KeepCopy(options, device, *before, failure)) ||
         !RunJob(options, device, store, JobKind::Write, failure))
         return Fail(failure);
     return kExitDone;
@@ -579,17 +582,23 @@ QString SyncReportText(const syncplan::Report& report)
     add("removed", report.Removed);
     QString text = Table(rows);
     text += QStringLiteral("kept unchanged: %1\n").arg(report.Kept);
+    // Each name on its own is made printable: a line break in a device's group name must not
+    // start a line of the report.
     auto groups = [&text](const char* what, const QStringList& names) {
-        if (!names.isEmpty())
+        QStringList shown;
+        for (const QString& name : names)
+            shown << PrintableText(name);
+        if (!shown.isEmpty())
             text +=
-                QStringLiteral("groups %1: %2\n").arg(QLatin1String(what), names.join(QStringLiteral(", ")));
+                QStringLiteral("groups %1: %2\n").arg(QLatin1String(what), shown.join(QStringLiteral(", ")));
     };
     groups("added", report.GroupsAdded);
     groups("updated", report.GroupsUpdated);
     groups("removed", report.GroupsRemoved);
     for (const syncplan::Skip& skip : report.Skipped)
-        text += QStringLiteral("skipped: %1 (%2)\n").arg(skip.Name, syncplan::ReasonText(skip));
-    return PrintableText(text, true);
+        text += QStringLiteral("skipped: %1 (%2)\n")
+                    .arg(PrintableText(skip.Name), PrintableText(syncplan::ReasonText(skip)));
+    return text;
 }
 
 int Sync(const Options& o)
@@ -615,7 +624,7 @@ int Sync(const Options& o)
                                          "empties it)")
                               .arg(o.ArgumentName(), o.device)});
     const bool shown = o.json
-                           ? terminal::OutBytes(EscapeJsonControls(
+                           ? terminal::OutData(EscapeJsonControls(
                                  QJsonDocument(syncplan::ReportJson(report)).toJson(QJsonDocument::Indented)))
                            : terminal::Out(SyncReportText(report));
     if (!shown)
@@ -658,12 +667,12 @@ bool ReadHistoryCopy(const Options& options, QByteArray& bytes, QString& path, F
     }
     path = copies[static_cast<std::size_t>(options.fromHistory - 1)].Path;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-    }
-    failure = {kExitFile, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    QString error;
+    if (file.open(QIODevice::ReadOnly) && backup::ReadBytes(file, bytes, &error))
+        return true;
+    if (!file.isOpen())
+        error = file.errorString();
+    failure = {kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(path, error)};
     return false;
 }
 
@@ -692,7 +701,7 @@ int ListHistory(const Options& options)
         }
         const QJsonObject root{{QStringLiteral("folder"), history::DeviceFolder(name)},
                                {QStringLiteral("copies"), list}};
-        return terminal::OutBytes(EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented)))
+        return terminal::OutData(EscapeJsonControls(QJsonDocument(root).toJson(QJsonDocument::Indented)))
                    ? kExitDone
                    : Fail(OutputFailure());
     }
@@ -777,7 +786,7 @@ int Run(const Options& o)
         return Fail(failure);
 
     if (o.command == QLatin1String("list")) {
-        const bool written = o.json ? terminal::OutBytes(ListJson(store)) : terminal::Out(ListText(store));
+        const bool written = o.json ? terminal::OutData(ListJson(store)) : terminal::Out(ListText(store));
         return written ? kExitDone : Fail(OutputFailure());
     }
     if (o.command == QLatin1String("backup"))
@@ -1001,9 +1010,10 @@ bool Parse(const QStringList& arguments, Options& o, int& exitCode)
     if (parser.isSet(timeout)) {
         bool ok = false;
         const double s = parser.value(timeout).toDouble(&ok);
-        if (!ok || s <= 0 || s > 3600)
+        // Written so that "nan" fails it too; a part of a millisecond is a whole one.
+        if (!ok || !(s > 0 && s <= 3600))
             return usage(QStringLiteral("--timeout needs a number of seconds above 0 and up to 3600"));
-        o.timeout = std::chrono::milliseconds(static_cast<long long>(s * 1000));
+        o.timeout = std::chrono::milliseconds(static_cast<long long>(std::ceil(s * 1000)));
     }
     o.format = parser.value(format).toLower();
     if (!o.format.isEmpty() && o.format != QLatin1String("vcard") && o.format != QLatin1String("csv"))

@@ -97,6 +97,14 @@ bool OutBytes(const QByteArray& bytes)
     return false;
 }
 
+bool OutData(const QByteArray& bytes)
+{
+    if (::isatty(STDOUT_FILENO) != 1)
+        return OutBytes(bytes);
+    // The line ends of CSV and vCard look the same on a terminal as a line feed alone.
+    return Out(QString::fromLocal8Bit(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
 bool FinishOutput()
 {
     if (g_outErrno != 0)

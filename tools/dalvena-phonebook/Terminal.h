@@ -24,6 +24,9 @@ void Error(const QString& line);
 /// written as it is. False when standard output did not take all of it (OutputError says why).
 [[nodiscard]] bool Out(const QString& text);
 [[nodiscard]] bool OutBytes(const QByteArray& bytes);
+/// A file's data (a backup, an export) on standard output: as it is for a pipe or a file; on a
+/// terminal, which would act on the device text it holds, written as Out writes text.
+[[nodiscard]] bool OutData(const QByteArray& bytes);
 
 /// Ends standard output: false when it fails now (a full disk, a file system that reports at
 /// close); a failure an earlier Out or OutBytes returned is not returned again.
