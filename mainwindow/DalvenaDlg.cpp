@@ -209,8 +209,12 @@ bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if ((key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
             (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
-            // At the current row, where a right click on it would open the menu.
-            const QRect row = SpeedDialList->visualRect(SpeedDialList->currentIndex());
+            // At the row the menu acts on, where a right click on it would open the menu: the
+            // current row if it is selected, else the first selected one.
+            int target = SpeedDialList->CurrentRow();
+            if (!SpeedDialList->IsSelected(target))
+                target = SpeedDialList->FirstSelected();
+            const QRect row = SpeedDialList->visualRect(SpeedDialList->model()->index(target, 0));
             const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
             OnSpeedDialContextMenu(SpeedDialList->viewport()->mapToGlobal(at));
             return true;
