@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -668,26 +669,44 @@ void CDalvenaDlg::ApplyExpandedLayout()
         SetLayoutReference(QSize(CompactTemplateWidth(), full.height()), half);
 }
 
+bool CDalvenaDlg::FillsScreen() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 void CDalvenaDlg::ToggleExpanded()
 {
-    // The window keeps the size the user gave each form, and its height across both.
+    // The window keeps the size the user gave each form, and its height across both. A maximised
+    // window keeps the screen: its size is no form's own, and resizing it would leave it neither
+    // maximised nor of a size the user chose; the form's size returns when it is restored.
     if (FullWidth == 0) {
         FullWidth = width();
         FullHeight = height();
         CompactWidth = CompactTemplateWidth();
-    } else {
+    } else if (!FillsScreen()) {
         (Expanded ? FullWidth : CompactWidth) = width();
         FullHeight = height();
     }
     Expanded = !Expanded;
     ApplyExpandedLayout();
-    if (Expanded) {
-        SetItemText(IDC_EXPAND, resources::String(IDS_HIDE_PHONEBOOK));
-        ResizeClient(FullWidth, FullHeight);
-    } else {
-        SetItemText(IDC_EXPAND, resources::String(IDS_SHOW_PHONEBOOK));
-        ResizeClient(CompactWidth, FullHeight);
-    }
+    SetItemText(IDC_EXPAND, resources::String(Expanded ? IDS_HIDE_PHONEBOOK : IDS_SHOW_PHONEBOOK));
+    if (FillsScreen())
+        m_formSizeOnRestore = true;
+    else
+        ResizeClient(Expanded ? FullWidth : CompactWidth, FullHeight);
+}
+
+void CDalvenaDlg::changeEvent(QEvent* e)
+{
+    ui::TemplateDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || FillsScreen() || !m_formSizeOnRestore)
+        return;
+    // The desktop restores the size the window had before; the form changed since.
+    m_formSizeOnRestore = false;
+    QTimer::singleShot(0, this, [this] {
+        if (!FillsScreen())
+            ResizeClient(Expanded ? FullWidth : CompactWidth, FullHeight);
+    });
 }
 
 int CDalvenaDlg::CompactTemplateWidth() const
