@@ -477,10 +477,15 @@ void CDalvenaDlg::CancelWithoutQuestions()
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == this)
             break;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
-        else
+            // A box that refuses Cancel while its work runs (a device job's progress) goes too:
+            // left open, it would hold the program until the job's end was shown and answered.
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        } else {
             modal->close();
+        }
     }
     EndAsCancel();
 }
