@@ -254,7 +254,12 @@ void CDalvenaDlg::PlaceTopmost()
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
     raise();
-    activateWindow();
+    // A dialog the user opened meanwhile stays in front of the window, with the keyboard.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* front = modal && modal != this ? modal : this;
+    if (front != this)
+        front->raise();
+    front->activateWindow();
 }
 
 void CDalvenaDlg::ReleaseTopmost()
