@@ -693,9 +693,14 @@ void CDalvenaDlg::ToggleExpanded()
         FullWidth = width();
         FullHeight = height();
         CompactWidth = CompactTemplateWidth();
-    } else if (!FillsScreen()) {
-        (Expanded ? FullWidth : CompactWidth) = width();
-        FullHeight = height();
+    } else if (!(FillsScreen() && m_formSizeOnRestore)) {
+        // Maximised, the size to come back to is the one the window had before (the form in view
+        // had it unless the form changed since).
+        const QSize normal = FillsScreen() ? normalGeometry().size() : size();
+        if (!normal.isEmpty()) {
+            (Expanded ? FullWidth : CompactWidth) = normal.width();
+            FullHeight = normal.height();
+        }
     }
     Expanded = !Expanded;
     ApplyExpandedLayout();

@@ -179,6 +179,11 @@ void TestWindowFit::mainWindow()
         dlg.showNormal();
         QTRY_COMPARE(dlg.size(), before);
         QCOMPARE(CheckControls(dlg), QString());
+        // Each form kept its own size through it all.
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.size(), QSize(430, before.height()));
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.size(), before);
     }
     dlg.showNormal();
     dlg.EndDialog(ui::IDCANCEL);
