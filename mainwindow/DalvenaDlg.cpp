@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -210,8 +211,12 @@ bool CDalvenaDlg::eventFilter(QObject* watched, QEvent* e)
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if ((key->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
             (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
-            // At the current row, where a right click on it would open the menu.
-            const QRect row = SpeedDialList->visualRect(SpeedDialList->currentIndex());
+            // At the row the menu acts on, where a right click on it would open the menu: the
+            // current row if it is selected, else the first selected one.
+            int target = SpeedDialList->CurrentRow();
+            if (!SpeedDialList->IsSelected(target))
+                target = SpeedDialList->FirstSelected();
+            const QRect row = SpeedDialList->visualRect(SpeedDialList->model()->index(target, 0));
             const QPoint at = row.isValid() ? row.center() : QPoint(0, 0);
             OnSpeedDialContextMenu(SpeedDialList->viewport()->mapToGlobal(at));
             return true;
@@ -250,7 +255,12 @@ void CDalvenaDlg::PlaceTopmost()
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
     raise();
-    activateWindow();
+    // A dialog the user opened meanwhile stays in front of the window, with the keyboard.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* front = modal && modal != this ? modal : this;
+    if (front != this)
+        front->raise();
+    front->activateWindow();
 }
 
 void CDalvenaDlg::ReleaseTopmost()
@@ -473,10 +483,15 @@ void CDalvenaDlg::CancelWithoutQuestions()
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == this)
             break;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
-        else
+            // A box that refuses Cancel while its work runs (a device job's progress) goes too:
+            // left open, it would hold the program until the job's end was shown and answered.
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        } else {
             modal->close();
+        }
     }
     EndAsCancel();
 }
@@ -665,26 +680,49 @@ void CDalvenaDlg::ApplyExpandedLayout()
         SetLayoutReference(QSize(CompactTemplateWidth(), full.height()), half);
 }
 
+bool CDalvenaDlg::FillsScreen() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 void CDalvenaDlg::ToggleExpanded()
 {
-    // The window keeps the size the user gave each form, and its height across both.
+    // The window keeps the size the user gave each form, and its height across both. A maximised
+    // window keeps the screen: its size is no form's own, and resizing it would leave it neither
+    // maximised nor of a size the user chose; the form's size returns when it is restored.
     if (FullWidth == 0) {
         FullWidth = width();
         FullHeight = height();
         CompactWidth = CompactTemplateWidth();
-    } else {
-        (Expanded ? FullWidth : CompactWidth) = width();
-        FullHeight = height();
+    } else if (!(FillsScreen() && m_formSizeOnRestore)) {
+        // Maximised, the size to come back to is the one the window had before (the form in view
+        // had it unless the form changed since).
+        const QSize normal = FillsScreen() ? normalGeometry().size() : size();
+        if (!normal.isEmpty()) {
+            (Expanded ? FullWidth : CompactWidth) = normal.width();
+            FullHeight = normal.height();
+        }
     }
     Expanded = !Expanded;
     ApplyExpandedLayout();
-    if (Expanded) {
-        SetItemText(IDC_EXPAND, resources::String(IDS_HIDE_PHONEBOOK));
-        ResizeClient(FullWidth, FullHeight);
-    } else {
-        SetItemText(IDC_EXPAND, resources::String(IDS_SHOW_PHONEBOOK));
-        ResizeClient(CompactWidth, FullHeight);
-    }
+    SetItemText(IDC_EXPAND, resources::String(Expanded ? IDS_HIDE_PHONEBOOK : IDS_SHOW_PHONEBOOK));
+    if (FillsScreen())
+        m_formSizeOnRestore = true;
+    else
+        ResizeClient(Expanded ? FullWidth : CompactWidth, FullHeight);
+}
+
+void CDalvenaDlg::changeEvent(QEvent* e)
+{
+    ui::TemplateDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || FillsScreen() || !m_formSizeOnRestore)
+        return;
+    // The desktop restores the size the window had before; the form changed since.
+    m_formSizeOnRestore = false;
+    QTimer::singleShot(0, this, [this] {
+        if (!FillsScreen())
+            ResizeClient(Expanded ? FullWidth : CompactWidth, FullHeight);
+    });
 }
 
 int CDalvenaDlg::CompactTemplateWidth() const

@@ -155,6 +155,7 @@ protected:
     void OnTimer(int id) override;
     void OnHelp(int controlId) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // State, in the order the window keeps it; changed through the operations above.
@@ -198,6 +199,8 @@ private:
     /// hides and the layout then leaves out.
     [[nodiscard]] QList<int> PhonebookHalf() const;
     void ApplyExpandedLayout();
+    /// Maximised or full screen: the desktop decides the size.
+    [[nodiscard]] bool FillsScreen() const;
     /// The compact window's width for the template: the recipients' frame and its margins.
     [[nodiscard]] int CompactTemplateWidth() const;
     /// Send with recipients listed and a number typed that is not among them: asks whether to
@@ -228,6 +231,8 @@ private:
     bool m_refreshPending = false;
     // The anchors of the recipients' half as the template gives them (for the compact window).
     QHash<int, unsigned> m_compactAnchors;
+    // The form changed while the window filled the screen: restored, it takes that form's size.
+    bool m_formSizeOnRestore = false;
     // Where each row (entry number and group text) stood after the last sort.
     QHash<QString, int> m_shownRank;
 };

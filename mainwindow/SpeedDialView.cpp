@@ -196,21 +196,26 @@ QList<SpeedDialRowKey> CDalvenaDlg::SelectedEntries() const
 
 void CDalvenaDlg::RefreshSpeedDialList(const QList<SpeedDialRowKey>& select)
 {
+    // The keyboard's row too: the arrow keys and the Menu key go on from it after the refill.
+    const int currentRow = SpeedDialList->CurrentRow();
+    const SpeedDialRowKey current{EntryNumberAt(currentRow), SpeedDialList->GetItemText(currentRow, 3)};
     RefreshSpeedDialList();
     const int rows = SpeedDialList->GetItemCount();
-    int first = -1;
-    for (const SpeedDialRowKey& key : select) {
+    const auto rowOf = [&](const SpeedDialRowKey& key) {
         int found = -1;
         for (int row = 0; row < rows; ++row) {
             if (EntryNumberAt(row) != key.Number)
                 continue;
             if (found < 0)
                 found = row;
-            if (SpeedDialList->GetItemText(row, 3) == key.GroupText) {
-                found = row;
-                break;
-            }
+            if (SpeedDialList->GetItemText(row, 3) == key.GroupText)
+                return row;
         }
+        return found;
+    };
+    int first = -1;
+    for (const SpeedDialRowKey& key : select) {
+        const int found = rowOf(key);
         if (found < 0)
             continue;
         SpeedDialList->SetSelected(found, true);
@@ -218,6 +223,11 @@ void CDalvenaDlg::RefreshSpeedDialList(const QList<SpeedDialRowKey>& select)
     }
     if (first >= 0)
         SpeedDialList->EnsureVisible(first);
+    if (currentRow >= 0 && rows > 0) {
+        // Its entry gone, the row that took its place.
+        const int found = current.Number != 0 ? rowOf(current) : -1;
+        SpeedDialList->SetCurrentRow(found >= 0 ? found : std::min(currentRow, rows - 1));
+    }
 }
 
 void CDalvenaDlg::RefillGroupFilter()
@@ -315,6 +325,7 @@ void CDalvenaDlg::SortRows()
         numbers << EntryNumberAt(r);
         selected << SpeedDialList->IsSelected(r);
     }
+    const int currentRow = SpeedDialList->CurrentRow();
     // Rows with equal keys keep the order they were shown in, across refills too (a refill brings
     // them in the store's order): rows shown before come first in their shown order.
     const auto keyOf = [&](int r) {
@@ -339,6 +350,8 @@ void CDalvenaDlg::SortRows()
             item->setData(kNumberRole, numbers[i]);
         if (selected[i])
             SpeedDialList->SetSelected(row, true);
+        if (i == currentRow)
+            SpeedDialList->SetCurrentRow(row);
         m_shownRank.insert(keyOf(i), row);
     }
     SpeedDialList->setUpdatesEnabled(true);

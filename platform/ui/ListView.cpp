@@ -209,6 +209,18 @@ bool ListView::IsSelected(int row) const
     return row >= 0 && row < rowCount() && selectionModel()->isRowSelected(row, QModelIndex());
 }
 
+int ListView::CurrentRow() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void ListView::SetCurrentRow(int row)
+{
+    if (row >= 0 && row < rowCount())
+        selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
 bool ListView::GetCheck(int row) const
 {
     const QTableWidgetItem* it = Cell(row, 0);

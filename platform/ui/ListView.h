@@ -36,6 +36,10 @@ public:
     [[nodiscard]] int FirstSelected() const;
     void SetSelected(int row, bool selected);
     [[nodiscard]] bool IsSelected(int row) const;
+    /// The row the keyboard stands on (-1: none), which the arrow keys move from.
+    [[nodiscard]] int CurrentRow() const;
+    /// Puts the keyboard on a row, the selection left as it is.
+    void SetCurrentRow(int row);
 
     [[nodiscard]] bool GetCheck(int row) const;
     void SetCheck(int row, bool checked);

@@ -70,6 +70,7 @@ private slots:
     void lateReplyLeavesEditsAlone();
     void refusedGroupListIsFailure();
     void escCannotHideRunningJob();
+    void terminationEndsRunningJob();
     void leavingAfterUnconfirmedWrite();
     void modifyNumberKeepsNameBytes();
     void deleteThroughOneRowThenWrite();
@@ -567,6 +568,31 @@ void TestSync::escCannotHideRunningJob()
     QVERIFY(stayed);
     QCOMPARE(shown, resources::String(IDS_READ_DONE));
     QVERIFY(dlg.IsPhoneBookLoaded());
+}
+
+// Told to end (SIGTERM) while a job waits for the device: the progress box goes with the window at
+// once instead of holding the program until the job's outcome is shown and answered.
+void TestSync::terminationEndsRunningJob()
+{
+    emutest::Emulator emu;
+    QVERIFY(StartEmulator(emu, false, {"--no-reply"}));
+    CDalvenaDlg dlg(Store(), m_address, m_usb.get());
+    bool closed = false;
+    WhenModal([&](QWidget*) {
+        WhenModal(
+            [&](QWidget* w) {
+                auto* progress = qobject_cast<CMsgTipDlg*>(w);
+                QVERIFY(progress);
+                QVERIFY(dlg.DeviceJobWaiting());
+                dlg.CancelWithoutQuestions();
+                closed = !progress->isVisible() && !dlg.isVisible();
+            },
+            &dlg);
+        dlg.OnCommand(IDC_READ_PHONEBOOK);
+    });
+    QCOMPARE(dlg.DoModal(), ui::IDCANCEL);
+    QVERIFY(closed);
+    SetMessagesSilenced(false);
 }
 
 // A write the device never answered: leaving says the edits are not confirmed, once, and Exit

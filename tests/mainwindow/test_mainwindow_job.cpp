@@ -17,12 +17,14 @@
 #include "support/ModalDriver.h"
 #include "support/PhoneBookFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <csignal>
@@ -233,8 +235,27 @@ void TestMainWindowJob::topmostOnlyAtStart()
         dlg.EndDialog(ui::IDCANCEL);
     });
     const int result = dlg.DoModal();
-    CDalvenaDlg::TopmostIntervalMs = 1000;
     QCOMPARE(result, ui::IDCANCEL);
+
+    // A dialog opened in those first seconds stays in front of the window and keeps the keyboard.
+    CDalvenaDlg::TopmostIntervalMs = 100;
+    CDalvenaDlg second(testsupport::Store());
+    bool coverActive = false;
+    WhenModal([&](QWidget*) {
+        QDialog cover(&second);
+        QTimer::singleShot(0, &cover, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&cover));
+            QVERIFY(second.TimerActive(6)); // the window still comes to the front
+            QTRY_VERIFY_WITH_TIMEOUT(!second.TimerActive(6), 2000);
+            coverActive = QApplication::activeWindow() == &cover;
+            cover.reject();
+        });
+        cover.exec();
+        second.EndDialog(ui::IDCANCEL);
+    });
+    second.DoModal();
+    CDalvenaDlg::TopmostIntervalMs = 1000;
+    QVERIFY(coverActive);
 }
 
 void TestMainWindowJob::sendEmptyWritesHeaderOnly()

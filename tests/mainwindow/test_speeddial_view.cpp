@@ -55,6 +55,7 @@ private slots:
     void searchIgnoresCaseAndAccents_data();
     void searchIgnoresCaseAndAccents();
     void sortByHeader();
+    void keyboardPlaceSurvivesRefills();
     void columnsFitTheirContents();
     void groupViewBeforeRead();
     void filterBoxKeepsSelection();
@@ -232,6 +233,44 @@ void TestSpeedDialView::sortByHeader()
         emit dlg.RecipientList->HeaderItemClicked(0, Qt::LeftButton);
         QCOMPARE(Column(dlg.SpeedDialList, 0), (QStringList{"3", "7", "2"}));
         QCOMPARE(Store().SpeedDials().front().Index, 2); // the store keeps its order
+    });
+}
+
+// The row the keyboard stands on stays the chosen entry's through a sort and a refill: the arrow
+// keys go on from it and the Menu key opens at it, not at the top of the list.
+void TestSpeedDialView::keyboardPlaceSurvivesRefills()
+{
+    Entry(1, "Cleo", "1");
+    Entry(2, "Abel", "2");
+    Entry(3, "Dana", "3");
+    Entry(4, "Bert", "4");
+    WithWindow([](CDalvenaDlg& dlg) {
+        ui::ListView* list = dlg.SpeedDialList;
+        list->setFocus();
+        const auto clickRow = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(row, 1)).center());
+        };
+        const auto down = [&] {
+            QTest::keyClick(list, Qt::Key_Down);
+            return dlg.SelectedNumbers();
+        };
+        clickRow(2);                                     // Dana
+        emit list->HeaderItemClicked(1, Qt::LeftButton); // Abel Bert Cleo Dana
+        QCOMPARE(dlg.SelectedNumbers(), QList<int>{3});
+        QCOMPARE(list->currentIndex().row(), 3);
+        emit list->HeaderItemClicked(1, Qt::LeftButton); // Dana Cleo Bert Abel
+        QCOMPARE(down(), QList<int>{1});
+        // A changed entry refills the list; the place stays on the row of the chosen one.
+        QCOMPARE(Store().ModifyEntry(1, QStringLiteral("Cleo Z"), QStringLiteral("1")), Result::Done);
+        QCOMPARE(dlg.SelectedNumbers(), QList<int>{1});
+        QCOMPARE(down(), QList<int>{4});
+        QCOMPARE(Store().AddEntry(5, QStringLiteral("Aaron"), QStringLiteral("5")), Result::Done);
+        QCOMPARE(down(), QList<int>{2});
+        // The chosen entry gone, the place is the row that took its position, not the first.
+        QCOMPARE(Store().DeleteEntry(2), Result::Done);
+        QVERIFY(list->currentIndex().isValid());
+        QCOMPARE(list->currentIndex().row(), 3);
     });
 }
 

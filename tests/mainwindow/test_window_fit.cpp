@@ -160,6 +160,30 @@ void TestWindowFit::mainWindow()
         QCOMPARE(dlg.SpeedDialList->size(), speedDials + (dlg.size() - before));
         QCOMPARE(dlg.Item(IDC_SEND)->geometry().bottom(), send.bottom() + grownBy);
         QCOMPARE(CheckControls(dlg), QString());
+        // The phonebook hidden and shown again while maximised: the window stays maximised,
+        // each form laid out in it, and restoring gives the form in view the size it had.
+        const QSize maximised = dlg.size();
+        dlg.OnCommand(IDC_EXPAND);
+        QVERIFY(!dlg.IsExpanded() && dlg.isMaximized());
+        QCOMPARE(dlg.size(), maximised);
+        QVERIFY(!dlg.SpeedDialList->isVisible());
+        QCOMPARE(CheckControls(dlg), QString());
+        dlg.showNormal();
+        QTRY_COMPARE(dlg.width(), 430);
+        QCOMPARE(dlg.height(), before.height());
+        dlg.showMaximized();
+        QTRY_VERIFY(dlg.isMaximized() && dlg.size() == maximised);
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.size(), maximised);
+        QCOMPARE(CheckControls(dlg), QString());
+        dlg.showNormal();
+        QTRY_COMPARE(dlg.size(), before);
+        QCOMPARE(CheckControls(dlg), QString());
+        // Each form kept its own size through it all.
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.size(), QSize(430, before.height()));
+        dlg.OnCommand(IDC_EXPAND);
+        QCOMPARE(dlg.size(), before);
     }
     dlg.showNormal();
     dlg.EndDialog(ui::IDCANCEL);
