@@ -97,8 +97,8 @@ void PhonebookSync::End(JobOutcome outcome, int stringId, bool timedOut, const p
         m_writeUnconfirmed = false;
     else if (outcome == JobOutcome::Unconfirmed)
         m_writeUnconfirmed = true;
-    emit JobEnded(m_kind, outcome, stringId,
-                  reason); // NOLINT(readability-misleading-indentation): emit is empty
+    // NOLINTNEXTLINE(readability-misleading-indentation): emit is an empty macro
+    emit JobEnded(m_kind, outcome, stringId, reason);
 }
 
 void PhonebookSync::OnTimeout(JobId job)
@@ -201,12 +201,11 @@ void PhonebookSync::OnReadReply(const MsgHead& head, const QByteArray& message)
         return;
     case ReadStaging::ReadStep::Complete: {
         PhoneBookData read = m_staging.Take();
-        PhoneBookData copy = read;
-        if (m_store.ReplaceAll(std::move(read)) != PhoneBookStore::Result::Done) {
+        if (m_store.ReplaceAll(read) != PhoneBookStore::Result::Done) {
             End(JobOutcome::Failed, IDS_READ_FAILED);
             return;
         }
-        m_deviceCopy = std::move(copy);
+        m_deviceCopy = std::move(read);
         m_store.SetDeviceRevision(m_store.Revision());
         End(JobOutcome::Success, IDS_READ_DONE);
         return;

@@ -252,7 +252,7 @@ public:
             if (tooLarge)
                 return Fail(error, QStringLiteral("%1: the server's answer is larger than %2 MB")
                                        .arg(url.toDisplayString())
-                                       .arg(m_options.MaxAnswerBytes / (1024 * 1024)));
+                                       .arg(m_options.MaxAnswerBytes / (qint64{1024} * 1024)));
             if (tooSlow)
                 return Fail(error,
                             QStringLiteral("%1: the server's answer did not end within %2 s")

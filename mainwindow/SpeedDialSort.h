@@ -8,4 +8,4 @@
 /// way): column 0 by the integer value of its text, any other column by UTF-16 code units
 /// (unsigned, case-sensitive, a prefix first). Returns row positions in their new order.
 [[nodiscard]] QList<int> SpeedDialSortOrder(const QList<QStringList>& rows, int column,
-                                            Qt::SortOrder order = Qt::AscendingOrder);
+                                            Qt::SortOrder direction = Qt::AscendingOrder);

@@ -16,7 +16,7 @@ namespace backup {
 inline constexpr int kVersion = 1;
 /// No backup comes near this size (a full phonebook is some 100 KB); a larger input, a device
 /// such as /dev/zero or a pipe without end, is refused instead of filling the memory.
-inline constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxBytes = qint64{16} * 1024 * 1024;
 
 /// The whole of `device` (a file, standard input) into `bytes`; false with the reason in `error`
 /// when it cannot be read or holds more than kMaxBytes.

@@ -641,7 +641,7 @@ int Sync(const Options& o)
             terminal::Error(QStringLiteral("dry run: nothing was written"));
         return kExitDone;
     }
-    if (store.ReplaceAll(std::move(plan.Target)) != PhoneBookStore::Result::Done)
+    if (store.ReplaceAll(plan.Target) != PhoneBookStore::Result::Done)
         return Fail({kExitSource,
                      QStringLiteral("the planned phonebook does not fit a device; nothing was written")});
     return WriteTo(o, o.device, store, o.Stdio(), &held);
@@ -753,7 +753,7 @@ int Run(const Options& o)
             return Fail({kExitFile, QStringLiteral("%1: %2; nothing was sent").arg(source, error)});
         for (const QString& line : dropped)
             terminal::Error(QStringLiteral("dalvena-phonebook: %1: %2").arg(source, line));
-        if (store.ReplaceAll(std::move(data)) != PhoneBookStore::Result::Done)
+        if (store.ReplaceAll(data) != PhoneBookStore::Result::Done)
             return Fail(
                 {kExitFile, QStringLiteral("%1: too many entries or groups; nothing was sent").arg(source)});
         return WriteTo(o, o.device, store, o.Stdio());
