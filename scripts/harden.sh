@@ -17,7 +17,7 @@ ctest --preset asan -j"$jobs" -LE "e2e|install"
 echo "== thread sanitizer (device link threads)"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs" --target mfp-emulator test_sync test_transport_network test_transport_usb \
-  test_transport_receivequeue
+  test_transport_receivequeue test_sync_core
 ctest --preset tsan
 
 echo "== fuzzing, ${fuzz_seconds}s per target"
