@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Dalvena developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The package checks of CI: the desktop entry and the AppStream metainfo against their
-# specifications, then the Debian package built by scripts/package.sh against Debian's policy
+# The package checks of CI: the desktop entry and the AppStream metainfo checked by their own
+# validators, then the Debian package built by scripts/package.sh against Debian's policy
 # (lintian: no error and no warning). Expects scripts/setup.sh test to have run.
 set -euo pipefail
 cd "$(dirname "$0")/.."

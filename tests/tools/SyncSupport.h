@@ -4,45 +4,23 @@
 // What the sync tests share: the tool run as a program, a device emulator that logs what it
 // receives, and the device's phonebook read back through the tool.
 #include "EmulatorSupport.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 namespace synctest {
 
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-    [[nodiscard]] QJsonObject Json() const { return QJsonDocument::fromJson(out).object(); }
-};
+using toolrun::Run;
 
 /// Runs the tool without a terminal, in a session of its own, standard input empty.
 inline Run Tool(const QStringList& args)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(PHONEBOOK_TOOL_PATH));
-    p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.setChildProcessModifier([] { ::setsid(); }); // no controlling terminal to ask on
-    p.start();
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return toolrun::Tool(args);
 }
 
 /// A device on its own loopback address: the emulator, with a phonebook file and a message log.

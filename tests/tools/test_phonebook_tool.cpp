@@ -3,6 +3,7 @@
 // dalvena-phonebook as a user runs it, against the device emulator: the bytes it sends, the files
 // it writes and its exit codes. Expected device bytes are built here from the message layout.
 #include "EmulatorSupport.h"
+#include "ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,39 +24,13 @@ QString NextAddress()
     return QStringLiteral("127.0.0.%1").arg(g_address++);
 }
 
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using toolrun::Run;
 
-/// Runs the tool without a terminal: standard input from `input` (empty: nothing), standard
-/// output to `output` (empty: read back), in a session of its own.
+/// The tool on a device whose code page is 1252 unless `codePage` says otherwise.
 Run Tool(const QStringList& args, const QString& input = {}, const QString& output = {},
          const QByteArray& codePage = "1252")
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(PHONEBOOK_TOOL_PATH));
-    p.setArguments(args);
-    p.setStandardInputFile(input.isEmpty() ? QProcess::nullDevice() : input);
-    if (!output.isEmpty())
-        p.setStandardOutputFile(output);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DALVENA_CODEPAGE"), QString::fromLatin1(codePage));
-    p.setProcessEnvironment(env);
-    p.setChildProcessModifier([] { ::setsid(); }); // no controlling terminal to ask on
-    p.start();
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return toolrun::Tool(args, input, output, codePage);
 }
 
 QByteArray Text32(const QByteArray& text)
