@@ -4,23 +4,15 @@
 #include "resources/Ids.h"
 
 #include "app/ResourceBundle.h"
+#include "phonebook/FieldText.h"
 #include "phonebook/PhoneBookData.h"
 #include "platform/CodePage.h"
 
 #include <QFileInfo>
-#include <cstring>
 
 namespace {
 
 constexpr qsizetype kMaxHeadingBytes = 255;
-
-// The stored bytes of a field, up to its terminator (a full field has none).
-QByteArray FieldBytes(const char (&field)[kTextField])
-{
-    const void* nul = std::memchr(field, 0, kTextField);
-    const qsizetype n = nul ? static_cast<const char*>(nul) - field : kTextField;
-    return QByteArray(field, n);
-}
 
 // A CSV field, in double quotes when it holds a comma, a quote or a line break (RFC 4180).
 QByteArray CsvField(const QByteArray& bytes)
